@@ -1,0 +1,16 @@
+// The aircraft module's exported records and the host's panel services table.
+#pragma once
+
+#include "host/gauge.h"
+
+extern "C" {
+extern gauge::ImportTable ImportTable;
+extern gauge::ModuleLinkage Linkage;
+}
+
+namespace jet {
+
+// The host's panel services, filled in through ImportTable when the host loads the module.
+inline gauge::PanelServices* panel_services() { return ImportTable.panels; }
+
+}  // namespace jet

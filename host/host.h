@@ -1,0 +1,116 @@
+// The stand-in simulator host: loads gauge modules, places their gauges in panel windows,
+// runs frames in the host's call order, and keeps the host's own state (variables by token,
+// named variables, key events, panel-window toggles, the FSUIPC offset space through the
+// platform stand-in). Deterministic: time advances only with frames.
+//
+// Call order (see docs/ARCHITECTURE.md):
+//   load_module:   module DllMain(attach) if exported, ImportTable filled, module_init.
+//   place_gauge:   the gauge's callback gets pre-install (2), post-install (3), pre-initialise (4).
+//   open_window:   connect-to-window (14) to each gauge of the window; close_window: disconnect (15).
+//   frame():       host clock +1/18 s, tick (token 1) +1; then for each open window in opening
+//                  order and each gauge in placement order: pre-update (6), pre-draw (10), then
+//                  the value callback of every element that is not hidden, in list order.
+//   unload_module: pre-kill (12) to each of its placed gauges, module_deinit, DllMain(detach),
+//                  library closed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/gauge.h"
+
+namespace host {
+
+// Start state: no modules, no windows, all variables 0, clocks at their start, platform
+// stand-in reset.
+void reset();
+
+// ---------------------------------------------------------------- modules
+// `path` is a shared library path, or a module name ("jetpanel") looked up in the module
+// folder (set_module_dir; default: the folder the modules are built into). Returns the module
+// index, or -1 with last_error() set.
+int load_module(const std::string& path);
+void unload_module(int module);
+void unload_all();
+const gauge::ModuleLinkage* linkage(int module);
+std::vector<std::string> gauge_names(int module);
+int find_module(const std::string& name);  // by name, -1 when not loaded
+void set_module_dir(const std::string& dir);
+const std::string& last_error();
+
+// ---------------------------------------------------------------- panels
+// Places "module!gauge" in window `window`; returns the placement id or -1 (unknown gauge).
+int place_gauge(int window, const std::string& module_gauge, const char* parameters = nullptr, int x = 0,
+                int y = 0);
+void open_window(int window);
+void close_window(int window);
+bool window_open(int window);
+// Reads a panel file (see docs/ARCHITECTURE.md for its format); returns false with last_error().
+bool load_panel_file(const std::string& path);
+// Placement of a gauge by its name ("CDU1" or "inscx!CDU1"), -1 when not placed.
+int find_placement(const std::string& gauge_name);
+gauge::GaugeHeader* placement_header(int placement);
+
+// ---------------------------------------------------------------- frames
+void frame();
+void run_frames(uint32_t count);
+uint64_t frame_count();
+
+// ---------------------------------------------------------------- host variables (by token)
+void set_var(int32_t token, double value);
+double var(int32_t token);
+// Tokens looked up by modules, in order, since the last clear (for tests of refresh orders).
+const std::vector<int32_t>& lookup_log();
+void clear_lookup_log();
+
+// ---------------------------------------------------------------- named variables
+void set_named(const std::string& name, double value);  // registers the name when new
+double named(const std::string& name);                  // 0 when unknown
+bool named_exists(const std::string& name);
+
+// ---------------------------------------------------------------- key events
+struct KeyEventRecord {
+    uint64_t frame;
+    uint32_t id;
+    uint32_t value;
+};
+// Key events sent by modules or by the host, in order. Every one is also passed to every
+// registered key-event handler and to the host's reaction table.
+const std::vector<KeyEventRecord>& key_log();
+void clear_key_log();
+void send_key_event(uint32_t id, uint32_t value);
+struct WindowToggleRecord {
+    uint64_t frame;
+    uint32_t window_id;
+};
+const std::vector<WindowToggleRecord>& window_toggle_log();
+
+// ---------------------------------------------------------------- mouse
+// Delivers `event` to mouse rectangle `rect` (index into the gauge's mouse table) of a
+// placement, or to the first rectangle whose tooltip equals `tooltip`. The rectangle's mask
+// must hold the event (else nothing happens and false is returned). The click point is the
+// rectangle's centre unless given.
+bool mouse(int placement, int rect, uint32_t event);
+bool mouse_at(int placement, int rect, uint32_t event, gauge::PixPoint point);
+bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event);
+
+// ---------------------------------------------------------------- elements
+// Elements are numbered in drawing order: depth-first from the background (0), each element
+// before its children. For a gauge whose elements form one chain this is the chain index that
+// the modules' hide and show helpers count.
+gauge::Element* element(int placement, int n);
+int element_count(int placement);
+// Value the host drew the element with at the last frame (-1 for a hidden icon).
+double element_value(int placement, int n);
+std::string element_text(int placement, int n);
+bool element_hidden(int placement, int n);
+// Times a string element was redrawn (see the redraw rule in gauge.h).
+uint64_t element_redraws(int placement, int n);
+
+// ---------------------------------------------------------------- kinematics
+// When on, every frame moves latitude and longitude (tokens 71, 72 in host units) from ground
+// speed (token 551, m/s) along the true track (token 86, degrees).
+void set_kinematics(bool on);
+
+}  // namespace host

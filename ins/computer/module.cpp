@@ -1,0 +1,27 @@
+// The INS module's exported records and its library entry. Both builds share this source.
+#include "host/gauge.h"
+
+namespace {
+
+gauge::GaugeHeader* const kGauges[] = {
+    nullptr,
+};
+
+// The module routines of the linkage do nothing: the INS starts and stops in DllMain.
+void module_init_entry() {}
+void module_deinit_entry() {}
+
+}  // namespace
+
+extern "C" {
+GAUGE_EXPORT_DATA gauge::ImportTable ImportTable = {gauge::kPanelsEntryId, nullptr, 0, nullptr};
+GAUGE_EXPORT_DATA gauge::ModuleLinkage Linkage = {0x00000000, module_init_entry, module_deinit_entry, 0,
+                                                  0x0900, kGauges};
+
+GAUGE_EXPORT_FN int32_t GAUGE_STDCALL DllMain(void* module, uint32_t reason, void* reserved) {
+    (void)module;
+    (void)reason;
+    (void)reserved;
+    return 1;
+}
+}

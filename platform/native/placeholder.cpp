@@ -1,0 +1,1 @@
+// Native stand-in implementations of platform.h live in this folder.

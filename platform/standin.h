@@ -1,0 +1,118 @@
+// Control side of the native platform stand-in: what the stand-in host and the tests use to set
+// up, drive and observe everything the modules reach through platform.h. Native build only.
+//
+// All of it is process-wide state in the one platform library that the host, the modules and
+// the audio stand-in share. `reset()` brings every piece back to its start state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat::standin {
+
+void reset();
+
+// ---------------------------------------------------------------- simulated clock
+// Nothing reads real time: the clock advances only when the host (or a sleep) moves it.
+struct Clock {
+    uint64_t ms = 0;                // milliseconds since the stand-in started (tick counter)
+    uint32_t wall_epoch = 1767225600;  // wall time() at ms == 0 (2026-01-01 00:00:00)
+    LocalTime local_at_zero{2026, 1, 4, 1, 0, 0, 0, 0};  // local time at ms == 0
+};
+Clock& clock();
+void advance_ms(uint64_t ms);
+// Every sleep_ms call, in order (Sleep(0) included).
+const std::vector<uint32_t>& sleep_log();
+
+// ---------------------------------------------------------------- FSUIPC
+constexpr uint32_t kFsuipcSpaceSize = 0x10000;
+uint8_t* fsuipc_space();  // 64 KiB offset space, little-endian
+enum class FsuipcMode { Present, Absent, Failing };
+void set_fsuipc_mode(FsuipcMode mode);
+bool fsuipc_is_open();
+struct FsuipcRequest {
+    uint32_t exchange;  // number of the fsuipc_process call that carried it (1 = first)
+    bool write;
+    uint32_t offset;
+    uint32_t size;
+    std::vector<uint8_t> data;  // written bytes, or bytes read
+};
+// Requests of every successful exchange, in order.
+const std::vector<FsuipcRequest>& fsuipc_log();
+uint32_t fsuipc_exchanges();  // process calls made (successful or not)
+void clear_fsuipc_log();
+
+// ---------------------------------------------------------------- audio library stand-in
+enum class AudioMode {
+    Present,        // loads and binds every entry point
+    Absent,         // load_library fails with kErrorModNotFound
+    NoDevice,       // GET_DEVICE_COUNT returns 0
+    CallbackError,  // INITIALIZE calls the module's error callback with (error_bit, error_code)
+};
+struct AudioConfig {
+    AudioMode mode = AudioMode::Present;
+    std::vector<std::string> missing_entries;  // names get_proc_address does not find
+    int32_t device_count = 1;
+    int32_t error_bit = 0;
+    int32_t error_code = 0;
+    int32_t initialize_result = 1;
+};
+AudioConfig& audio_config();
+// Path of the audio stand-in's shared library that load_library("FS2AUDIO.DLL") opens.
+void set_audio_library_path(const std::string& path);
+struct AudioCall {
+    std::string entry;  // e.g. "FS2_AUDIO_PLAY_SOUND"
+    uint32_t handle;    // stream or sound handle the call names (0 when none)
+    std::string text;   // cue name or paths
+    double value;       // volume or flag
+    uint32_t result;    // handle returned, if any
+};
+std::vector<AudioCall>& audio_log();
+// Handles for the audio stand-in: distinct and nonzero.
+uint32_t next_audio_handle();
+
+// ---------------------------------------------------------------- registry
+// Stores a value under HKLM\key_path; bytes are stored as given (terminator or not).
+void set_registry_value(const std::string& key_path, const std::string& name, const std::string& bytes);
+void clear_registry();
+
+// ---------------------------------------------------------------- message boxes
+struct MessageBoxCall {
+    std::string title;
+    std::string text;
+};
+std::vector<MessageBoxCall>& message_boxes();
+
+// ---------------------------------------------------------------- windows
+void register_window(const std::string& class_name, WindowHandle handle);
+
+// ---------------------------------------------------------------- named mappings
+enum class MappingMode { Works, CreateFails, MapFails };
+void set_mapping_mode(MappingMode mode);
+// Live mapping objects (handles not yet closed plus views not yet unmapped) of `name`.
+uint32_t mapping_references(const std::string& name);
+// The block a name maps to right now, or null (for tests that look inside the shared block).
+uint8_t* mapping_memory(const std::string& name);
+
+// ---------------------------------------------------------------- files
+// The simulator folder: relative Windows paths and a leading "\" resolve below it.
+void set_sim_root(const std::string& path);
+const std::string& sim_root();
+// The native path a Windows path resolves to (existing entries found whatever their case).
+std::string resolve_path(const std::string& windows_path);
+
+// ---------------------------------------------------------------- DirectInput keyboard
+struct KeyboardSetup {
+    KbdResult create_result = kKbdOk;  // result of kbd_create (kKbdErrCooperative also when window 0)
+    KbdResult acquire_result = kKbdOk;
+    KbdResult read_result = kKbdOk;    // e.g. kKbdErrInputLost once the device was lost
+};
+KeyboardSetup& keyboard_setup();
+void keyboard_push(uint8_t scan_code, bool pressed);
+bool keyboard_acquired();
+bool keyboard_created();
+
+}  // namespace plat::standin

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds everything in both flavours (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer)
+# and runs the whole test suite in each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-deps.sh
+for preset in default asan; do
+    echo "== $preset build"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -- --no-print-directory 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
+    test "${PIPESTATUS[0]}" -eq 0
+    echo "== $preset tests"
+    ctest --preset "$preset"
+done
