@@ -1,0 +1,176 @@
+// The fault guard: processor faults and raised exceptions inside a guarded call reach its filter
+// and abandon the rest of the body.
+//
+// How it works: SIGSEGV, SIGBUS, SIGFPE and SIGILL handlers are installed once, on an alternate
+// signal stack (set up once per thread, so a stack overflow is caught too). Each thread keeps a
+// stack of active guards, each holding a jump buffer taken without saving the signal mask (the
+// handlers run with SA_NODEFER, so the mask never changes and no guarded call costs a syscall).
+//
+// Limits, which the guarded code has to live with:
+// - A fault abandons the body like a jump: destructors of the abandoned frames do not run, and
+//   anything the body held (a lock, a half-made allocation, a half-written structure) stays as
+//   it was. Code that can fault must not hold such things.
+// - The filter of a real fault runs in signal context, on the alternate stack: it should only
+//   look at the code and set plain variables.
+// - A real fault cannot resume: a filter's ContinueExecution for one is taken as ExecuteHandler.
+//   Only raise_exception returns to its caller when the filter continues.
+// - The filter runs with its own guard already taken off the stack, so a fault in the filter
+//   goes to the next guard out.
+// - A fault outside any guard, or a signal sent by another process or thread, is not handled:
+//   the previous action comes back and the signal is delivered again (the normal crash).
+// - INT_MIN / -1 is reported by the processor as a division fault, so it arrives as
+//   kExceptionIntDivideByZero.
+#include <setjmp.h>
+#include <signal.h>
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+constexpr uint32_t kExceptionFloatDivideByZero = 0xC000008E;
+constexpr uint32_t kExceptionFloatInexactResult = 0xC000008F;
+constexpr uint32_t kExceptionFloatInvalidOperation = 0xC0000090;
+constexpr uint32_t kExceptionFloatOverflow = 0xC0000091;
+constexpr uint32_t kExceptionFloatUnderflow = 0xC0000093;
+constexpr size_t kAltStackBytes = 64 * 1024;
+
+struct Guard {
+    sigjmp_buf env;
+    FaultFilter filter;
+    Guard* outer;
+};
+
+thread_local Guard* innermost_guard = nullptr;
+
+constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction previous_actions[sizeof kSignals / sizeof kSignals[0]];
+
+uint32_t code_of(int sig, int si_code) {
+    switch (sig) {
+        case SIGFPE:
+            switch (si_code) {
+                case FPE_INTDIV:
+                    return kExceptionIntDivideByZero;
+                case FPE_INTOVF:
+                    return kExceptionIntOverflow;
+                case FPE_FLTDIV:
+                    return kExceptionFloatDivideByZero;
+                case FPE_FLTOVF:
+                    return kExceptionFloatOverflow;
+                case FPE_FLTUND:
+                    return kExceptionFloatUnderflow;
+                case FPE_FLTRES:
+                    return kExceptionFloatInexactResult;
+                default:
+                    return kExceptionFloatInvalidOperation;
+            }
+        case SIGILL:
+            return kExceptionIllegalInstruction;
+        default:
+            return kExceptionAccessViolation;
+    }
+}
+
+void restore_previous(int sig) {
+    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
+        if (kSignals[i] == sig) sigaction(sig, &previous_actions[i], nullptr);
+    }
+}
+
+void on_fault(int sig, siginfo_t* info, void* /*context*/) {
+    Guard* g = innermost_guard;
+    const bool sent = info == nullptr || info->si_code <= 0;
+    if (g == nullptr || sent) {
+        // Returning re-runs the faulting instruction under the previous action; a sent signal
+        // has no instruction to re-run, so it is sent again.
+        restore_previous(sig);
+        if (sent) raise(sig);
+        return;
+    }
+    innermost_guard = g->outer;
+    if (g->filter) g->filter(code_of(sig, info->si_code));
+    siglongjmp(g->env, 1);
+}
+
+bool install_handlers() {
+    struct sigaction action {};
+    action.sa_sigaction = on_fault;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
+        sigaction(kSignals[i], &action, &previous_actions[i]);
+    }
+    return true;
+}
+
+// The thread's alternate signal stack, made the first time the thread takes a guard (unless the
+// thread has one already) and given back when the thread ends.
+struct AltStack {
+    void* memory = nullptr;
+    ~AltStack() {
+        if (memory == nullptr) return;
+        stack_t off{};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+        std::free(memory);
+    }
+};
+thread_local bool alt_stack_checked = false;
+thread_local AltStack alt_stack;
+
+void ensure_alt_stack() {
+    alt_stack_checked = true;
+    stack_t current{};
+    if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;
+    void* memory = std::malloc(kAltStackBytes);
+    if (memory == nullptr) return;
+    stack_t st{};
+    st.ss_sp = memory;
+    st.ss_size = kAltStackBytes;
+    if (sigaltstack(&st, nullptr) == 0) {
+        alt_stack.memory = memory;
+    } else {
+        std::free(memory);
+    }
+}
+
+}  // namespace
+
+bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter) {
+    static const bool installed = install_handlers();
+    (void)installed;
+    if (!alt_stack_checked) ensure_alt_stack();
+    Guard guard;
+    guard.filter = filter;
+    guard.outer = innermost_guard;
+    innermost_guard = &guard;
+    if (sigsetjmp(guard.env, 0) != 0) {
+        // The handler or raise_exception already took this guard off the stack.
+        return false;
+    }
+    try {
+        body(context);
+    } catch (...) {
+        innermost_guard = guard.outer;
+        throw;
+    }
+    innermost_guard = guard.outer;
+    return true;
+}
+
+void raise_exception(uint32_t code) {
+    Guard* g = innermost_guard;
+    if (g == nullptr) return;
+    innermost_guard = g->outer;
+    const FaultDecision decision = g->filter ? g->filter(code) : FaultDecision::ExecuteHandler;
+    if (decision == FaultDecision::ContinueExecution) {
+        innermost_guard = g;
+        return;
+    }
+    siglongjmp(g->env, 1);
+}
+
+}  // namespace plat

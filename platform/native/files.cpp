@@ -1,0 +1,306 @@
+// Files by Windows path: paths are mapped below the simulator folder, finding existing entries
+// whatever their letter case, and INI files are read as the Windows profile calls read them.
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/native/internal.h"
+#include "platform/standin.h"
+
+namespace plat {
+namespace {
+
+struct FilesState {
+    std::string sim_root{};  // empty until first needed: then the process's current folder
+};
+FilesState files_state;
+
+const std::string& root() {
+    if (files_state.sim_root.empty()) {
+        char cwd[4096];
+        files_state.sim_root = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    }
+    return files_state.sim_root;
+}
+
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool is_directory(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+// The entry of `dir` named `name` whatever its case: an exact match first, else the first
+// case-insensitive match in name order (so the choice does not depend on the folder's order).
+bool find_entry(const std::string& dir, const std::string& name, std::string* found) {
+    if (exists(dir + "/" + name)) {
+        *found = name;
+        return true;
+    }
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) return false;
+    bool any = false;
+    while (const dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, name.c_str()) != 0) continue;
+        if (!any || std::strcmp(e->d_name, found->c_str()) < 0) *found = e->d_name;
+        any = true;
+    }
+    closedir(d);
+    return any;
+}
+
+// Case-insensitive match of a Windows wildcard pattern ('*' and '?'); "*.*" matches every name.
+bool wildcard_match(const char* pattern, const char* name) {
+    if (std::strcmp(pattern, "*.*") == 0) return true;
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        if (*pattern == '?' || (*pattern && *pattern != '*' &&
+                                std::tolower(static_cast<unsigned char>(*pattern)) ==
+                                    std::tolower(static_cast<unsigned char>(*name)))) {
+            ++pattern;
+            ++name;
+        } else if (*pattern == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') ++pattern;
+    return *pattern == '\0';
+}
+
+// fopen's mode from a C run-time mode: the text/binary letters mean nothing here.
+std::string native_mode(const char* mode) {
+    std::string out;
+    for (const char* p = mode; *p; ++p) {
+        if (*p == 'r' || *p == 'w' || *p == 'a' || *p == '+') out += *p;
+        if (*p == ',') break;  // ",ccs=..." encodings
+    }
+    return out.empty() ? "r" : out;
+}
+
+std::string trim(const std::string& s) {
+    const char* blanks = " \t\r\n";
+    const size_t first = s.find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    const size_t last = s.find_last_not_of(blanks);
+    return s.substr(first, last - first + 1);
+}
+
+struct IniLine {
+    bool section;
+    std::string name;   // section name, or key
+    std::string value;  // value with blanks and enclosing quotes removed
+};
+
+std::vector<IniLine> read_ini(const char* windows_path) {
+    std::vector<IniLine> lines;
+    FILE* f = file_open(windows_path, "rb");
+    if (f == nullptr) return lines;
+    std::string line;
+    int c = 0;
+    do {
+        c = std::fgetc(f);
+        if (c != EOF && c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        const std::string t = trim(line);
+        line.clear();
+        if (t.empty() || t[0] == ';') continue;
+        if (t[0] == '[') {
+            const size_t close = t.find(']');
+            lines.push_back(
+                {true, trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
+            continue;
+        }
+        const size_t eq = t.find('=');
+        if (eq == std::string::npos) continue;
+        std::string value = trim(t.substr(eq + 1));
+        if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+            value = value.substr(1, value.size() - 2);
+        }
+        lines.push_back({false, trim(t.substr(0, eq)), value});
+    } while (c != EOF);
+    std::fclose(f);
+    return lines;
+}
+
+// Copies `text` truncated to size - 1 characters and terminated; returns the characters copied.
+uint32_t copy_terminated(const std::string& text, char* buffer, uint32_t size) {
+    const auto n = static_cast<uint32_t>(std::min<size_t>(text.size(), size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return n;
+}
+
+// A list of names each terminated, ending with an extra terminator; on overflow the list is cut
+// and the call returns size - 2, as the Windows call does.
+uint32_t copy_list(const std::vector<std::string>& names, char* buffer, uint32_t size) {
+    if (size < 2) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    uint32_t at = 0;
+    for (const std::string& n : names) {
+        if (at + n.size() + 1 > size - 1) {
+            const uint32_t room = size - 2 - at;
+            std::memcpy(buffer + at, n.data(), std::min<size_t>(room, n.size()));
+            buffer[size - 2] = '\0';
+            buffer[size - 1] = '\0';
+            return size - 2;
+        }
+        std::memcpy(buffer + at, n.c_str(), n.size() + 1);
+        at += static_cast<uint32_t>(n.size()) + 1;
+    }
+    buffer[at] = '\0';
+    return at == 0 ? 0 : at;
+}
+
+}  // namespace
+
+FILE* file_open(const char* windows_path, const char* mode) {
+    if (windows_path == nullptr || mode == nullptr) return nullptr;
+    const std::string path = standin::resolve_path(windows_path);
+    if (path.empty()) return nullptr;
+    return std::fopen(path.c_str(), native_mode(mode).c_str());
+}
+
+bool file_exists(const char* windows_path) {
+    if (windows_path == nullptr) return false;
+    const std::string path = standin::resolve_path(windows_path);
+    return !path.empty() && exists(path);
+}
+
+void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
+                void* user) {
+    if (windows_dir == nullptr || pattern == nullptr || visit == nullptr) return;
+    const std::string dir = standin::resolve_path(windows_dir);
+    if (dir.empty() || !is_directory(dir)) return;
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            if (!wildcard_match(pattern, e->d_name)) continue;
+            struct stat st {};
+            if (stat((dir + "/" + e->d_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            names.emplace_back(e->d_name);
+        }
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int c = strcasecmp(a.c_str(), b.c_str());
+        return c != 0 ? c < 0 : a < b;
+    });
+    for (const std::string& n : names) {
+        if (!visit(n.c_str(), user)) return;
+    }
+}
+
+uint32_t profile_string(const char* windows_path, const char* section, const char* key, const char* fallback,
+                        char* buffer, uint32_t size) {
+    if (buffer == nullptr || size == 0) return 0;
+    const std::vector<IniLine> lines = read_ini(windows_path);
+    if (section == nullptr) {
+        std::vector<std::string> sections;
+        for (const IniLine& l : lines) {
+            if (l.section) sections.push_back(l.name);
+        }
+        return copy_list(sections, buffer, size);
+    }
+    bool in_section = false;
+    bool seen_section = false;
+    std::vector<std::string> keys;
+    for (const IniLine& l : lines) {
+        if (l.section) {
+            // Only the first section of a name counts.
+            if (in_section) break;
+            in_section = !seen_section && strcasecmp(l.name.c_str(), section) == 0;
+            seen_section = seen_section || in_section;
+            continue;
+        }
+        if (!in_section) continue;
+        if (key == nullptr) {
+            keys.push_back(l.name);
+        } else if (strcasecmp(l.name.c_str(), key) == 0) {
+            return copy_terminated(l.value, buffer, size);
+        }
+    }
+    if (key == nullptr) return copy_list(keys, buffer, size);
+    // Trailing blanks of the fallback are dropped, as the Windows call does.
+    std::string text = fallback ? fallback : "";
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    return copy_terminated(text, buffer, size);
+}
+
+namespace standin {
+
+void set_sim_root(const std::string& path) {
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    files_state.sim_root = p;
+}
+
+const std::string& sim_root() {
+    return root();
+}
+
+// Maps a Windows path below the simulator folder. Returns "" (which opens nothing) for paths
+// that name a drive or a share, or that climb out of the simulator folder with "..".
+std::string resolve_path(const std::string& windows_path) {
+    const std::string& w = windows_path;
+    if (w.size() >= 2 && w[1] == ':') return {};
+    if (w.size() >= 2 && is_separator(w[0]) && is_separator(w[1])) return {};
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (at <= w.size()) {
+        size_t end = at;
+        while (end < w.size() && !is_separator(w[end])) ++end;
+        const std::string part = w.substr(at, end - at);
+        if (part == "..") {
+            if (parts.empty()) return {};
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    std::string path = root();
+    bool found_so_far = true;
+    for (const std::string& part : parts) {
+        std::string actual;
+        if (found_so_far && find_entry(path, part, &actual)) {
+            path += "/" + actual;
+        } else {
+            found_so_far = false;
+            path += "/" + part;
+        }
+    }
+    return path;
+}
+
+}  // namespace standin
+
+void native::reset_files() {
+    files_state = {};
+}
+
+}  // namespace plat

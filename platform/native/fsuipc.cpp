@@ -1,0 +1,157 @@
+// The FSUIPC client kit stand-in: one ordered queue exchanged against a 64 KiB offset space.
+#include <cstring>
+#include <vector>
+
+#include "platform/native/internal.h"
+#include "platform/standin.h"
+
+namespace plat {
+namespace {
+
+// The kit keeps its queue in the module memory given at open: each read takes a 16-byte header
+// (id, offset, size, destination) plus room for the data, each write a 12-byte header plus the
+// data, and the queue ends with a 4-byte terminator.
+constexpr uint32_t kReadHeaderBytes = 16;
+constexpr uint32_t kWriteHeaderBytes = 12;
+constexpr uint32_t kTerminatorBytes = 4;
+
+struct Request {
+    bool write;
+    uint32_t offset;
+    uint32_t size;
+    void* dest;
+    uint32_t data_at;  // start of the written bytes in FsuipcState::data
+};
+
+struct FsuipcState {
+    standin::FsuipcMode mode = standin::FsuipcMode::Present;
+    bool open = false;
+    uint32_t memory_bytes = 0;
+    uint32_t used_bytes = 0;
+    std::vector<Request> queue{};
+    std::vector<uint8_t> data{};
+    uint8_t space[standin::kFsuipcSpaceSize] = {};
+    std::vector<standin::FsuipcRequest> log{};
+    uint32_t exchanges = 0;
+};
+FsuipcState fsuipc_state;
+
+bool fail(uint32_t* result, FsuipcResult code) {
+    if (result) *result = code;
+    return false;
+}
+
+bool succeed(uint32_t* result) {
+    if (result) *result = kFsuipcOk;
+    return true;
+}
+
+void empty_queue() {
+    fsuipc_state.queue.clear();
+    fsuipc_state.data.clear();
+    fsuipc_state.used_bytes = kTerminatorBytes;
+}
+
+// Room for a request of `bytes` in module memory, and a span of the offset space that holds it.
+bool fits(uint32_t offset, uint32_t size, uint32_t header_bytes) {
+    if (offset > standin::kFsuipcSpaceSize || size > standin::kFsuipcSpaceSize - offset) return false;
+    const uint64_t need = uint64_t{fsuipc_state.used_bytes} + header_bytes + size;
+    return need <= fsuipc_state.memory_bytes;
+}
+
+}  // namespace
+
+bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
+    if (fsuipc_state.open) return fail(result, kFsuipcErrOpen);
+    if (fsuipc_state.mode == standin::FsuipcMode::Absent) return fail(result, kFsuipcErrNoFs);
+    if (module_memory_bytes < kTerminatorBytes) return fail(result, kFsuipcErrSize);
+    fsuipc_state.open = true;
+    fsuipc_state.memory_bytes = module_memory_bytes;
+    // Everything a full queue can need is set aside now, so queueing never allocates.
+    fsuipc_state.queue.reserve(module_memory_bytes / kWriteHeaderBytes + 1);
+    fsuipc_state.data.reserve(module_memory_bytes);
+    empty_queue();
+    return succeed(result);
+}
+
+bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
+    if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
+    if (dest == nullptr && size > 0) return fail(result, kFsuipcErrData);
+    if (!fits(offset, size, kReadHeaderBytes)) return fail(result, kFsuipcErrSize);
+    fsuipc_state.queue.push_back({false, offset, size, dest, 0});
+    fsuipc_state.used_bytes += kReadHeaderBytes + size;
+    return succeed(result);
+}
+
+bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
+    if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
+    if (src == nullptr && size > 0) return fail(result, kFsuipcErrData);
+    if (!fits(offset, size, kWriteHeaderBytes)) return fail(result, kFsuipcErrSize);
+    const uint32_t at = static_cast<uint32_t>(fsuipc_state.data.size());
+    const auto* bytes = static_cast<const uint8_t*>(src);
+    fsuipc_state.data.insert(fsuipc_state.data.end(), bytes, bytes + size);
+    fsuipc_state.queue.push_back({true, offset, size, nullptr, at});
+    fsuipc_state.used_bytes += kWriteHeaderBytes + size;
+    return succeed(result);
+}
+
+bool fsuipc_process(uint32_t* result) {
+    const uint32_t exchange = ++fsuipc_state.exchanges;
+    if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
+    if (fsuipc_state.mode != standin::FsuipcMode::Present) {
+        empty_queue();
+        return fail(result, kFsuipcErrSendMsg);
+    }
+    for (const Request& r : fsuipc_state.queue) {
+        uint8_t* at = fsuipc_state.space + r.offset;
+        if (r.write) {
+            std::memcpy(at, fsuipc_state.data.data() + r.data_at, r.size);
+        } else if (r.size > 0) {
+            std::memcpy(r.dest, at, r.size);
+        }
+        fsuipc_state.log.push_back(
+            {exchange, r.write, r.offset, r.size, std::vector<uint8_t>(at, at + r.size)});
+    }
+    empty_queue();
+    return succeed(result);
+}
+
+void fsuipc_close() {
+    fsuipc_state.open = false;
+    fsuipc_state.memory_bytes = 0;
+    empty_queue();
+    fsuipc_state.used_bytes = 0;
+}
+
+namespace standin {
+
+uint8_t* fsuipc_space() {
+    return fsuipc_state.space;
+}
+void set_fsuipc_mode(FsuipcMode mode) {
+    fsuipc_state.mode = mode;
+}
+bool fsuipc_is_open() {
+    return fsuipc_state.open;
+}
+const std::vector<FsuipcRequest>& fsuipc_log() {
+    return fsuipc_state.log;
+}
+uint32_t fsuipc_exchanges() {
+    return fsuipc_state.exchanges;
+}
+void clear_fsuipc_log() {
+    fsuipc_state.log.clear();
+}
+
+}  // namespace standin
+
+void native::reset_fsuipc() {
+    fsuipc_state.mode = standin::FsuipcMode::Present;
+    fsuipc_close();
+    std::memset(fsuipc_state.space, 0, sizeof fsuipc_state.space);
+    fsuipc_state.log.clear();
+    fsuipc_state.exchanges = 0;
+}
+
+}  // namespace plat

@@ -1,1 +1,0 @@
-// Native stand-in implementations of platform.h live in this folder.

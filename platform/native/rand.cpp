@@ -1,0 +1,28 @@
+// The Windows C run-time's random generator, so that both builds draw the same numbers.
+#include "platform/native/internal.h"
+#include "platform/platform.h"
+
+namespace plat {
+namespace {
+
+struct RandState {
+    uint32_t seed = 1;
+};
+RandState rand_state;
+
+}  // namespace
+
+void c_srand(uint32_t seed) {
+    rand_state.seed = seed;
+}
+
+int32_t c_rand() {
+    rand_state.seed = rand_state.seed * 214013u + 2531011u;
+    return static_cast<int32_t>((rand_state.seed >> 16) & 0x7fff);
+}
+
+void native::reset_rand() {
+    rand_state = {};
+}
+
+}  // namespace plat
