@@ -1,5 +1,6 @@
 // The INS module's exported records and its library entry. Both builds share this source.
 #include "host/gauge.h"
+#include "ins/computer/lifecycle.h"
 
 namespace {
 
@@ -15,13 +16,16 @@ void module_deinit_entry() {}
 
 extern "C" {
 GAUGE_EXPORT_DATA gauge::ImportTable ImportTable = {gauge::kPanelsEntryId, nullptr, 0, nullptr};
-GAUGE_EXPORT_DATA gauge::ModuleLinkage Linkage = {0x00000000, module_init_entry, module_deinit_entry, 0,
-                                                  0x0900, kGauges};
+GAUGE_EXPORT_DATA gauge::ModuleLinkage Linkage = {
+    0x00000000, module_init_entry, module_deinit_entry, 0, 0x0900, kGauges};
 
 GAUGE_EXPORT_FN int32_t GAUGE_STDCALL DllMain(void* module, uint32_t reason, void* reserved) {
-    (void)module;
-    (void)reason;
     (void)reserved;
+    if (reason == gauge::kProcessAttach) {
+        InsProcessAttach(module);
+    } else if (reason == gauge::kProcessDetach) {
+        InsProcessDetach();
+    }
     return 1;
 }
 }
