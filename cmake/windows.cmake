@@ -1,0 +1,22 @@
+# The Windows build, included from the top-level CMakeLists.txt: the three gauge modules as
+# 32-bit DLLs with the Windows platform code (platform/windows) linked into each, and the Windows
+# tests, run under Wine.
+if(DECK_SANITIZE)
+    message(FATAL_ERROR "The sanitizers are not available in the Windows build")
+endif()
+
+# A static library here: a DLL cannot share another DLL's process-wide state the way the native
+# stand-in library does, and the real calls keep their state in the system anyway.
+file(GLOB PLATFORM_WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/windows/*.cpp)
+add_library(platform STATIC ${PLATFORM_WINDOWS_SOURCES})
+target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(platform PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+target_link_libraries(platform PUBLIC dinput dxguid)
+
+add_subdirectory(aircraft)
+add_subdirectory(ins)
+
+if(DECK_TESTS)
+    enable_testing()
+    add_subdirectory(tests/windows)
+endif()

@@ -1,0 +1,100 @@
+// Files by Windows path: the paths are handed to the system as written, so the current folder
+// and drive resolve them as for any Windows program.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/windows/internal.h"
+
+namespace plat {
+namespace {
+
+// Case-insensitive match of a Windows wildcard pattern ('*' and '?'); "*.*" matches every name.
+// The system's own search also matches generated short names ("LONGNA~1.AWC" for
+// "longname.awcx"), so each long name is checked again here.
+bool wildcard_match(const char* pattern, const char* name) {
+    if (std::strcmp(pattern, "*.*") == 0) return true;
+    const char* star = nullptr;
+    const char* resume = nullptr;
+    while (*name) {
+        const auto p = static_cast<unsigned char>(*pattern);
+        const auto n = static_cast<unsigned char>(*name);
+        if (p == '?' || (p != 0 && p != '*' && std::tolower(p) == std::tolower(n))) {
+            ++pattern;
+            ++name;
+        } else if (p == '*') {
+            star = pattern++;
+            resume = name;
+        } else if (star != nullptr) {
+            pattern = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*') ++pattern;
+    return *pattern == '\0';
+}
+
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+}  // namespace
+
+FILE* file_open(const char* windows_path, const char* mode) {
+    if (windows_path == nullptr || mode == nullptr) return nullptr;
+    return std::fopen(windows_path, mode);
+}
+
+bool file_exists(const char* windows_path) {
+    if (windows_path == nullptr) return false;
+    return GetFileAttributesA(windows_path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Files only (no folders), in name order without regard to case, so both builds visit cards
+// in the same order whatever order the file system keeps.
+void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
+                void* user) {
+    if (windows_dir == nullptr || pattern == nullptr || visit == nullptr) {
+        SetLastError(kErrorInvalidParameter);
+        return;
+    }
+    std::string query = windows_dir;
+    if (!query.empty() && !is_separator(query.back())) query += '\\';
+    query += pattern;
+    WIN32_FIND_DATAA entry{};
+    HANDLE search = FindFirstFileA(query.c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        SetLastError(error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES ? kErrorFileNotFound
+                                                                                   : kErrorPathNotFound);
+        return;
+    }
+    std::vector<std::string> names;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        if (!wildcard_match(pattern, entry.cFileName)) continue;
+        names.emplace_back(entry.cFileName);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int c = _stricmp(a.c_str(), b.c_str());
+        return c != 0 ? c < 0 : a < b;
+    });
+    SetLastError(names.empty() ? kErrorFileNotFound : 0);
+    for (const std::string& n : names) {
+        if (!visit(n.c_str(), user)) return;
+    }
+}
+
+uint32_t profile_string(const char* windows_path, const char* section, const char* key, const char* fallback,
+                        char* buffer, uint32_t size) {
+    if (buffer == nullptr || size == 0 || windows_path == nullptr) return 0;
+    return GetPrivateProfileStringA(section, key, fallback, buffer, size, windows_path);
+}
+
+}  // namespace plat
