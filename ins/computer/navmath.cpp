@@ -1,0 +1,285 @@
+// Spherical-earth navigation routines of the INS: great circles, wind triangle, leg geometry, triple mix.
+#include "ins/computer/navmath.h"
+
+#include <cmath>
+
+namespace ins {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * kPi;
+
+// Beyond rounding: an asin/acos argument this far outside [-1, 1] means the geometry has no answer.
+constexpr double kDomainSlack = 1e-9;
+
+// Clamped argument for the triple mix, which must notice when an argument has no meaning at all.
+double CheckedUnit(double x, bool& domain_error) {
+    if (!std::isfinite(x) || std::fabs(x) > 1.0 + kDomainSlack) {
+        domain_error = true;
+        return 0.0;
+    }
+    return ClampUnit(x);
+}
+
+// Difference b - a of two angles in degrees, brought into -180 < d <= 180.
+double AngleDiff(double a_deg, double b_deg) {
+    double d = std::fmod(b_deg - a_deg, 360.0);
+    if (d > 180.0) d -= 360.0;
+    if (d <= -180.0) d += 360.0;
+    return d;
+}
+
+// One +-360 brings a difference of two courses (each 0 .. 360) into -180 .. 180.
+double FoldOnce(double d_deg) {
+    if (d_deg > 180.0) return d_deg - 360.0;
+    if (d_deg < -180.0) return d_deg + 360.0;
+    return d_deg;
+}
+
+}  // namespace
+
+double ClampUnit(double x) {
+    if (std::isnan(x)) return 0.0;
+    if (x > 1.0) return 1.0;
+    if (x < -1.0) return -1.0;
+    return x;
+}
+
+double WrapLon180(double lon_deg) {
+    double r = std::fmod(lon_deg + 180.0, 360.0);
+    if (r < 0.0) r += 360.0;
+    if (r >= 360.0) r -= 360.0;
+    return r - 180.0;
+}
+
+double Wrap360(double angle_deg) {
+    double r = std::fmod(angle_deg, 360.0);
+    if (r < 0.0) r += 360.0;
+    if (r >= 360.0) r -= 360.0;
+    return r;
+}
+
+double GcDistance(LatLon p, LatLon q) {
+    double dlon = (p.lon_deg - q.lon_deg) * kDegToRad;
+    if (dlon > kPi) dlon = kTwoPi - dlon;
+    const double s_lat = std::sin((p.lat_deg - q.lat_deg) * kDegToRad / 2.0);
+    const double s_lon = std::sin(dlon / 2.0);
+    const double a =
+        s_lat * s_lat + std::cos(p.lat_deg * kDegToRad) * std::cos(q.lat_deg * kDegToRad) * s_lon * s_lon;
+    // Near the antipode rounding lifts a just above 1.
+    return 2.0 * std::asin(ClampUnit(std::sqrt(a))) * kEarthRadiusNm;
+}
+
+double GcCourse(LatLon p, LatLon q) {
+    const double phi1 = p.lat_deg * kDegToRad;
+    const double phi2 = q.lat_deg * kDegToRad;
+    const double dlon = (q.lon_deg - p.lon_deg) * kDegToRad;
+    const double theta =
+        std::atan2(std::sin(dlon) * std::cos(phi2),
+                   std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dlon));
+    double c = std::fmod(theta, kTwoPi) * kRadToDeg;
+    if (c < 0.0) c += 360.0;
+    // A course a hair west of north rounds to 360 on adding; it is north.
+    if (c >= 360.0) c = 0.0;
+    return c;
+}
+
+double TimeToGo(double distance_nm, double speed_kt) {
+    if (speed_kt <= 10.0) return 999.9;
+    const double t = distance_nm / speed_kt * 60.0;
+    if (t < 0.0) return 0.0;
+    if (t > 999.9) return 999.9;
+    return t;
+}
+
+double Norm360(double angle_deg) {
+    double a = angle_deg;
+    if (a < 0.0) a += 360.0;
+    if (a > 360.0) {
+        // Same as taking 360 off until at most 360, without looping on a huge value.
+        a = std::fmod(a, 360.0);
+        if (a == 0.0) a = 360.0;
+    }
+    return a;
+}
+
+bool GroundSpeedAlert(double ground_speed_kt) {
+    return kGroundSpeedAlertBuilt && ground_speed_kt > kGroundSpeedAlertLimitKt;
+}
+
+WindFigures ComputeWind(double true_heading_deg, double wind_dir_deg, double wind_speed_kt, double tas_kt,
+                        double ground_speed_offset_kt) {
+    WindFigures out;
+    const double h = true_heading_deg * kDegToRad;
+    const double w = wind_dir_deg * kDegToRad;
+    const double v2 =
+        tas_kt * tas_kt + wind_speed_kt * wind_speed_kt - 2.0 * wind_speed_kt * tas_kt * std::cos(h - w);
+    // v2 is a square of a vector sum; rounding may leave it a hair below zero.
+    double gs = std::sqrt(v2 > 0.0 ? v2 : 0.0) + ground_speed_offset_kt;
+    if (gs < 0.0) gs = 0.0;
+    out.ground_speed_kt = gs;
+    out.ground_speed_alert = GroundSpeedAlert(gs);
+    out.headwind_kt = wind_speed_kt * std::cos(w - h);
+    double drift = 0.0;
+    if (gs > 75.0) {
+        // With a ground-speed fault offset the ratio can exceed 1.
+        drift = std::asin(ClampUnit(std::sin(h - w) * wind_speed_kt / gs));
+    }
+    out.track_deg = std::fmod(h + drift, kTwoPi) * kRadToDeg;
+    out.drift_angle_deg = -drift * kRadToDeg;
+    out.drift_alert = std::fabs(out.drift_angle_deg) > kDriftAlertLimitDeg;
+    return out;
+}
+
+XtkFigures ComputeXtk(const XtkLeg& leg, int32_t entry_leg) {
+    XtkFigures out;
+    const double course = entry_leg != 0 ? GcCourse(leg.from, leg.to) : leg.leg_course_deg;
+    const double d = GcDistance(leg.from, leg.present) / kEarthRadiusNm;
+    // Standing exactly on the FROM point the course to it means nothing: that is the start of the leg.
+    const double dc = d > 0.0 ? GcCourse(leg.from, leg.present) - course : 0.0;
+    const double x = std::asin(ClampUnit(std::sin(d) * std::sin(dc * kDegToRad)));
+    out.cross_track_nm = x * kEarthRadiusNm;
+    out.track_angle_deg = FoldOnce(leg.track_deg - course);
+    out.along_track_rad = std::acos(ClampUnit(std::cos(d) / std::cos(x)));
+    out.leg_relative_deg = FoldOnce(dc);
+    if (out.leg_relative_deg < -90.0 || out.leg_relative_deg > 90.0) {
+        out.leg_progress = -1;
+    } else if (out.along_track_rad * kEarthRadiusNm > leg.leg_distance_nm) {
+        out.leg_progress = 1;
+    } else {
+        out.leg_progress = 0;
+    }
+    return out;
+}
+
+LatLon StationFix(LatLon from, double leg_course_deg, double along_track_rad) {
+    const double c = leg_course_deg * kDegToRad;
+    const double a = along_track_rad;
+    const double phi = from.lat_deg * kDegToRad;
+    const double lat =
+        std::asin(ClampUnit(std::cos(c) * std::sin(a) * std::cos(phi) + std::sin(phi) * std::cos(a)));
+    const double lon = from.lon_deg * kDegToRad + std::atan2(std::sin(c) * std::sin(a) * std::cos(phi),
+                                                             std::cos(a) - std::sin(phi) * std::sin(lat));
+    return LatLon{lat * kRadToDeg, WrapLon180(lon * kRadToDeg)};
+}
+
+void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point) {
+    const double theta = bearing_deg * kDegToRad;
+    const double delta = distance_m * kMetresToNm / kEarthRadiusNm;
+    const double phi1 = point.lat_deg * kDegToRad;
+    const double phi2 = std::asin(
+        ClampUnit(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta)));
+    const double dlon = std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
+                                   std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+    point.lat_deg = phi2 * kRadToDeg;
+    point.lon_deg = WrapLon180((point.lon_deg * kDegToRad - dlon) * kRadToDeg);
+}
+
+double UnitAltitudeFt(double host_altitude_m) {
+    return host_altitude_m * kMetresToFeet;
+}
+
+double DmeSlantCorr(double unit_altitude_ft, double station_elevation_kft, double ground_distance_nm) {
+    const double h_nm = (unit_altitude_ft - station_elevation_kft * 1000.0) * kFeetToNm;
+    const double d = ground_distance_nm;
+    const double slant = std::hypot(d, h_nm);
+    // slant - d loses its digits when the height is small against the distance; this form keeps them.
+    const double sum = slant + d;
+    if (sum > 0.0) return h_nm * h_nm / sum;
+    return slant - d;
+}
+
+void ComputeAccel(AccelMemory& memory, int64_t tick, double tas_kt, double& along_track_accel) {
+    if (memory.last_tick == -1) {
+        memory.last_tick = tick;
+        memory.last_tas_kt = tas_kt;
+        return;
+    }
+    const int64_t n = tick - memory.last_tick;
+    if (n <= 0) return;
+    double dv = tas_kt - memory.last_tas_kt;
+    memory.last_tas_kt = tas_kt;
+    memory.last_tick = tick;
+    if (n > 1) dv /= static_cast<double>(n);
+    along_track_accel = dv * kKtPerSecToMs2 * kMs2ToMilliG;
+}
+
+bool MixEligible(int32_t msu_count, const MixUnit (&units)[3]) {
+    if (msu_count != 3) return false;
+    for (const MixUnit& u : units) {
+        if (!u.unit_active || u.warn_light || !u.in_nav) return false;
+    }
+    return true;
+}
+
+int32_t MixStatusState(bool eligible, int32_t status_state) {
+    if (!eligible && status_state == kMixStateTripleMix) return kMixStateFakeMi4;
+    if (eligible && status_state == kMixStateFakeMi4) return kMixStateTripleMix;
+    return status_state;
+}
+
+LatLon TripleMixPoint(LatLon a_pos, LatLon b_pos, LatLon c_pos) {
+    // Sides in radians, each opposite the vertex of its name.
+    double a = GcDistance(b_pos, c_pos) / kEarthRadiusNm;
+    double b = GcDistance(a_pos, c_pos) / kEarthRadiusNm;
+    double c = GcDistance(a_pos, b_pos) / kEarthRadiusNm;
+    if (a > kPi) a = kTwoPi - a;
+    if (b > kPi) b = kTwoPi - b;
+    if (c > kPi) c = kTwoPi - c;
+    // Coincident points leave no triangle to mix.
+    if (!(a > 0.0 && b > 0.0 && c > 0.0)) return a_pos;
+
+    bool domain_error = false;
+    // Vertex angles from the courses along the two sides. The cosine rule gives the same angles but loses
+    // every digit on the small triangles the three units form (sides of a few metres).
+    const double c_ab = GcCourse(a_pos, b_pos);
+    const double c_ac = GcCourse(a_pos, c_pos);
+    double angle_a = std::fabs(AngleDiff(c_ab, c_ac)) * kDegToRad;
+    double angle_b = std::fabs(AngleDiff(GcCourse(b_pos, c_pos), GcCourse(b_pos, a_pos))) * kDegToRad;
+    if (angle_a >= kPi) angle_a -= kPi;
+    if (angle_b >= kPi) angle_b -= kPi;
+
+    // The incentre M from A: in triangle A-B-M the angles at A and B are halved.
+    const double sa = std::sin(angle_a / 2.0), ca = std::cos(angle_a / 2.0);
+    const double sb = std::sin(angle_b / 2.0), cb = std::cos(angle_b / 2.0);
+    const double i = std::acos(CheckedUnit(sa * sb * std::cos(c) - ca * cb, domain_error));
+    // A zero angle at A or B leaves M on A; the denominator is then rounding noise of either sign.
+    const double s_num = std::sin(c) * sa * sb;
+    const double s = s_num > 0.0 ? std::atan2(s_num, std::cos(i) * ca + cb) : 0.0;
+
+    // Bearing from A: halfway between the two sides the short way round, which is the inner bisector
+    // whatever the triangle's orientation and however wide its angle at A.
+    const double beta_deg = Wrap360(c_ab + AngleDiff(c_ab, c_ac) / 2.0);
+    const double beta = beta_deg * kDegToRad;
+    const double phi_a = a_pos.lat_deg * kDegToRad;
+    const double lat = std::asin(CheckedUnit(
+        std::cos(s) * std::sin(phi_a) + std::cos(beta) * std::cos(phi_a) * std::sin(s), domain_error));
+    const double dlon = std::atan2(std::sin(beta) * std::sin(s) * std::cos(phi_a),
+                                   std::cos(s) - std::sin(phi_a) * std::sin(lat));
+    const LatLon m{lat * kRadToDeg, WrapLon180(a_pos.lon_deg + dlon * kRadToDeg)};
+    if (domain_error || !std::isfinite(m.lat_deg) || !std::isfinite(m.lon_deg)) return a_pos;
+    return m;
+}
+
+LatLon MixCorrectionTarget(LatLon mix, LatLon raw) {
+    return LatLon{mix.lat_deg - raw.lat_deg, WrapLon180(mix.lon_deg - raw.lon_deg)};
+}
+
+bool CorrectionStep(LatLon& correction, LatLon target, double rate_deg) {
+    const double dlat = correction.lat_deg - target.lat_deg;
+    const double dlon = correction.lon_deg - target.lon_deg;
+    const double r = rate_deg;
+    if (std::fabs(dlat) <= r && std::fabs(dlon) <= r) {
+        correction = target;
+        return false;
+    }
+    const double big = std::fmax(std::fabs(dlat), std::fabs(dlon));
+    // Each component covers the same share of its remaining difference, so both arrive together.
+    const double step_lat = std::fmin(r * std::fabs(dlat) / big, std::fabs(dlat));
+    const double step_lon = std::fmin(r * std::fabs(dlon) / big, std::fabs(dlon));
+    correction.lat_deg -= std::copysign(step_lat, dlat);
+    correction.lon_deg -= std::copysign(step_lon, dlon);
+    return true;
+}
+
+}  // namespace ins
