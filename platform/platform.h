@@ -51,6 +51,7 @@ void* get_proc_address(void* library, const char* name);
 
 // ---------------------------------------------------------------- last error (per thread)
 constexpr uint32_t kErrorFileNotFound = 2;
+constexpr uint32_t kErrorPathNotFound = 3;
 constexpr uint32_t kErrorInvalidParameter = 87;
 constexpr uint32_t kErrorModNotFound = 126;
 constexpr uint32_t kErrorProcNotFound = 127;
@@ -114,7 +115,8 @@ FILE* file_open(const char* windows_path, const char* mode);
 bool file_exists(const char* windows_path);
 // Directory search: calls `visit` with each file name (no folder) in `windows_dir` whose name
 // matches `pattern` ("*.AWC": the extension compared without regard to case); stops early when
-// `visit` returns false.
+// `visit` returns false. The last error tells why nothing was visited: kErrorFileNotFound when
+// no file matches, kErrorPathNotFound when the folder cannot be searched (0 after a match).
 void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
                 void* user);
 // Reads `key` of `section` from an INI file into buffer (as GetPrivateProfileString).

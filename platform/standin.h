@@ -13,6 +13,8 @@
 
 namespace plat::standin {
 
+// Start state everywhere; only the audio library's path stays as set (it names a build product,
+// not a piece of state).
 void reset();
 
 // ---------------------------------------------------------------- simulated clock
@@ -26,6 +28,10 @@ Clock& clock();
 void advance_ms(uint64_t ms);
 // Every sleep_ms call, in order (Sleep(0) included).
 const std::vector<uint32_t>& sleep_log();
+// Called by every sleep_ms after it is logged (null: none), so a single-threaded test can act
+// while the code under test waits, e.g. release a spin lock at the third yield.
+using SleepHook = void (*)(uint32_t ms);
+void set_sleep_hook(SleepHook hook);
 
 // ---------------------------------------------------------------- FSUIPC
 constexpr uint32_t kFsuipcSpaceSize = 0x10000;
@@ -44,6 +50,8 @@ struct FsuipcRequest {
 const std::vector<FsuipcRequest>& fsuipc_log();
 uint32_t fsuipc_exchanges();  // process calls made (successful or not)
 void clear_fsuipc_log();
+// The log is kept unless switched off (long frame runs and benchmarks switch it off).
+void set_fsuipc_logging(bool on);
 
 // ---------------------------------------------------------------- audio library stand-in
 enum class AudioMode {
@@ -110,6 +118,9 @@ struct KeyboardSetup {
     KbdResult acquire_result = kKbdOk;
     KbdResult read_result = kKbdOk;    // e.g. kKbdErrInputLost once the device was lost
 };
+// A read that gives kKbdErrInputLost also unacquires the device, and the next successful acquire
+// puts read_result back to kKbdOk (the device is regained); other read results stay until changed.
+// Keys reach the buffer only while the device is acquired, at most buffer_size of them.
 KeyboardSetup& keyboard_setup();
 void keyboard_push(uint8_t scan_code, bool pressed);
 bool keyboard_acquired();

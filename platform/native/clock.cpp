@@ -13,6 +13,7 @@ namespace {
 struct ClockState {
     standin::Clock clock{};
     std::vector<uint32_t> sleep_log{};
+    standin::SleepHook sleep_hook = nullptr;
 };
 ClockState clock_state;
 
@@ -60,6 +61,7 @@ void sleep_ms(uint32_t ms) {
     } else {
         clock_state.clock.ms += ms;
     }
+    if (clock_state.sleep_hook) clock_state.sleep_hook(ms);
 }
 
 uint32_t tick_count_ms() {
@@ -117,6 +119,9 @@ void advance_ms(uint64_t ms) {
 }
 const std::vector<uint32_t>& sleep_log() {
     return clock_state.sleep_log;
+}
+void set_sleep_hook(SleepHook hook) {
+    clock_state.sleep_hook = hook;
 }
 
 }  // namespace standin

@@ -34,11 +34,6 @@ bool is_separator(char c) {
     return c == '\\' || c == '/';
 }
 
-bool is_directory(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool exists(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0;
@@ -163,7 +158,7 @@ uint32_t copy_list(const std::vector<std::string>& names, char* buffer, uint32_t
     uint32_t at = 0;
     for (const std::string& n : names) {
         if (at + n.size() + 1 > size - 1) {
-            const uint32_t room = size - 2 - at;
+            const uint32_t room = at < size - 2 ? size - 2 - at : 0;
             std::memcpy(buffer + at, n.data(), std::min<size_t>(room, n.size()));
             buffer[size - 2] = '\0';
             buffer[size - 1] = '\0';
@@ -193,11 +188,18 @@ bool file_exists(const char* windows_path) {
 
 void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
                 void* user) {
-    if (windows_dir == nullptr || pattern == nullptr || visit == nullptr) return;
+    if (windows_dir == nullptr || pattern == nullptr || visit == nullptr) {
+        set_last_error(kErrorInvalidParameter);
+        return;
+    }
     const std::string dir = standin::resolve_path(windows_dir);
-    if (dir.empty() || !is_directory(dir)) return;
+    DIR* d = dir.empty() ? nullptr : opendir(dir.c_str());
+    if (d == nullptr) {
+        set_last_error(kErrorPathNotFound);
+        return;
+    }
     std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
+    {
         while (const dirent* e = readdir(d)) {
             if (!wildcard_match(pattern, e->d_name)) continue;
             struct stat st {};
@@ -210,6 +212,7 @@ void find_files(const char* windows_dir, const char* pattern, bool (*visit)(cons
         const int c = strcasecmp(a.c_str(), b.c_str());
         return c != 0 ? c < 0 : a < b;
     });
+    set_last_error(names.empty() ? kErrorFileNotFound : 0);
     for (const std::string& n : names) {
         if (!visit(n.c_str(), user)) return;
     }

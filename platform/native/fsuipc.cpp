@@ -33,6 +33,7 @@ struct FsuipcState {
     uint8_t space[standin::kFsuipcSpaceSize] = {};
     std::vector<standin::FsuipcRequest> log{};
     uint32_t exchanges = 0;
+    bool logging = true;
 };
 FsuipcState fsuipc_state;
 
@@ -52,9 +53,12 @@ void empty_queue() {
     fsuipc_state.used_bytes = kTerminatorBytes;
 }
 
-// Room for a request of `bytes` in module memory, and a span of the offset space that holds it.
-bool fits(uint32_t offset, uint32_t size, uint32_t header_bytes) {
-    if (offset > standin::kFsuipcSpaceSize || size > standin::kFsuipcSpaceSize - offset) return false;
+bool in_space(uint32_t offset, uint32_t size) {
+    return offset <= standin::kFsuipcSpaceSize && size <= standin::kFsuipcSpaceSize - offset;
+}
+
+// Room in module memory for one more request with `size` bytes of data.
+bool fits(uint32_t size, uint32_t header_bytes) {
     const uint64_t need = uint64_t{fsuipc_state.used_bytes} + header_bytes + size;
     return need <= fsuipc_state.memory_bytes;
 }
@@ -77,7 +81,8 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
     if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
     if (dest == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!fits(offset, size, kReadHeaderBytes)) return fail(result, kFsuipcErrSize);
+    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
+    if (!fits(size, kReadHeaderBytes)) return fail(result, kFsuipcErrSize);
     fsuipc_state.queue.push_back({false, offset, size, dest, 0});
     fsuipc_state.used_bytes += kReadHeaderBytes + size;
     return succeed(result);
@@ -86,7 +91,8 @@ bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
     if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
     if (src == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!fits(offset, size, kWriteHeaderBytes)) return fail(result, kFsuipcErrSize);
+    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
+    if (!fits(size, kWriteHeaderBytes)) return fail(result, kFsuipcErrSize);
     const uint32_t at = static_cast<uint32_t>(fsuipc_state.data.size());
     const auto* bytes = static_cast<const uint8_t*>(src);
     fsuipc_state.data.insert(fsuipc_state.data.end(), bytes, bytes + size);
@@ -109,8 +115,9 @@ bool fsuipc_process(uint32_t* result) {
         } else if (r.size > 0) {
             std::memcpy(r.dest, at, r.size);
         }
-        fsuipc_state.log.push_back(
-            {exchange, r.write, r.offset, r.size, std::vector<uint8_t>(at, at + r.size)});
+        if (fsuipc_state.logging)
+            fsuipc_state.log.push_back(
+                {exchange, r.write, r.offset, r.size, std::vector<uint8_t>(at, at + r.size)});
     }
     empty_queue();
     return succeed(result);
@@ -143,6 +150,9 @@ uint32_t fsuipc_exchanges() {
 void clear_fsuipc_log() {
     fsuipc_state.log.clear();
 }
+void set_fsuipc_logging(bool on) {
+    fsuipc_state.logging = on;
+}
 
 }  // namespace standin
 
@@ -152,6 +162,7 @@ void native::reset_fsuipc() {
     std::memset(fsuipc_state.space, 0, sizeof fsuipc_state.space);
     fsuipc_state.log.clear();
     fsuipc_state.exchanges = 0;
+    fsuipc_state.logging = true;
 }
 
 }  // namespace plat

@@ -43,6 +43,7 @@ KbdResult kbd_acquire() {
     if (!keyboard_state.created) return kKbdErrDevice;
     if (keyboard_state.setup.acquire_result != kKbdOk) return keyboard_state.setup.acquire_result;
     keyboard_state.acquired = true;
+    if (keyboard_state.setup.read_result == kKbdErrInputLost) keyboard_state.setup.read_result = kKbdOk;
     return kKbdOk;
 }
 
@@ -56,6 +57,7 @@ KbdResult kbd_read(KeyEvent* events, uint32_t capacity, uint32_t* count) {
     if (count) *count = 0;
     if (!keyboard_state.created) return kKbdErrDevice;
     if (!keyboard_state.acquired) return kKbdErrNotAcquired;
+    if (keyboard_state.setup.read_result == kKbdErrInputLost) keyboard_state.acquired = false;
     if (keyboard_state.setup.read_result != kKbdOk) return keyboard_state.setup.read_result;
     if (events == nullptr) capacity = 0;
     uint32_t n = 0;
