@@ -18,12 +18,15 @@ namespace plat {
 namespace {
 
 struct FilesState {
-    std::string sim_root{};  // empty until first needed: then the process's current folder
+    bool root_set = false;   // false: the simulator folder is the process's current folder
+    std::string sim_root{};  // as set, or the current folder as last looked up
 };
 FilesState files_state;
 
+// The current folder is looked up again at each use until a root is set, so a test that changes
+// folder is followed.
 const std::string& root() {
-    if (files_state.sim_root.empty()) {
+    if (!files_state.root_set) {
         char cwd[4096];
         files_state.sim_root = getcwd(cwd, sizeof cwd) ? cwd : ".";
     }
@@ -177,6 +180,9 @@ FILE* file_open(const char* windows_path, const char* mode) {
     if (windows_path == nullptr || mode == nullptr) return nullptr;
     const std::string path = standin::resolve_path(windows_path);
     if (path.empty()) return nullptr;
+    // A folder does not open as a file on Windows.
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
     return std::fopen(path.c_str(), native_mode(mode).c_str());
 }
 
@@ -260,6 +266,7 @@ void set_sim_root(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     files_state.sim_root = p;
+    files_state.root_set = !p.empty();
 }
 
 const std::string& sim_root() {

@@ -46,6 +46,10 @@ TEST_F(Files, SimRootDefaultsToTheCurrentFolder) {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     EXPECT_EQ(standin::sim_root(), cwd);
+    ASSERT_EQ(chdir(root.c_str()), 0);
+    EXPECT_EQ(standin::sim_root(), root) << "the current folder is followed";
+    EXPECT_TRUE(file_exists("fw.ini"));
+    ASSERT_EQ(chdir(cwd), 0);
 }
 
 TEST_F(Files, WindowsPathsMapBelowTheSimRoot) {
@@ -98,6 +102,7 @@ TEST_F(Files, WriteCreatesTheFileInTheFolderFoundWhateverItsCase) {
     ASSERT_NE(f, nullptr) << "text mode is accepted";
     std::fclose(f);
     EXPECT_EQ(file_open(".\\nofolder\\x.isd", "wb"), nullptr);
+    EXPECT_EQ(file_open(".\\Ruvo", "rb"), nullptr) << "a folder is not a file";
     EXPECT_EQ(file_open("C:\\x.isd", "wb"), nullptr);
     EXPECT_EQ(file_open("..\\x.isd", "wb"), nullptr);
 }
