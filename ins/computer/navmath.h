@@ -59,8 +59,8 @@ double Wrap360(double angle_deg);
 // Great-circle (haversine) distance from p to q, NM.
 double GcDistance(LatLon p, LatLon q);
 
-// Initial great-circle course from p to q, degrees true, 0 <= c < 360. Coincident points give 0;
-// from a pole the course follows the meridian convention (180 - dlon from the north pole).
+// Initial great-circle course from p to q, degrees true, 0 <= c < 360. Coincident points give 0; from a
+// pole the course is counted from p's meridian (180 - dlon from the north pole, dlon from the south pole).
 double GcCourse(LatLon p, LatLon q);
 
 // Time to fly distance_nm at speed_kt, minutes, 0 .. 999.9; 999.9 at 10 kt or less.

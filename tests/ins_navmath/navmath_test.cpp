@@ -119,6 +119,9 @@ const GcCase kGcCases[] = {
     {"to the north pole off the meridian", {10, 20}, {90, 0}, 4800.0, 0.0},
     {"to the south pole", {-45, 30}, {-90, 0}, 2700.0, 180.0},
     {"across the pole", {89.9, 0}, {89.9, 180}, 12.0, 0.0},
+    // From a pole the course is counted from the starting point's meridian.
+    {"from the north pole", {90, 0}, {0, 30}, 5400.0, 150.0},
+    {"from the south pole", {-90, 0}, {10, 20}, 6000.0, 20.0},
     {"date line eastbound", {10, 179.5}, {10, -179.5}, 59.0884, 89.9132},
     {"date line westbound", {10, -179.5}, {10, 179.5}, 59.0884, 270.0868},
     {"date line on the equator", {0, -179}, {0, 179}, 120.0, 270.0},
