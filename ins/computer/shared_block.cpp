@@ -184,6 +184,8 @@ uint32_t ShmTakeBatParallelRequest() {
 bool ShmLock(uint32_t unit_id) {
     SharedUnitArea* a = ShmArea(unit_id);
     if (a == nullptr) return false;
+    // Still ours: a fault abandoned the section that took it, before it could let go.
+    if (shm_writer.HeldLocks & (1u << (unit_id - 1))) return true;
     for (uint32_t tries = 0; tries < kShmLockSpinLimit; ++tries) {
         if (plat::interlocked_compare_exchange(LockWord(a), kShmLockTaken, kShmLockFree) == kShmLockFree) {
             shm_writer.HeldLocks |= 1u << (unit_id - 1);
