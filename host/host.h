@@ -22,8 +22,9 @@
 
 namespace host {
 
-// Start state: no modules, no windows, all variables 0, clocks at their start, platform
-// stand-in reset.
+// Start state: no modules (all loaded ones unloaded in order), no windows, all variables 0,
+// clocks at their start, platform stand-in reset. The module folder and the platform's
+// simulator folder are settings and stay. Call it once before anything else.
 void reset();
 
 // ---------------------------------------------------------------- modules
@@ -38,6 +39,12 @@ std::vector<std::string> gauge_names(int module);
 int find_module(const std::string& name);  // by name, -1 when not loaded
 void set_module_dir(const std::string& dir);
 const std::string& last_error();
+// Number of module slots (loaded or unloaded) and the name a module was loaded as ("" when
+// the slot is unloaded); a symbol the module exports (test-only accessors), or null.
+int module_count();
+std::string module_name(int module);
+void* module_symbol(int module, const char* symbol);
+const std::string& module_dir();
 
 // ---------------------------------------------------------------- panels
 // Places "module!gauge" in window `window`; returns the placement id or -1 (unknown gauge).
@@ -51,6 +58,12 @@ bool load_panel_file(const std::string& path);
 // Placement of a gauge by its name ("CDU1" or "inscx!CDU1"), -1 when not placed.
 int find_placement(const std::string& gauge_name);
 gauge::GaugeHeader* placement_header(int placement);
+// Placement slots in placement order; "module!gauge" of a placement ("" when gone); its window.
+int placement_count();
+std::string placement_name(int placement);
+int placement_window(int placement);
+// Windows that hold gauges or were opened, ascending ids.
+std::vector<int> window_ids();
 
 // ---------------------------------------------------------------- frames
 void frame();
@@ -63,11 +76,17 @@ double var(int32_t token);
 // Tokens looked up by modules, in order, since the last clear (for tests of refresh orders).
 const std::vector<int32_t>& lookup_log();
 void clear_lookup_log();
+// Tokens 3, 4, 5 (hour, minute, second of the simulated local time) and 604 (whole simulation
+// seconds, starting at 1) follow the clock every frame until set_var sets one of them; from then
+// on that token holds its set value until release_clock_vars or reset. Token 1, the tick
+// counter, always counts on from its current value, one per frame.
+void release_clock_vars();
 
 // ---------------------------------------------------------------- named variables
 void set_named(const std::string& name, double value);  // registers the name when new
 double named(const std::string& name);                  // 0 when unknown
 bool named_exists(const std::string& name);
+void unregister_named(const std::string& name);
 
 // ---------------------------------------------------------------- key events
 struct KeyEventRecord {
@@ -85,6 +104,9 @@ struct WindowToggleRecord {
     uint32_t window_id;
 };
 const std::vector<WindowToggleRecord>& window_toggle_log();
+void clear_window_toggle_log();
+// Registered key-event handlers.
+int key_handler_count();
 
 // ---------------------------------------------------------------- mouse
 // Delivers `event` to mouse rectangle `rect` (index into the gauge's mouse table) of a
@@ -94,6 +116,12 @@ const std::vector<WindowToggleRecord>& window_toggle_log();
 bool mouse(int placement, int rect, uint32_t event);
 bool mouse_at(int placement, int rect, uint32_t event, gauge::PixPoint point);
 bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event);
+// Hit test by point (gauge pixels): the innermost (then last) child rectangle that contains the
+// point and whose mask holds the event.
+bool mouse_point(int placement, gauge::PixPoint point, uint32_t event);
+// Number of rectangles in a placement's mouse table (End not counted).
+int mouse_rect_count(int placement);
+const gauge::MouseRect* mouse_rect(int placement, int rect);
 
 // ---------------------------------------------------------------- elements
 // Elements are numbered in drawing order: depth-first from the background (0), each element
@@ -107,10 +135,14 @@ std::string element_text(int placement, int n);
 bool element_hidden(int placement, int n);
 // Times a string element was redrawn (see the redraw rule in gauge.h).
 uint64_t element_redraws(int placement, int n);
+// Image the host drew at the last frame: an icon's image index (-1: none, also for a value
+// outside 0..count-1), 0 for any other kind that was drawn, -1 when hidden or not drawn.
+int element_image(int placement, int n);
 
 // ---------------------------------------------------------------- kinematics
 // When on, every frame moves latitude and longitude (tokens 71, 72 in host units) from ground
 // speed (token 551, m/s) along the true track (token 86, degrees).
 void set_kinematics(bool on);
+bool kinematics();
 
 }  // namespace host

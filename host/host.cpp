@@ -1,0 +1,1026 @@
+// The stand-in simulator host: modules, panel windows and placements, the frame loop, host
+// variables, named variables, key events, mouse delivery and the kinematic mode.
+#include "host/host.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+
+#include "host/internal.h"
+#include "platform/platform.h"
+#include "platform/standin.h"
+
+#ifndef DECK_MODULE_DIR
+#define DECK_MODULE_DIR "modules"
+#endif
+
+namespace host {
+namespace {
+
+constexpr int32_t kDirectTokens = 4096;
+constexpr size_t kKeyLogCapacity = size_t{1} << 16;
+constexpr size_t kLookupLogCapacity = size_t{1} << 18;
+constexpr size_t kToggleLogCapacity = size_t{1} << 12;
+constexpr int kMaxGaugesPerModule = 4096;
+constexpr int kMaxElements = 4096;
+constexpr int kMaxElementDepth = 64;
+constexpr int kMaxMouseRects = 4096;
+constexpr uint32_t kMaxStringChars = 65536;
+constexpr int kMaxKeyEventDepth = 8;
+constexpr size_t kMaxNameLength = 256;
+constexpr uint64_t kFramesPerSecond = 18;
+
+constexpr int32_t kTokenTick = 1;
+constexpr int32_t kTokenHour = 3;
+constexpr int32_t kTokenMinute = 4;
+constexpr int32_t kTokenSecond = 5;
+constexpr int32_t kTokenLatitude = 71;
+constexpr int32_t kTokenLongitude = 72;
+constexpr int32_t kTokenTrueHeading = 86;
+constexpr int32_t kTokenGroundSpeed = 551;
+constexpr int32_t kTokenSimSeconds = 604;
+
+constexpr double kLatDegPerRaw = 8.998425275459816e-6;
+constexpr double kLonDegPerRaw = 1.278976924368144e-12;
+constexpr double kEarthRadiusM = 3437.7467707849396 * 1852.0;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadPerDeg = kPi / 180.0;
+
+// Host windows the platform's Windows stand-ins look up by class.
+constexpr plat::WindowHandle kMainWindow = 0x1001;
+constexpr plat::WindowHandle kFsuipcWindow = 0x1002;
+
+struct Module {
+    std::string name;
+    std::string path;
+    void* handle = nullptr;
+    gauge::ModuleLinkage* linkage = nullptr;
+    gauge::ImportTable* imports = nullptr;
+    gauge::DllMainFn dll_main = nullptr;
+};
+
+struct ElementState {
+    gauge::Element* element = nullptr;
+    double value = 0;
+    int image = -1;
+    bool drawn = false;      // drawn at the last frame
+    bool hidden = false;     // hidden at the last frame
+    bool needs_draw = true;  // a string is drawn at its next visible frame whatever its value
+    uint64_t redraws = 0;
+    std::unique_ptr<char[]> text;
+    std::unique_ptr<char[]> save_text;
+    uint32_t max_chars = 0;
+};
+
+struct Placement {
+    int module = -1;
+    int window = 0;
+    std::string name;  // "module!gauge"
+    const gauge::GaugeHeader* original = nullptr;
+    gauge::GaugeHeader header{};
+    std::string parameters;
+    int x = 0;
+    int y = 0;
+    std::vector<ElementState> elements;
+    int mouse_count = 0;
+};
+
+struct Window {
+    int id = 0;
+    bool open = false;
+    std::vector<int> placements;
+};
+
+struct NamedVariable {
+    std::string name;
+    double value = 0;
+    bool registered = false;
+};
+
+struct KeyHandler {
+    gauge::KeyEventHandler handler = nullptr;
+    void* user = nullptr;
+};
+
+// Settings that outlive reset.
+struct HostConfig {
+    std::string module_dir = DECK_MODULE_DIR;
+    std::string last_error;
+};
+HostConfig config;
+
+struct HostState {
+    std::vector<Module> modules;
+    std::vector<std::unique_ptr<Placement>> placements;
+    std::vector<Window> windows;
+    std::vector<int> open_order;
+    std::array<double, kDirectTokens> vars{};
+    std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
+    std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
+    std::vector<int32_t> lookup_log;
+    std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
+    std::vector<KeyHandler> handlers;
+    int key_depth = 0;
+    std::vector<KeyEventRecord> key_log;
+    std::vector<WindowToggleRecord> toggle_log;
+    uint64_t frames = 0;
+    bool kinematics = false;
+};
+HostState state;
+
+// ---------------------------------------------------------------- small helpers
+
+void set_error(std::string text) {
+    config.last_error = std::move(text);
+}
+
+template <class Record>
+void append_bounded(std::vector<Record>& log, const Record& record) {
+    // Full: the older half goes, so the log never grows past what reset set aside.
+    if (log.size() == log.capacity() && !log.empty()) log.erase(log.begin(), log.begin() + log.size() / 2);
+    log.push_back(record);
+}
+
+Placement* placement_at(int p) {
+    if (p < 0 || static_cast<size_t>(p) >= state.placements.size()) return nullptr;
+    return state.placements[p].get();
+}
+
+Window* window_at(int id) {
+    for (Window& w : state.windows) {
+        if (w.id == id) return &w;
+    }
+    return nullptr;
+}
+
+Window& window_make(int id) {
+    if (Window* w = window_at(id)) return *w;
+    state.windows.push_back(Window{id, false, {}});
+    return state.windows.back();
+}
+
+bool window_is_open(int id) {
+    const Window* w = window_at(id);
+    return w != nullptr && w->open;
+}
+
+const char* bounded_name(const char* name) {
+    if (name == nullptr || strnlen(name, kMaxNameLength + 1) > kMaxNameLength) return nullptr;
+    return name;
+}
+
+int named_index(const char* name) {
+    if (bounded_name(name) == nullptr) return -1;
+    for (size_t i = 0; i < state.named.size(); ++i) {
+        if (std::strcmp(state.named[i].name.c_str(), name) == 0) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int named_make(const char* name) {
+    int i = named_index(name);
+    if (i < 0) {
+        state.named.push_back(NamedVariable{name, 0, false});
+        i = static_cast<int>(state.named.size() - 1);
+    }
+    state.named[i].registered = true;
+    return i;
+}
+
+void call_gauge(Placement& p, int32_t service) {
+    if (p.header.callback != nullptr) p.header.callback(&p.header, service, 0);
+}
+
+// Whole simulation seconds start at 1: the modules treat a 0 as "no time yet".
+double sim_seconds() {
+    return static_cast<double>(1 + state.frames / kFramesPerSecond);
+}
+
+uint64_t frame_ms(uint64_t frame) {
+    return frame * 1000 / kFramesPerSecond;
+}
+
+void update_clock_vars() {
+    const plat::LocalTime t = plat::local_time();
+    const int32_t tokens[4] = {kTokenHour, kTokenMinute, kTokenSecond, kTokenSimSeconds};
+    const double values[4] = {double(t.hour), double(t.minute), double(t.second), sim_seconds()};
+    for (int i = 0; i < 4; ++i) {
+        if (!state.clock_pinned[i]) state.vars[tokens[i]] = values[i];
+    }
+}
+
+void move_aircraft() {
+    const double ground_speed_ms = var(kTokenGroundSpeed);
+    if (ground_speed_ms == 0 || !std::isfinite(ground_speed_ms)) return;
+    const double heading_deg = var(kTokenTrueHeading);
+    double lon_deg = var(kTokenLongitude) * kLonDegPerRaw;
+    if (lon_deg > 180) lon_deg -= 360;
+    const double lat = std::clamp(var(kTokenLatitude) * kLatDegPerRaw, -90.0, 90.0) * kRadPerDeg;
+    const double lon = lon_deg * kRadPerDeg;
+    const double track = heading_deg * kRadPerDeg;
+    const double delta = ground_speed_ms / static_cast<double>(kFramesPerSecond) / kEarthRadiusM;
+
+    const double sin_lat2 = std::clamp(
+        std::sin(lat) * std::cos(delta) + std::cos(lat) * std::sin(delta) * std::cos(track), -1.0, 1.0);
+    const double lat2 = std::asin(sin_lat2);
+    const double lon2 = lon + std::atan2(std::sin(track) * std::sin(delta) * std::cos(lat),
+                                         std::cos(delta) - std::sin(lat) * sin_lat2);
+    // Over a pole the track turns round: the final bearing differs from the initial by ~180°.
+    const double final_bearing =
+        std::atan2(std::sin(lon - lon2) * std::cos(lat),
+                   std::cos(lat2) * std::sin(lat) - std::sin(lat2) * std::cos(lat) * std::cos(lon - lon2)) +
+        kPi;
+    double turn = std::fmod(std::fabs(final_bearing - track), 2 * kPi);
+    if (turn > kPi) turn = 2 * kPi - turn;
+    if (turn > kPi / 2) set_var(kTokenTrueHeading, std::fmod(heading_deg + 180.0, 360.0));
+
+    double lon2_deg = std::fmod(lon2 / kRadPerDeg, 360.0);
+    if (lon2_deg < 0) lon2_deg += 360.0;
+    set_var(kTokenLatitude, lat2 / kRadPerDeg / kLatDegPerRaw);
+    set_var(kTokenLongitude, lon2_deg / kLonDegPerRaw);
+}
+
+int icon_image(double value, int32_t count) {
+    if (!std::isfinite(value)) return -1;
+    const double r = std::round(value);
+    if (r < 0 || r >= static_cast<double>(count)) return -1;
+    return static_cast<int>(r);
+}
+
+void draw_element(ElementState& st) {
+    gauge::Element* e = st.element;
+    if ((e->image_flags & gauge::kImageHidden) != 0) {
+        st.hidden = true;
+        st.drawn = false;
+        st.image = -1;
+        st.needs_draw = true;  // a string shown again is drawn afresh
+        return;
+    }
+    st.hidden = false;
+    const double v = e->callback != nullptr ? e->callback(e) : e->value;
+    switch (e->kind) {
+        case gauge::ElementKind::String: {
+            char* text = st.text.get();
+            text[st.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
+            if (st.needs_draw || v != st.value || std::strcmp(text, st.save_text.get()) != 0) {
+                ++st.redraws;
+                std::memcpy(st.save_text.get(), text, st.max_chars + 1);
+                st.value = v;
+                e->value = v;
+                st.needs_draw = false;
+            }
+            st.image = 0;
+            break;
+        }
+        case gauge::ElementKind::Icon:
+            st.value = v;
+            e->value = v;
+            st.image = icon_image(v, reinterpret_cast<gauge::IconElement*>(e)->image_count);
+            break;
+        default:
+            st.value = v;
+            e->value = v;
+            st.image = 0;
+            break;
+    }
+    st.drawn = true;
+}
+
+// Elements in drawing order: depth-first from the root, each before its children.
+bool collect_elements(gauge::Element* e, int depth, std::unordered_set<gauge::Element*>& seen,
+                      std::vector<ElementState>& out) {
+    if (depth > kMaxElementDepth) return false;
+    if (static_cast<int>(out.size()) >= kMaxElements || !seen.insert(e).second) return false;
+    ElementState st;
+    st.element = e;
+    out.push_back(std::move(st));
+    if (e->next == nullptr) return true;
+    for (int i = 0; e->next[i] != nullptr; ++i) {
+        if (i >= kMaxElements || !collect_elements(e->next[i], depth + 1, seen, out)) return false;
+    }
+    return true;
+}
+
+gauge::GaugeHeader* find_gauge(const Module& m, const std::string& gauge_name) {
+    if (m.linkage == nullptr || m.linkage->gauges == nullptr) return nullptr;
+    for (int i = 0; i < kMaxGaugesPerModule && m.linkage->gauges[i] != nullptr; ++i) {
+        gauge::GaugeHeader* g = m.linkage->gauges[i];
+        if (g->name != nullptr && gauge_name == g->name) return g;
+    }
+    return nullptr;
+}
+
+const void* module_base(const void* address) {
+    Dl_info info{};
+    if (address == nullptr || dladdr(address, &info) == 0) return nullptr;
+    return info.dli_fbase;
+}
+
+// ---------------------------------------------------------------- panel services
+
+void svc_lookup_var(gauge::ModuleVar* v) {
+    if (v == nullptr) return;
+    append_bounded(state.lookup_log, v->id);
+    if (v->id < 0) return;  // no such variable: the record keeps its value
+    v->old_value = v->value;
+    v->value = var(v->id);
+}
+
+void svc_trigger_key_event(uint32_t id, uint32_t value) {
+    send_key_event(id, value);
+}
+
+int32_t svc_register_handler(gauge::KeyEventHandler handler, void* user) {
+    if (handler == nullptr) return 0;
+    for (const KeyHandler& h : state.handlers) {
+        if (h.handler == handler && h.user == user) return 1;
+    }
+    state.handlers.push_back(KeyHandler{handler, user});
+    return 1;
+}
+
+int32_t svc_unregister_handler(gauge::KeyEventHandler handler, void* user) {
+    for (KeyHandler& h : state.handlers) {
+        if (h.handler == handler && h.user == user) {
+            h.handler = nullptr;  // the slot is dropped when no event is being dispatched
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t svc_register_named(const char* name) {
+    if (bounded_name(name) == nullptr) return -1;
+    return named_make(name);
+}
+
+int32_t svc_check_named(const char* name) {
+    const int i = named_index(name);
+    return i >= 0 && state.named[i].registered ? i : -1;
+}
+
+bool named_id_valid(int32_t id) {
+    return id >= 0 && static_cast<size_t>(id) < state.named.size() && state.named[id].registered;
+}
+
+double svc_get_named(int32_t id) {
+    return named_id_valid(id) ? state.named[id].value : 0.0;
+}
+
+void svc_set_named(int32_t id, double value) {
+    if (named_id_valid(id)) state.named[id].value = value;
+}
+
+void svc_unregister_named(const char* name) {
+    const int i = named_index(name);
+    if (i >= 0) state.named[i].registered = false;
+}
+
+int32_t svc_initialize_var_by_name(gauge::ModuleVar* v, const char* name) {
+    if (v == nullptr) return 0;
+    const int i = svc_check_named(name);
+    if (i < 0) {
+        v->var_ptr = nullptr;
+        return 0;
+    }
+    v->var_ptr = &state.named[i].value;
+    v->value = state.named[i].value;
+    return 1;
+}
+
+void svc_panel_window_toggle(uint32_t window_id) {
+    append_bounded(state.toggle_log, WindowToggleRecord{state.frames, window_id});
+}
+
+gauge::PanelServices services = {
+    svc_lookup_var,          svc_trigger_key_event,
+    svc_register_handler,    svc_unregister_handler,
+    svc_register_named,      svc_check_named,
+    svc_get_named,           svc_set_named,
+    svc_unregister_named,    svc_initialize_var_by_name,
+    svc_panel_window_toggle,
+};
+
+// ---------------------------------------------------------------- mouse
+
+bool rect_takes(const gauge::MouseRect& r, uint32_t event) {
+    return (r.type == gauge::MouseRectType::ChildFunc || r.type == gauge::MouseRectType::ChildEvent) &&
+           event != 0 && (r.event_mask & event) == event;
+}
+
+bool deliver(const gauge::MouseRect& r, uint32_t event, gauge::PixPoint point) {
+    if (r.type == gauge::MouseRectType::ChildEvent) {
+        send_key_event(r.key_event, 0);
+    } else if (r.callback != nullptr) {
+        r.callback(&point, event);
+    }
+    return true;
+}
+
+// A child takes the event itself; a parent hands it to the first child inside it that takes it.
+int resolve_rect(const Placement& p, int rect, uint32_t event) {
+    const gauge::MouseRect* table = p.header.mouse;
+    if (table == nullptr || rect < 0 || rect >= p.mouse_count) return -1;
+    if (table[rect].type != gauge::MouseRectType::Parent) return rect_takes(table[rect], event) ? rect : -1;
+    int depth = 0;
+    for (int i = rect; i < p.mouse_count; ++i) {
+        if (table[i].type == gauge::MouseRectType::Parent) ++depth;
+        if (table[i].type == gauge::MouseRectType::ParentEnd && --depth == 0) break;
+        if (rect_takes(table[i], event)) return i;
+    }
+    return -1;
+}
+
+Placement* mouse_placement(int placement) {
+    Placement* p = placement_at(placement);
+    if (p == nullptr) {
+        set_error("no such placement");
+        return nullptr;
+    }
+    if (!window_is_open(p->window)) {
+        set_error("window " + std::to_string(p->window) + " of " + p->name + " is not open");
+        return nullptr;
+    }
+    return p;
+}
+
+bool mouse_to(int placement, int rect, uint32_t event, const gauge::PixPoint* point) {
+    Placement* p = mouse_placement(placement);
+    if (p == nullptr) return false;
+    const int target = resolve_rect(*p, rect, event);
+    if (target < 0) {
+        set_error("mouse rectangle " + std::to_string(rect) + " of " + p->name + " does not take that event");
+        return false;
+    }
+    const gauge::MouseRect& r = p->header.mouse[target];
+    const gauge::PixPoint centre{r.x + r.width / 2, r.y + r.height / 2};
+    return deliver(r, event, point != nullptr ? *point : centre);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- start state
+
+void reset() {
+    unload_all();
+    state = {};
+    state.key_log.reserve(kKeyLogCapacity);
+    state.lookup_log.reserve(kLookupLogCapacity);
+    state.toggle_log.reserve(kToggleLogCapacity);
+    const std::string sim_root = plat::standin::sim_root();  // a setting, like the module folder
+    plat::standin::reset();
+    plat::standin::set_sim_root(sim_root);
+    plat::standin::register_window("FS98MAIN", kMainWindow);
+    plat::standin::register_window("UIPCMAIN", kFsuipcWindow);
+    plat::standin::set_audio_library_path(config.module_dir + "/fs2audio.so");
+    update_clock_vars();
+}
+
+// ---------------------------------------------------------------- modules
+
+int load_module(const std::string& path) {
+    if (path.empty()) {
+        set_error("no module named");
+        return -1;
+    }
+    std::string file = path;
+    std::string name = path;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        if (file.size() < 3 || file.compare(file.size() - 3, 3, ".so") != 0) file += ".so";
+        file = config.module_dir + "/" + file;
+    } else {
+        name = path.substr(slash + 1);
+    }
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) name.resize(name.size() - 3);
+    if (find_module(name) >= 0) {
+        set_error("module " + name + " is already loaded");
+        return -1;
+    }
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* why = dlerror();
+        set_error("cannot open " + file + ": " + (why != nullptr ? why : "unknown error"));
+        return -1;
+    }
+    Module m;
+    m.name = name;
+    m.path = file;
+    m.handle = handle;
+    m.linkage = static_cast<gauge::ModuleLinkage*>(dlsym(handle, "Linkage"));
+    m.imports = static_cast<gauge::ImportTable*>(dlsym(handle, "ImportTable"));
+    m.dll_main = reinterpret_cast<gauge::DllMainFn>(dlsym(handle, "DllMain"));
+    if (m.linkage == nullptr || m.imports == nullptr) {
+        dlclose(handle);
+        set_error(file + " exports no Linkage or no ImportTable");
+        return -1;
+    }
+    if (m.imports->panels_id != gauge::kPanelsEntryId) {
+        dlclose(handle);
+        set_error(file + ": its ImportTable has no panel services entry");
+        return -1;
+    }
+    // As a Windows loader does: a library whose entry refuses the attach is detached and closed.
+    if (m.dll_main != nullptr && m.dll_main(handle, gauge::kProcessAttach, nullptr) == 0) {
+        m.dll_main(handle, gauge::kProcessDetach, nullptr);
+        dlclose(handle);
+        set_error(file + ": DllMain refused the attach");
+        return -1;
+    }
+    m.imports->panels = &services;
+    if (m.linkage->module_init != nullptr) m.linkage->module_init();
+    state.modules.push_back(std::move(m));
+    return static_cast<int>(state.modules.size() - 1);
+}
+
+void unload_module(int module) {
+    if (module < 0 || static_cast<size_t>(module) >= state.modules.size()) return;
+    if (state.modules[module].handle == nullptr) return;
+    for (auto& slot : state.placements) {
+        if (slot && slot->module == module) call_gauge(*slot, gauge::kPreKill);
+    }
+    for (size_t i = 0; i < state.placements.size(); ++i) {
+        if (!state.placements[i] || state.placements[i]->module != module) continue;
+        for (Window& w : state.windows) std::erase(w.placements, static_cast<int>(i));
+        state.placements[i].reset();
+    }
+    Module& m = state.modules[module];
+    if (m.linkage->module_deinit != nullptr) m.linkage->module_deinit();
+    // A handler the module left registered would point into the closed library.
+    const void* base = module_base(m.linkage);
+    for (KeyHandler& h : state.handlers) {
+        if (h.handler != nullptr && module_base(reinterpret_cast<const void*>(h.handler)) == base)
+            h.handler = nullptr;
+    }
+    if (state.key_depth == 0)
+        std::erase_if(state.handlers, [](const KeyHandler& h) { return h.handler == nullptr; });
+    if (m.dll_main != nullptr) m.dll_main(m.handle, gauge::kProcessDetach, nullptr);
+    m.imports->panels = nullptr;
+    dlclose(m.handle);
+    m = Module{};
+}
+
+void unload_all() {
+    for (int i = static_cast<int>(state.modules.size()) - 1; i >= 0; --i) unload_module(i);
+}
+
+const gauge::ModuleLinkage* linkage(int module) {
+    if (module < 0 || static_cast<size_t>(module) >= state.modules.size()) return nullptr;
+    return state.modules[module].linkage;
+}
+
+std::vector<std::string> gauge_names(int module) {
+    std::vector<std::string> names;
+    const gauge::ModuleLinkage* l = linkage(module);
+    if (l == nullptr || l->gauges == nullptr) return names;
+    for (int i = 0; i < kMaxGaugesPerModule && l->gauges[i] != nullptr; ++i) {
+        names.emplace_back(l->gauges[i]->name != nullptr ? l->gauges[i]->name : "");
+    }
+    return names;
+}
+
+int find_module(const std::string& name) {
+    for (size_t i = 0; i < state.modules.size(); ++i) {
+        if (state.modules[i].handle != nullptr && state.modules[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void set_module_dir(const std::string& dir) {
+    config.module_dir = dir;
+    plat::standin::set_audio_library_path(config.module_dir + "/fs2audio.so");
+}
+
+const std::string& module_dir() {
+    return config.module_dir;
+}
+const std::string& last_error() {
+    return config.last_error;
+}
+int module_count() {
+    return static_cast<int>(state.modules.size());
+}
+
+std::string module_name(int module) {
+    if (module < 0 || static_cast<size_t>(module) >= state.modules.size()) return "";
+    return state.modules[module].name;
+}
+
+void* module_symbol(int module, const char* symbol) {
+    if (module < 0 || static_cast<size_t>(module) >= state.modules.size() || symbol == nullptr)
+        return nullptr;
+    if (state.modules[module].handle == nullptr) return nullptr;
+    return dlsym(state.modules[module].handle, symbol);
+}
+
+// ---------------------------------------------------------------- panels
+
+int place_gauge(int window, const std::string& module_gauge, const char* parameters, int x, int y) {
+    const size_t bang = module_gauge.find('!');
+    const std::string gauge_name = bang == std::string::npos ? module_gauge : module_gauge.substr(bang + 1);
+    int module = -1;
+    gauge::GaugeHeader* original = nullptr;
+    if (bang != std::string::npos) {
+        module = find_module(module_gauge.substr(0, bang));
+        if (module < 0) {
+            set_error("module " + module_gauge.substr(0, bang) + " is not loaded");
+            return -1;
+        }
+        original = find_gauge(state.modules[module], gauge_name);
+    } else {
+        for (size_t i = 0; i < state.modules.size() && original == nullptr; ++i) {
+            original = find_gauge(state.modules[i], gauge_name);
+            module = static_cast<int>(i);
+        }
+    }
+    if (original == nullptr) {
+        set_error("no gauge " + module_gauge);
+        return -1;
+    }
+    if (original->version != gauge::kGaugeHeaderVersion) {
+        set_error("gauge " + module_gauge + " has an unknown header version");
+        return -1;
+    }
+    // Element and string buffers live in the module's static tables: one instance per gauge.
+    for (const auto& slot : state.placements) {
+        if (slot && slot->original == original) {
+            set_error("gauge " + slot->name + " is already placed (one instance per gauge)");
+            return -1;
+        }
+    }
+    auto p = std::make_unique<Placement>();
+    p->module = module;
+    p->window = window;
+    p->name = state.modules[module].name + "!" + gauge_name;
+    p->original = original;
+    p->header = *original;
+    p->x = x;
+    p->y = y;
+    if (parameters != nullptr) p->parameters = parameters;
+    p->header.parameters = parameters != nullptr ? p->parameters.c_str() : nullptr;
+    p->header.host_data = p.get();
+    if (original->elements != nullptr) {
+        std::unordered_set<gauge::Element*> seen;
+        if (!collect_elements(original->elements, 0, seen, p->elements)) {
+            set_error("gauge " + p->name + ": element list too deep, too long or looping");
+            return -1;
+        }
+    }
+    for (ElementState& st : p->elements) {
+        if (st.element->kind != gauge::ElementKind::String) continue;
+        auto* s = reinterpret_cast<gauge::StringElement*>(st.element);
+        if (s->max_chars > kMaxStringChars) {
+            set_error("gauge " + p->name + ": string element longer than the host allows");
+            return -1;
+        }
+        st.max_chars = s->max_chars;
+        st.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
+        st.save_text = std::make_unique<char[]>(s->max_chars + 1);
+        s->text = st.text.get();
+        s->save_text = st.save_text.get();
+    }
+    if (original->mouse != nullptr) {
+        while (p->mouse_count < kMaxMouseRects &&
+               original->mouse[p->mouse_count].type != gauge::MouseRectType::End) {
+            ++p->mouse_count;
+        }
+    }
+    const int id = static_cast<int>(state.placements.size());
+    state.placements.push_back(std::move(p));
+    window_make(window).placements.push_back(id);
+    Placement& placed = *state.placements[id];
+    call_gauge(placed, gauge::kPreInstall);
+    call_gauge(placed, gauge::kPostInstall);
+    call_gauge(placed, gauge::kPreInitialize);
+    if (window_is_open(window)) call_gauge(placed, gauge::kConnectToWindow);
+    return id;
+}
+
+void open_window(int window) {
+    Window& w = window_make(window);
+    if (w.open) return;
+    w.open = true;
+    state.open_order.push_back(window);
+    for (int id : w.placements) {
+        Placement& p = *state.placements[id];
+        for (ElementState& st : p.elements) st.needs_draw = true;
+        call_gauge(p, gauge::kConnectToWindow);
+    }
+}
+
+void close_window(int window) {
+    Window* w = window_at(window);
+    if (w == nullptr || !w->open) return;
+    w->open = false;
+    std::erase(state.open_order, window);
+    for (int id : w->placements) call_gauge(*state.placements[id], gauge::kDisconnect);
+}
+
+bool window_open(int window) {
+    return window_is_open(window);
+}
+
+int find_placement(const std::string& gauge_name) {
+    const bool qualified = gauge_name.find('!') != std::string::npos;
+    for (size_t i = 0; i < state.placements.size(); ++i) {
+        const Placement* p = state.placements[i].get();
+        if (p == nullptr) continue;
+        if (qualified ? p->name == gauge_name : p->name.substr(p->name.find('!') + 1) == gauge_name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+gauge::GaugeHeader* placement_header(int placement) {
+    Placement* p = placement_at(placement);
+    return p != nullptr ? &p->header : nullptr;
+}
+
+int placement_count() {
+    return static_cast<int>(state.placements.size());
+}
+
+std::string placement_name(int placement) {
+    const Placement* p = placement_at(placement);
+    return p != nullptr ? p->name : "";
+}
+
+int placement_window(int placement) {
+    const Placement* p = placement_at(placement);
+    return p != nullptr ? p->window : -1;
+}
+
+std::vector<int> window_ids() {
+    std::vector<int> ids;
+    for (const Window& w : state.windows) ids.push_back(w.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// ---------------------------------------------------------------- frames
+
+void frame() {
+    plat::standin::advance_ms(frame_ms(state.frames + 1) - frame_ms(state.frames));
+    ++state.frames;
+    state.vars[kTokenTick] += 1;
+    update_clock_vars();
+    if (state.kinematics) move_aircraft();
+    for (int window : state.open_order) {
+        const Window* w = window_at(window);
+        for (int id : w->placements) {
+            Placement& p = *state.placements[id];
+            call_gauge(p, gauge::kPreUpdate);
+            call_gauge(p, gauge::kPreDraw);
+            for (ElementState& st : p.elements) draw_element(st);
+        }
+    }
+}
+
+void run_frames(uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) frame();
+}
+
+uint64_t frame_count() {
+    return state.frames;
+}
+
+// ---------------------------------------------------------------- host variables
+
+void set_var(int32_t token, double value) {
+    switch (token) {
+        case kTokenHour:
+            state.clock_pinned[0] = true;
+            break;
+        case kTokenMinute:
+            state.clock_pinned[1] = true;
+            break;
+        case kTokenSecond:
+            state.clock_pinned[2] = true;
+            break;
+        case kTokenSimSeconds:
+            state.clock_pinned[3] = true;
+            break;
+        default:
+            break;
+    }
+    if (token >= 0 && token < kDirectTokens) {
+        state.vars[token] = value;
+        return;
+    }
+    for (auto& [t, v] : state.other_vars) {
+        if (t == token) {
+            v = value;
+            return;
+        }
+    }
+    state.other_vars.emplace_back(token, value);
+}
+
+double var(int32_t token) {
+    if (token >= 0 && token < kDirectTokens) return state.vars[token];
+    for (const auto& [t, v] : state.other_vars) {
+        if (t == token) return v;
+    }
+    return 0;
+}
+
+void release_clock_vars() {
+    state.clock_pinned = {};
+    update_clock_vars();
+}
+
+const std::vector<int32_t>& lookup_log() {
+    return state.lookup_log;
+}
+void clear_lookup_log() {
+    state.lookup_log.clear();
+}
+
+// ---------------------------------------------------------------- named variables
+
+void set_named(const std::string& name, double value) {
+    if (bounded_name(name.c_str()) == nullptr || name.size() != std::strlen(name.c_str())) return;
+    state.named[named_make(name.c_str())].value = value;
+}
+
+double named(const std::string& name) {
+    const int i = svc_check_named(name.c_str());
+    return i >= 0 ? state.named[i].value : 0.0;
+}
+
+bool named_exists(const std::string& name) {
+    return svc_check_named(name.c_str()) >= 0;
+}
+
+void unregister_named(const std::string& name) {
+    svc_unregister_named(name.c_str());
+}
+
+// ---------------------------------------------------------------- key events
+
+const std::vector<KeyEventRecord>& key_log() {
+    return state.key_log;
+}
+void clear_key_log() {
+    state.key_log.clear();
+}
+
+// Log, then the host's own reaction, then every registered handler (which so sees the host's
+// state after the event). An event sent from inside a handler is handled at once; past
+// kMaxKeyEventDepth nested sends the handlers are no longer called (a handler loop).
+void send_key_event(uint32_t id, uint32_t value) {
+    append_bounded(state.key_log, KeyEventRecord{state.frames, id, value});
+    internal::react_to_key_event(id, value);
+    if (state.key_depth >= kMaxKeyEventDepth) return;
+    ++state.key_depth;
+    const size_t count = state.handlers.size();
+    for (size_t i = 0; i < count && i < state.handlers.size(); ++i) {
+        const KeyHandler h = state.handlers[i];
+        if (h.handler != nullptr) h.handler(id, value, h.user);
+    }
+    --state.key_depth;
+    if (state.key_depth == 0)
+        std::erase_if(state.handlers, [](const KeyHandler& h) { return h.handler == nullptr; });
+}
+
+const std::vector<WindowToggleRecord>& window_toggle_log() {
+    return state.toggle_log;
+}
+void clear_window_toggle_log() {
+    state.toggle_log.clear();
+}
+
+int key_handler_count() {
+    int n = 0;
+    for (const KeyHandler& h : state.handlers) n += h.handler != nullptr ? 1 : 0;
+    return n;
+}
+
+// ---------------------------------------------------------------- mouse
+
+bool mouse(int placement, int rect, uint32_t event) {
+    return mouse_to(placement, rect, event, nullptr);
+}
+
+bool mouse_at(int placement, int rect, uint32_t event, gauge::PixPoint point) {
+    return mouse_to(placement, rect, event, &point);
+}
+
+bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event) {
+    Placement* p = mouse_placement(placement);
+    if (p == nullptr) return false;
+    for (int i = 0; i < p->mouse_count; ++i) {
+        const char* t = p->header.mouse[i].tooltip;
+        if (t != nullptr && tooltip == t) return mouse_to(placement, i, event, nullptr);
+    }
+    set_error("no mouse rectangle of " + p->name + " has the tooltip \"" + tooltip + "\"");
+    return false;
+}
+
+bool mouse_point(int placement, gauge::PixPoint point, uint32_t event) {
+    Placement* p = mouse_placement(placement);
+    if (p == nullptr) return false;
+    int best = -1;
+    int best_depth = -1;
+    int depth = 0;
+    for (int i = 0; i < p->mouse_count; ++i) {
+        const gauge::MouseRect& r = p->header.mouse[i];
+        if (r.type == gauge::MouseRectType::Parent) ++depth;
+        if (r.type == gauge::MouseRectType::ParentEnd && depth > 0) --depth;
+        const bool inside =
+            point.x >= r.x && point.x < r.x + r.width && point.y >= r.y && point.y < r.y + r.height;
+        if (inside && rect_takes(r, event) && depth >= best_depth) {
+            best = i;
+            best_depth = depth;
+        }
+    }
+    if (best < 0) {
+        set_error("no mouse rectangle of " + p->name + " at that point takes that event");
+        return false;
+    }
+    return deliver(p->header.mouse[best], event, point);
+}
+
+int mouse_rect_count(int placement) {
+    const Placement* p = placement_at(placement);
+    return p != nullptr ? p->mouse_count : 0;
+}
+
+const gauge::MouseRect* mouse_rect(int placement, int rect) {
+    const Placement* p = placement_at(placement);
+    if (p == nullptr || rect < 0 || rect >= p->mouse_count) return nullptr;
+    return &p->header.mouse[rect];
+}
+
+// ---------------------------------------------------------------- elements
+
+namespace {
+const ElementState* element_state(int placement, int n) {
+    const Placement* p = placement_at(placement);
+    if (p == nullptr || n < 0 || static_cast<size_t>(n) >= p->elements.size()) return nullptr;
+    return &p->elements[n];
+}
+}  // namespace
+
+gauge::Element* element(int placement, int n) {
+    const ElementState* st = element_state(placement, n);
+    return st != nullptr ? st->element : nullptr;
+}
+
+int element_count(int placement) {
+    const Placement* p = placement_at(placement);
+    return p != nullptr ? static_cast<int>(p->elements.size()) : 0;
+}
+
+double element_value(int placement, int n) {
+    const ElementState* st = element_state(placement, n);
+    if (st == nullptr) return 0;
+    if (st->hidden && st->element->kind == gauge::ElementKind::Icon) return -1;
+    return st->value;
+}
+
+std::string element_text(int placement, int n) {
+    const ElementState* st = element_state(placement, n);
+    if (st == nullptr || !st->text) return "";
+    return std::string(st->text.get(), strnlen(st->text.get(), st->max_chars));
+}
+
+bool element_hidden(int placement, int n) {
+    const ElementState* st = element_state(placement, n);
+    return st != nullptr && (st->element->image_flags & gauge::kImageHidden) != 0;
+}
+
+uint64_t element_redraws(int placement, int n) {
+    const ElementState* st = element_state(placement, n);
+    return st != nullptr ? st->redraws : 0;
+}
+
+int element_image(int placement, int n) {
+    const ElementState* st = element_state(placement, n);
+    return st != nullptr && st->drawn ? st->image : -1;
+}
+
+// ---------------------------------------------------------------- kinematics
+
+void set_kinematics(bool on) {
+    state.kinematics = on;
+}
+bool kinematics() {
+    return state.kinematics;
+}
+
+namespace internal {
+void set_last_error(std::string text) {
+    set_error(std::move(text));
+}
+}  // namespace internal
+
+}  // namespace host
