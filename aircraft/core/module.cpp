@@ -1,21 +1,40 @@
-// The aircraft module's exported records: the host fills ImportTable, and reads the gauge list
-// and the module routines from Linkage.
+// The aircraft module's exported records and its init and deinit routines: the host fills
+// ImportTable, and reads the gauge list and the module routines from Linkage.
 #include "aircraft/core/module.h"
+
+#include "aircraft/core/audio.h"
+#include "aircraft/core/key_hooks.h"
+#include "aircraft/core/systems.h"
+#include "platform/platform.h"
+
+namespace jet {
+
+void module_init() {
+    panel_services()->register_key_event_handler(key_event_handler, nullptr);
+}
+
+void module_deinit() {
+    panel_services()->unregister_key_event_handler(key_event_handler, nullptr);
+    destroy_audio_streams();
+    plat::fsuipc_close();
+}
+
+}  // namespace jet
 
 namespace {
 
 // Gauges of the module, in the order the host lists them.
 gauge::GaugeHeader* const kGauges[] = {
+    &jet::systems_gauge,
+    &jet::fs2crew_audio_gauge,
+    &jet::fs2crew_audio_gauge,
     nullptr,
 };
-
-void module_init_entry() {}
-void module_deinit_entry() {}
 
 }  // namespace
 
 extern "C" {
 GAUGE_EXPORT_DATA gauge::ImportTable ImportTable = {gauge::kPanelsEntryId, nullptr, 0, nullptr};
-GAUGE_EXPORT_DATA gauge::ModuleLinkage Linkage = {0x00000000, module_init_entry, module_deinit_entry, 0,
-                                                  0x0900, kGauges};
+GAUGE_EXPORT_DATA gauge::ModuleLinkage Linkage = {0x00000000, jet::module_init, jet::module_deinit,
+                                                  0,          0x0900,           kGauges};
 }

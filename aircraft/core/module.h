@@ -1,4 +1,5 @@
-// The aircraft module's exported records and the host's panel services table.
+// The aircraft module's exported records, its init and deinit routines and the host's panel
+// services table.
 #pragma once
 
 #include "host/gauge.h"
@@ -11,6 +12,13 @@ extern gauge::ModuleLinkage Linkage;
 namespace jet {
 
 // The host's panel services, filled in through ImportTable when the host loads the module.
-inline gauge::PanelServices* panel_services() { return ImportTable.panels; }
+inline gauge::PanelServices* panel_services() {
+    return ImportTable.panels;
+}
+
+// Registers the key-event handler.
+void module_init();
+// Removes the key-event handler, destroys the sound streams and closes the FSUIPC link.
+void module_deinit();
 
 }  // namespace jet

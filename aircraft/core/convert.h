@@ -1,0 +1,22 @@
+// Number conversions of the aircraft model that never overflow.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace jet {
+
+// `value` truncated towards zero; held at the int32 limits, 0 for NaN.
+inline int32_t trunc_i32(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// `value` truncated towards zero, as a double (NaN and infinities pass through).
+inline double trunc_f(double value) {
+    return std::trunc(value);
+}
+
+}  // namespace jet

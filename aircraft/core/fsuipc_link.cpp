@@ -1,0 +1,27 @@
+// The aircraft module's FSUIPC traffic: queueing reads and writes, exchanges, the link itself.
+#include "aircraft/core/fsuipc_link.h"
+
+#include "aircraft/core/aircraft_state.h"
+#include "platform/platform.h"
+
+namespace jet {
+
+constexpr uint32_t kModuleMemoryBytes = 8192;
+
+void fsuipc_open_link() {
+    mirrors.fsuipc_last_result = plat::fsuipc_open(kModuleMemoryBytes, &mirrors.fsuipc_error) ? 1 : 0;
+}
+
+void fsuipc_queue_read(uint32_t offset, uint32_t size, void* dest) {
+    mirrors.fsuipc_last_result = plat::fsuipc_read(offset, size, dest, &mirrors.fsuipc_error_2) ? 1 : 0;
+}
+
+void fsuipc_queue_write(uint32_t offset, uint32_t size, const void* src) {
+    mirrors.fsuipc_last_result = plat::fsuipc_write(offset, size, src, &mirrors.fsuipc_error_2) ? 1 : 0;
+}
+
+void fsuipc_exchange() {
+    mirrors.fsuipc_last_result = plat::fsuipc_process(&mirrors.fsuipc_error) ? 1 : 0;
+}
+
+}  // namespace jet

@@ -1,0 +1,28 @@
+// The aircraft module's FSUIPC traffic: queueing reads and writes, exchanges, the link itself.
+//
+// Results go to the mirrors' result fields and are not looked at: a failed exchange leaves every
+// destination as it was, so the model runs on the last values.
+#pragma once
+
+#include <cstdint>
+
+namespace jet {
+
+// Opens the link with the client kit's 8192 bytes of module memory.
+void fsuipc_open_link();
+void fsuipc_queue_read(uint32_t offset, uint32_t size, void* dest);
+void fsuipc_queue_write(uint32_t offset, uint32_t size, const void* src);
+// Exchanges everything queued so far, by whichever pass queued it.
+void fsuipc_exchange();
+
+// Typed forms: the size is the mirror's.
+template <class T>
+void fsuipc_read(uint32_t offset, T& dest) {
+    fsuipc_queue_read(offset, sizeof(T), &dest);
+}
+template <class T>
+void fsuipc_write(uint32_t offset, const T& src) {
+    fsuipc_queue_write(offset, sizeof(T), &src);
+}
+
+}  // namespace jet
