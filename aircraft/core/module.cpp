@@ -27,7 +27,6 @@ namespace {
 gauge::GaugeHeader* const kGauges[] = {
     &jet::systems_gauge,
     &jet::fs2crew_audio_gauge,
-    &jet::fs2crew_audio_gauge,
     nullptr,
 };
 
