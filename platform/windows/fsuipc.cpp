@@ -85,8 +85,12 @@ void empty_queue() {
     if (fsuipc_state.block != nullptr) put32(0, 0);
 }
 
-bool fits(uint32_t offset, uint32_t size, uint32_t header_bytes) {
-    if (offset > kOffsetSpaceBytes || size > kOffsetSpaceBytes - offset) return false;
+bool in_space(uint32_t offset, uint32_t size) {
+    return offset <= kOffsetSpaceBytes && size <= kOffsetSpaceBytes - offset;
+}
+
+// Room in module memory for one more request with `size` bytes of data.
+bool fits(uint32_t size, uint32_t header_bytes) {
     const uint64_t need = uint64_t{fsuipc_state.used_bytes} + header_bytes + size;
     return need <= fsuipc_state.memory_bytes;
 }
@@ -152,7 +156,8 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
     if (!is_open()) return fail(result, kFsuipcErrNotOpen);
     if (dest == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!fits(offset, size, kReadHeaderBytes) || fsuipc_state.read_count == kMaxReads) {
+    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
+    if (!fits(size, kReadHeaderBytes) || fsuipc_state.read_count == kMaxReads) {
         return fail(result, kFsuipcErrSize);
     }
     const uint32_t at = fsuipc_state.used_bytes - kTerminatorBytes;
@@ -170,7 +175,8 @@ bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
     if (!is_open()) return fail(result, kFsuipcErrNotOpen);
     if (src == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!fits(offset, size, kWriteHeaderBytes)) return fail(result, kFsuipcErrSize);
+    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
+    if (!fits(size, kWriteHeaderBytes)) return fail(result, kFsuipcErrSize);
     const uint32_t at = fsuipc_state.used_bytes - kTerminatorBytes;
     put32(at, kWriteId);
     put32(at + 4, offset);
