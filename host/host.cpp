@@ -2,8 +2,6 @@
 // variables, named variables, key events, mouse delivery and the kinematic mode.
 #include "host/host.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include <utility>
 
 #include "host/internal.h"
+#include "host/loader.h"
 #include "platform/platform.h"
 #include "platform/standin.h"
 
@@ -318,9 +317,7 @@ gauge::GaugeHeader* find_gauge(const Module& m, const std::string& gauge_name) {
 }
 
 const void* module_base(const void* address) {
-    Dl_info info{};
-    if (address == nullptr || dladdr(address, &info) == 0) return nullptr;
-    return info.dli_fbase;
+    return loader::base_of(address);
 }
 
 // ---------------------------------------------------------------- panel services
@@ -479,7 +476,7 @@ void reset() {
     plat::standin::set_sim_root(sim_root);
     plat::standin::register_window("FS98MAIN", kMainWindow);
     plat::standin::register_window("UIPCMAIN", kFsuipcWindow);
-    plat::standin::set_audio_library_path(config.module_dir + "/fs2audio.so");
+    plat::standin::set_audio_library_path(config.module_dir + "/fs2audio" + loader::kModuleSuffix);
     update_clock_vars();
 }
 
@@ -493,44 +490,50 @@ int load_module(const std::string& path) {
     std::string file = path;
     std::string name = path;
     const size_t slash = path.rfind('/');
+    const std::string suffix = loader::kModuleSuffix;
+    const auto has_suffix = [&](const std::string& s) {
+        return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
     if (slash == std::string::npos) {
-        if (file.size() < 3 || file.compare(file.size() - 3, 3, ".so") != 0) file += ".so";
+        if (!has_suffix(file)) file += suffix;
         file = config.module_dir + "/" + file;
     } else {
         name = path.substr(slash + 1);
     }
-    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) name.resize(name.size() - 3);
+    if (name.size() > suffix.size() && has_suffix(name)) name.resize(name.size() - suffix.size());
     if (find_module(name) >= 0) {
         set_error("module " + name + " is already loaded");
         return -1;
     }
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    void* handle = loader::open(file, &why);
     if (handle == nullptr) {
-        const char* why = dlerror();
-        set_error("cannot open " + file + ": " + (why != nullptr ? why : "unknown error"));
+        set_error("cannot open " + file + ": " + why);
         return -1;
     }
     Module m;
     m.name = name;
     m.path = file;
     m.handle = handle;
-    m.linkage = static_cast<gauge::ModuleLinkage*>(dlsym(handle, "Linkage"));
-    m.imports = static_cast<gauge::ImportTable*>(dlsym(handle, "ImportTable"));
-    m.dll_main = reinterpret_cast<gauge::DllMainFn>(dlsym(handle, "DllMain"));
+    m.linkage = static_cast<gauge::ModuleLinkage*>(loader::symbol(handle, "Linkage"));
+    m.imports = static_cast<gauge::ImportTable*>(loader::symbol(handle, "ImportTable"));
+    // Where the system loader runs DllMain itself, the host leaves it alone.
+    if (!loader::kSystemCallsDllMain)
+        m.dll_main = reinterpret_cast<gauge::DllMainFn>(loader::symbol(handle, "DllMain"));
     if (m.linkage == nullptr || m.imports == nullptr) {
-        dlclose(handle);
+        loader::close(handle);
         set_error(file + " exports no Linkage or no ImportTable");
         return -1;
     }
     if (m.imports->panels_id != gauge::kPanelsEntryId) {
-        dlclose(handle);
+        loader::close(handle);
         set_error(file + ": its ImportTable has no panel services entry");
         return -1;
     }
     // As a Windows loader does: a library whose entry refuses the attach is detached and closed.
     if (m.dll_main != nullptr && m.dll_main(handle, gauge::kProcessAttach, nullptr) == 0) {
         m.dll_main(handle, gauge::kProcessDetach, nullptr);
-        dlclose(handle);
+        loader::close(handle);
         set_error(file + ": DllMain refused the attach");
         return -1;
     }
@@ -563,7 +566,7 @@ void unload_module(int module) {
         std::erase_if(state.handlers, [](const KeyHandler& h) { return h.handler == nullptr; });
     if (m.dll_main != nullptr) m.dll_main(m.handle, gauge::kProcessDetach, nullptr);
     m.imports->panels = nullptr;
-    dlclose(m.handle);
+    loader::close(m.handle);
     m = Module{};
 }
 
@@ -595,7 +598,7 @@ int find_module(const std::string& name) {
 
 void set_module_dir(const std::string& dir) {
     config.module_dir = dir;
-    plat::standin::set_audio_library_path(config.module_dir + "/fs2audio.so");
+    plat::standin::set_audio_library_path(config.module_dir + "/fs2audio" + loader::kModuleSuffix);
 }
 
 const std::string& module_dir() {
@@ -617,7 +620,7 @@ void* module_symbol(int module, const char* symbol) {
     if (module < 0 || static_cast<size_t>(module) >= state.modules.size() || symbol == nullptr)
         return nullptr;
     if (state.modules[module].handle == nullptr) return nullptr;
-    return dlsym(state.modules[module].handle, symbol);
+    return loader::symbol(state.modules[module].handle, symbol);
 }
 
 // ---------------------------------------------------------------- panels
