@@ -11,7 +11,11 @@ enum : uint32_t {
     kCodeSevere = 3,
 };
 
+// Adds the code to its category's row or re-kinds it there; shows the category. A category
+// outside 0..9 or a code outside 0..99 is ignored.
 void RaiseCode(InsUnit& unit, uint32_t kind, uint32_t category, uint32_t code);
+// The same in units 1, 2 and 3 (file and keyboard problems).
+void RaiseCodeAllUnits(uint32_t kind, uint32_t category, uint32_t code);
 void ShowCategory(InsUnit& unit);
 void ClearCodes(InsUnit& unit);
 void ClearCodesExceptFiles(InsUnit& unit);

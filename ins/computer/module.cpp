@@ -2,9 +2,12 @@
 #include "host/gauge.h"
 #include "ins/computer/lifecycle.h"
 
+extern gauge::GaugeHeader config_gauge;
+
 namespace {
 
 gauge::GaugeHeader* const kGauges[] = {
+    &config_gauge,
     nullptr,
 };
 

@@ -72,5 +72,11 @@ void CorrectionFilterStep(InsUnit& unit) {
 void CorrectionFilterIfNoDme(InsUnit& unit) {
     (void)unit;
 }
+void FaultRecover(InsUnit& unit) {
+    (void)unit;
+}
+uint32_t RandomThousand() {
+    return 0;
+}
 void SeedDriftDirections() {}
 void SeedDriftRates() {}

@@ -32,5 +32,9 @@ void DmeUpdateStep(InsUnit& unit);
 void SelectDmeState(InsUnit& unit);
 void CorrectionFilterStep(InsUnit& unit);
 void CorrectionFilterIfNoDme(InsUnit& unit);
+// Ends a latched fault (lift-off).
+void FaultRecover(InsUnit& unit);
+// A random draw 0..999.
+uint32_t RandomThousand();
 void SeedDriftDirections();
 void SeedDriftRates();

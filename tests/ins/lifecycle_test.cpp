@@ -156,12 +156,17 @@ protected:
     void SetUp() override {
         InsCoreTest::SetUp();
         Attach();
+        // Engine 1 runs: no unit is short of power.
+        fake_host::state().vars[267] = 2;
+        fake_host::state().vars[566] = 1;
         ins_state.MsuCount = 3;
         const double raw[3][2] = {{45.0, 7.0}, {45.01, 7.0}, {45.0, 7.01}};
         for (uint32_t id = 1; id <= 3; ++id) {
             InsUnit& u = Unit(id);
             u.Present = 1;
             u.UnitActive = 1;  // active, but not computing: the frame's update leaves them alone
+            u.PowerState = 1;
+            u.BatteryVolts = 28.0;
             u.OperatingMode = kModeNav;
             u.StatusState = 7;  // Fake MI-4
             u.RawPosition[0] = raw[id - 1][0];
