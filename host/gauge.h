@@ -148,13 +148,13 @@ enum class Axis : uint32_t { Horizontal = 0, Vertical = 1 };
 // pixels further along its axis; values in between are interpolated, outside clamped.
 struct MovingImageElement {
     Element base;
-    uint32_t bitmap;        // the strip
+    uint32_t bitmap;  // the strip
     Axis axis;
-    int32_t window_width;   // visible window of the strip
+    int32_t window_width;  // visible window of the strip
     int32_t window_height;
     double min_value;
     double max_value;
-    int32_t travel;         // pixels between min_value and max_value
+    int32_t travel;  // pixels between min_value and max_value
 };
 
 enum StringAlign : uint32_t {
@@ -187,7 +187,7 @@ struct StringElement {
 
 enum class MouseRectType : uint32_t {
     End = 0,
-    Parent = 1,      // a box with its tooltip; children follow until ParentEnd
+    Parent = 1,  // a box with its tooltip; children follow until ParentEnd
     ParentEnd = 2,
     ChildFunc = 3,   // calls `callback` for the events in `event_mask`
     ChildEvent = 4,  // sends the host key event `key_event` for the events in `event_mask`

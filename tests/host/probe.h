@@ -1,0 +1,65 @@
+// The record the test gauge module keeps of every call the host makes into it, and the knobs the
+// tests turn to steer what its callbacks do. Shared by the module and the tests.
+#pragma once
+
+#include <cstdint>
+
+namespace probe {
+
+enum class What : uint32_t {
+    DllMain,     // code = reason
+    ModuleInit,  // code = 1 when the import table was filled before
+    ModuleDeinit,
+    Service,     // code = service code; text = parameters; header = gauge header passed
+    Element,     // code = element index in drawing order
+    Mouse,       // code = rectangle index, value = event, x, y = point
+    KeyHandler,  // code = event id, value = event value, number = host variable 103 seen
+    Bind,        // code = result of initialize_var_by_name
+};
+
+enum Gauge : uint32_t { kProbe = 0, kSecond = 1, kBare = 2, kModule = 9 };
+
+struct Entry {
+    What what;
+    uint32_t gauge;
+    int32_t code;
+    uint32_t value;
+    int32_t x;
+    int32_t y;
+    double number;
+    const void* header;
+    void* host_data;
+    char text[32];
+};
+
+constexpr uint32_t kLogCapacity = 8192;
+struct Log {
+    uint32_t count = 0;
+    Entry entries[kLogCapacity];
+};
+
+struct Control {
+    double icon_value = 0;
+    double needle_value = 0;
+    double moving_value = 0;
+    double string_value = 0;
+    char text[64] = "";
+    bool fill_text = false;      // the string callback writes all max_chars + 1 bytes, no terminator
+    int32_t lookup_token = 107;  // looked up at every pre-update of Probe
+    double looked_up = 0;        // the record after the lookup
+    double looked_up_old = 0;
+    uint32_t resend_id = 0;  // the key handler sends this event again when it sees it
+    bool bound = false;      // ILH_TCAS!IVSI.power is bound
+    double bound_write = 1;  // written through the binding at every pre-update
+};
+
+// Characters of Probe's string element (buffer max + 1).
+constexpr uint32_t kProbeStringChars = 8;
+
+}  // namespace probe
+
+extern "C" {
+using ProbeLogFn = probe::Log* (*)();
+using ProbeControlFn = probe::Control* (*)();
+using ProbeAttachFn = void (*)(probe::Log* sink);
+}

@@ -1,0 +1,273 @@
+// A gauge module for the host's own tests: gauges with every element kind, every service code,
+// every kind of mouse rectangle and every panel service, recording each call in a log.
+#include <cstring>
+
+#include "host/gauge.h"
+#include "tests/host/probe.h"
+
+extern "C" {
+GAUGE_EXPORT_DATA gauge::ImportTable ImportTable = {gauge::kPanelsEntryId, nullptr, 0, nullptr};
+}
+
+namespace {
+
+probe::Log own_log;
+probe::Log* log_sink = &own_log;
+probe::Control control;
+gauge::ModuleVar lookup_record{0, 0, 0, nullptr};
+gauge::ModuleVar ap_record{103, 0, 0, nullptr};
+gauge::ModuleVar ivsi_power{0, 0, 0, nullptr};
+
+gauge::PanelServices* host() {
+    return ImportTable.panels;
+}
+
+probe::Entry& record(probe::What what, uint32_t gauge_index, int32_t code) {
+    probe::Log& l = *log_sink;
+    static probe::Entry overflow;
+    probe::Entry& e = l.count < probe::kLogCapacity ? l.entries[l.count++] : overflow;
+    e = probe::Entry{};
+    e.what = what;
+    e.gauge = gauge_index;
+    e.code = code;
+    return e;
+}
+
+// ---------------------------------------------------------------- Probe
+
+template <int Index>
+double element_cb(gauge::Element* e) {
+    record(probe::What::Element, probe::kProbe, Index);
+    switch (Index) {
+        case 1:
+            return control.icon_value;
+        case 2:
+            return control.needle_value;
+        case 3:
+            return control.moving_value;
+        default:
+            break;
+    }
+    auto* s = reinterpret_cast<gauge::StringElement*>(e);
+    if (control.fill_text) {
+        std::memset(s->text, 'X', s->max_chars + 1);
+    } else {
+        std::strncpy(s->text, control.text, s->max_chars);
+        s->text[s->max_chars] = '\0';
+    }
+    return control.string_value;
+}
+
+gauge::NeedleElement needle{
+    {gauge::ElementKind::Needle, 0, 50, 50, nullptr, &element_cb<2>, 0}, 7, 2, 40, nullptr, 0};
+gauge::Element* const icon_children[] = {&needle.base, nullptr};
+gauge::IconElement icon{{gauge::ElementKind::Icon, 0, 10, 10, icon_children, &element_cb<1>, 0}, 100, 3};
+gauge::MovingImageElement moving{{gauge::ElementKind::MovingImage, 0, 0, 80, nullptr, &element_cb<3>, 0},
+                                 8,
+                                 gauge::Axis::Vertical,
+                                 20,
+                                 10,
+                                 0,
+                                 100,
+                                 50};
+gauge::StringElement text{{gauge::ElementKind::String, 0, 0, 0, nullptr, &element_cb<4>, 0},
+                          80,
+                          12,
+                          probe::kProbeStringChars,
+                          "Probe Font",
+                          400,
+                          gauge::kAlignCenterH | gauge::kAlignCenterV | gauge::kAlignSingleLine,
+                          0x0000DC00,
+                          0,
+                          nullptr,
+                          nullptr};
+gauge::Element* const root_children[] = {&icon.base, &moving.base, &text.base, nullptr};
+gauge::StaticImageElement background{{gauge::ElementKind::StaticImage, 0, 0, 0, root_children, nullptr, 0},
+                                     1};
+
+int32_t whole_mcb(const gauge::PixPoint* point, uint32_t event) {
+    probe::Entry& e = record(probe::What::Mouse, probe::kProbe, 1);
+    e.value = event;
+    e.x = point->x;
+    e.y = point->y;
+    if (event == gauge::kMouseRightSingle) host()->trigger_key_event(66042, 123);
+    return 0;
+}
+
+int32_t inner_mcb(const gauge::PixPoint* point, uint32_t event) {
+    probe::Entry& e = record(probe::What::Mouse, probe::kProbe, 3);
+    e.value = event;
+    e.x = point->x;
+    e.y = point->y;
+    if (event == gauge::kMouseWheelUp || event == gauge::kMouseWheelDown) host()->panel_window_toggle(7);
+    return 0;
+}
+
+constexpr uint32_t kInnerMask = gauge::kMouseLeftSingle | gauge::kMouseWheelUp | gauge::kMouseWheelDown |
+                                gauge::kMouseLeftRelease | gauge::kMouseLeftDrag;
+
+const gauge::MouseRect probe_mouse[] = {
+    {gauge::MouseRectType::Parent, 0, 0, 100, 100, gauge::kCursorNone, "Probe", 0, nullptr, 0},
+    {gauge::MouseRectType::ChildFunc, 0, 0, 100, 100, gauge::kCursorHand, nullptr,
+     gauge::kMouseLeftSingle | gauge::kMouseRightSingle, whole_mcb, 0},
+    {gauge::MouseRectType::Parent, 10, 10, 20, 20, gauge::kCursorNone, "Inner", 0, nullptr, 0},
+    {gauge::MouseRectType::ChildFunc, 10, 10, 20, 20, gauge::kCursorUpArrow, nullptr, kInnerMask, inner_mcb,
+     0},
+    {gauge::MouseRectType::ParentEnd, 0, 0, 0, 0, 0, nullptr, 0, nullptr, 0},
+    {gauge::MouseRectType::Parent, 50, 50, 20, 20, gauge::kCursorNone, "Toggle key", 0, nullptr, 0},
+    {gauge::MouseRectType::ChildEvent, 50, 50, 20, 20, gauge::kCursorHand, nullptr, gauge::kMouseLeftSingle,
+     nullptr, 65907},
+    {gauge::MouseRectType::ParentEnd, 0, 0, 0, 0, 0, nullptr, 0, nullptr, 0},
+    {gauge::MouseRectType::ParentEnd, 0, 0, 0, 0, 0, nullptr, 0, nullptr, 0},
+    {gauge::MouseRectType::End, 0, 0, 0, 0, 0, nullptr, 0, nullptr, 0},
+};
+
+void record_service(uint32_t gauge_index, gauge::GaugeHeader* g, int32_t service) {
+    probe::Entry& e = record(probe::What::Service, gauge_index, service);
+    e.header = g;
+    e.host_data = g->host_data;
+    if (g->parameters != nullptr) {
+        std::strncpy(e.text, g->parameters, sizeof e.text - 1);
+    } else {
+        std::strcpy(e.text, "(null)");
+    }
+}
+
+void probe_gcb(gauge::GaugeHeader* g, int32_t service, uintptr_t) {
+    record_service(probe::kProbe, g, service);
+    switch (service) {
+        case gauge::kPreInstall:
+            host()->register_named_variable("probe_updates");
+            break;
+        case gauge::kPreInitialize: {
+            const int32_t result = host()->initialize_var_by_name(&ivsi_power, "ILH_TCAS!IVSI.power");
+            control.bound = ivsi_power.var_ptr != nullptr;
+            record(probe::What::Bind, probe::kProbe, result);
+            break;
+        }
+        case gauge::kPreUpdate: {
+            lookup_record.id = control.lookup_token;
+            host()->lookup_var(&lookup_record);
+            control.looked_up = lookup_record.value;
+            control.looked_up_old = lookup_record.old_value;
+            const int32_t id = host()->check_named_variable("probe_updates");
+            host()->set_named_variable_value(id, host()->get_named_variable_value(id) + 1);
+            if (ivsi_power.var_ptr != nullptr) *ivsi_power.var_ptr = control.bound_write;
+            break;
+        }
+        case gauge::kPreKill:
+            host()->unregister_named_variable("probe_updates");
+            break;
+        default:
+            break;
+    }
+}
+
+gauge::GaugeHeader probe_gauge{gauge::kGaugeHeaderVersion,
+                               "Probe",
+                               &background.base,
+                               probe_mouse,
+                               probe_gcb,
+                               100,
+                               100,
+                               nullptr,
+                               nullptr};
+
+// ---------------------------------------------------------------- Second: a string, no mouse
+
+double second_text_cb(gauge::Element* e) {
+    record(probe::What::Element, probe::kSecond, 1);
+    std::strcpy(reinterpret_cast<gauge::StringElement*>(e)->text, "2ND");
+    return 0;
+}
+
+gauge::StringElement second_text{{gauge::ElementKind::String, 0, 0, 0, nullptr, second_text_cb, 0},
+                                 40,
+                                 10,
+                                 4,
+                                 "Probe Font",
+                                 400,
+                                 0,
+                                 0xFFFFFF,
+                                 0,
+                                 nullptr,
+                                 nullptr};
+gauge::Element* const second_children[] = {&second_text.base, nullptr};
+gauge::StaticImageElement second_background{
+    {gauge::ElementKind::StaticImage, 0, 0, 0, second_children, nullptr, 0}, 2};
+
+void second_gcb(gauge::GaugeHeader* g, int32_t service, uintptr_t) {
+    record_service(probe::kSecond, g, service);
+}
+
+gauge::GaugeHeader second_gauge{gauge::kGaugeHeaderVersion,
+                                "Second",
+                                &second_background.base,
+                                nullptr,
+                                second_gcb,
+                                40,
+                                10,
+                                nullptr,
+                                nullptr};
+
+// ---------------------------------------------------------------- Bare: no callback, no mouse
+
+gauge::StaticImageElement bare_background{{gauge::ElementKind::StaticImage, 0, 0, 0, nullptr, nullptr, 0}, 3};
+gauge::GaugeHeader bare_gauge{
+    gauge::kGaugeHeaderVersion, "Bare", &bare_background.base, nullptr, nullptr, 1, 1, nullptr, nullptr};
+
+// A header of a version the host does not know.
+gauge::GaugeHeader old_gauge{0x100, "Old", &bare_background.base, nullptr, nullptr, 1, 1, nullptr, nullptr};
+
+gauge::GaugeHeader* const kGauges[] = {&probe_gauge, &second_gauge, &bare_gauge, &old_gauge, nullptr};
+
+// ---------------------------------------------------------------- module
+
+void key_handler(uint32_t id, uint32_t value, void*) {
+    host()->lookup_var(&ap_record);
+    probe::Entry& e = record(probe::What::KeyHandler, probe::kModule, static_cast<int32_t>(id));
+    e.value = value;
+    e.number = ap_record.value;
+    if (control.resend_id != 0 && id == control.resend_id) host()->trigger_key_event(id, value + 1);
+}
+
+void module_init() {
+    record(probe::What::ModuleInit, probe::kModule, host() != nullptr ? 1 : 0);
+    host()->register_key_event_handler(key_handler, nullptr);
+}
+
+void module_deinit() {
+    record(probe::What::ModuleDeinit, probe::kModule, 0);
+    host()->unregister_key_event_handler(key_handler, nullptr);
+}
+
+}  // namespace
+
+extern "C" {
+GAUGE_EXPORT_DATA gauge::ModuleLinkage Linkage = {0, module_init, module_deinit, 0, 0x0900, kGauges};
+
+GAUGE_EXPORT_FN int32_t GAUGE_STDCALL DllMain(void*, uint32_t reason, void*) {
+    // A library the loader kept mapped from an earlier load starts afresh all the same.
+    if (reason == gauge::kProcessAttach) {
+        own_log.count = 0;
+        log_sink = &own_log;
+        control = probe::Control{};
+    }
+    record(probe::What::DllMain, probe::kModule, static_cast<int32_t>(reason));
+    return 1;
+}
+
+// Test-only accessors.
+GAUGE_EXPORT_FN probe::Log* probe_log() {
+    return log_sink;
+}
+GAUGE_EXPORT_FN probe::Control* probe_control() {
+    return &control;
+}
+// From now on the record goes to `sink` (memory of the test, which outlives the module);
+// what was recorded so far is copied there.
+GAUGE_EXPORT_FN void probe_attach_log(probe::Log* sink) {
+    std::memcpy(sink, log_sink, sizeof *sink);
+    log_sink = sink;
+}
+}
