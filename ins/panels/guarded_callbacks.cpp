@@ -1,0 +1,36 @@
+// The fault filter and handler shared by every guarded INS callback.
+#include "ins/panels/guarded_callbacks.h"
+
+#include "ins/computer/codes.h"
+#include "ins/computer/shared_block.h"
+#include "ins/computer/unit.h"
+
+CallbackGuardState callback_guard;
+
+plat::FaultDecision CallbackFaultFilter(uint32_t code) {
+    // On the native stand-in a processor fault reaches this in signal context, so it only looks at
+    // the code; the recording is the handler's.
+    if (code == plat::kExceptionControlCExit) return plat::FaultDecision::ContinueExecution;
+    return plat::FaultDecision::ExecuteHandler;
+}
+
+void CallbackFaultHandler() {
+    // A fault between taking and freeing a steering lock would leave the client's reader spinning
+    // on the gauge thread; the lock goes first, before anything else can fault.
+    ShmReleaseHeldLocks();
+    if (callback_guard.InFaultHandler) return;
+    callback_guard.InFaultHandler = 1;
+
+    for (InsUnit& unit : ins_state.Units) {
+        // A fault inside the recording (a client notification, say) costs that unit's entry only.
+        plat::guarded(
+            [&unit] { RaiseCode(unit, kCallbackFaultKind, kCallbackFaultCategory, kCallbackFaultCode); },
+            CallbackFaultFilter);
+    }
+    for (InsUnit& unit : ins_state.Units) {
+        for (uint32_t& count : unit.RightDisplay.ChangeCount) ++count;
+    }
+    ins_state.RunFlag = 0;
+
+    callback_guard.InFaultHandler = 0;
+}
