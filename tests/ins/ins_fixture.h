@@ -53,6 +53,7 @@ protected:
         if (attached_) Detach();
         plat::standin::set_sleep_hook(nullptr);
         fake_host::remove();
+        plat::standin::reset();  // frees what a test's own client left mapped
     }
 
     void Attach() {
