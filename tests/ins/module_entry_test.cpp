@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/gauge.h"
+#include "host/host.h"
 #include "platform/standin.h"
 
 namespace {
@@ -40,6 +41,20 @@ TEST_P(InsModuleEntry, LoadCreatesTheBlockAndUnloadClosesIt) {
     EXPECT_EQ(dll_main(lib, gauge::kProcessDetach, nullptr), 1);
     EXPECT_EQ(plat::standin::mapping_references(kBlockName), 0u);
     dlclose(lib);
+}
+
+// The same through the stand-in host, which runs the entry around opening and closing the library.
+TEST_P(InsModuleEntry, TheHostsLoadAndUnloadRunTheEntry) {
+    host::reset();
+    const std::string name = GetParam();
+    const int module = host::load_module(name.substr(0, name.find('.')));
+    ASSERT_GE(module, 0) << host::last_error();
+    uint8_t* block = plat::standin::mapping_memory(kBlockName);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block[2057], 1);
+    host::unload_module(module);
+    EXPECT_EQ(plat::standin::mapping_references(kBlockName), 0u);
+    host::reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, InsModuleEntry, ::testing::Values("inscx.so", "ins.so"),
