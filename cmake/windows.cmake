@@ -20,3 +20,16 @@ if(DECK_TESTS)
     enable_testing()
     add_subdirectory(tests/windows)
 endif()
+
+# The stand-in host as deck.exe: the host library with its control side put on the real system
+# mechanisms (platform/windows/standin), and the audio stand-in as fs2audio.dll next to deck.exe,
+# where the modules' LoadLibrary("FS2AUDIO.DLL") finds it.
+add_library(platform_standin_host STATIC ${CMAKE_SOURCE_DIR}/platform/windows/standin/host_side.cpp)
+target_link_libraries(platform_standin_host PUBLIC platform)
+add_subdirectory(host)
+target_link_libraries(host PUBLIC platform_standin_host)
+
+add_subdirectory(platform/audio_standin)
+target_sources(fs2audio PRIVATE ${CMAKE_SOURCE_DIR}/platform/windows/standin/audio_forward.cpp)
+set_target_properties(fs2audio PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:deck>)
+add_dependencies(deck fs2audio jetpanel inscx ins)
