@@ -1,8 +1,8 @@
 // The guarded-callback convention of the INS gauges: one fault filter and one wrapper per callback kind.
 //
 // A guarded callback runs its body under the platform's fault guard. When the body (or any core
-// operation it calls) faults, the rest of the body is skipped, the fault is recorded as severe code
-// 09-00 in all three units, every CDU is made to redraw its right display, the frame-driven unit
+// operation it calls) faults, the rest of the body is skipped, the fault is recorded as severe code 0
+// of category 9 in all three units, every CDU is made to redraw its right display, the frame-driven unit
 // update stops (RunFlag 0) until a unit next enters STANDBY from OFF, and the callback hands the host
 // a neutral value. The control-C exit exception is let through: the body goes on, nothing changes.
 //

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ins/computer/host_bridge.h"
 #include "ins/computer/shared_block.h"
 #include "ins/computer/state_file.h"
 #include "tests/ins_panels/panels_fixture.h"
@@ -125,6 +126,23 @@ TEST_F(ConfigGauge, LaterPreInstallChangesNothing) {
     Service(h, gauge::kPreInstall);  // a panel reload
     EXPECT_TRUE(calls.empty());
     EXPECT_STREQ(ins_state.StatePath, ".\\ruvo\\first.Isd");
+}
+
+TEST_F(ConfigGauge, FaultInTheStateFileLoadIsRecordedAndTheDataSetStaysNamed) {
+    config_entries.StateFileLoad = [] {
+        calls.push_back("load");
+        return ReadInvalidMemory();
+    };
+    ins_state.RunFlag = 1;
+    gauge::GaugeHeader h = Placed("alpha");
+    Service(h, gauge::kPreInstall);
+    EXPECT_EQ(calls, (std::vector<std::string>{"names:alpha", "load"}));
+    EXPECT_EQ(ins_state.ConfigInstalled, 1u);
+    EXPECT_EQ(ins_state.RunFlag, 0u);
+    for (uint32_t id = 1; id <= 3; ++id) EXPECT_EQ(CodeKind(Unit(id), 9, 0), kCodeSevere);
+    calls.clear();
+    Service(h, gauge::kPreInstall);
+    EXPECT_TRUE(calls.empty()) << "the load is not tried again";
 }
 
 TEST_F(ConfigGauge, OtherServicesDoNothing) {
@@ -270,6 +288,49 @@ TEST_F(ConfigGauge, UnitTurnedFromOffToStandbyAfterAFaultRestartsTheUpdates) {
     EXPECT_EQ(ins_state.RunFlag, 1u);
     EXPECT_EQ(Rotation(h, 12), "1-2-3-1-2-3-") << "every present unit advances again";
     EXPECT_EQ(CodeKind(Unit(1), 9, 0), kCodeSevere) << "the recorded code stays until cleared";
+}
+
+// Host services whose variable lookup reads through a bad pointer while armed.
+bool lookup_faults = false;
+int lookups = 0;
+void FaultingLookup(gauge::ModuleVar* var) {
+    ++lookups;
+    if (lookup_faults) var->value = ReadInvalidMemory();
+}
+gauge::PanelServices faulting_services = {FaultingLookup, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr,        nullptr, nullptr, nullptr, nullptr};
+
+TEST_F(ConfigGauge, FaultDeepInTheCoreUnderTheRealConfigGaugeIsCaught) {
+    config_entries = kConfigCoreEntries;
+    ImportTable.panels = &faulting_services;
+    lookup_faults = false;
+    lookups = 0;
+    for (InsUnit& u : ins_state.Units) u.Present = 1;
+    ins_state.RunFlag = 1;
+    gauge::GaugeHeader h = config_gauge;
+    Service(h, gauge::kPreUpdate);  // unit 1 reads its host values
+    ASSERT_GT(lookups, 0);
+    Service(h, gauge::kPreUpdate);
+    const auto before = RightCounters();
+
+    lookup_faults = true;
+    Service(h, gauge::kPreUpdate);  // unit 2's first host read faults
+    lookup_faults = false;
+    EXPECT_EQ(ins_state.RunFlag, 0u);
+    EXPECT_EQ(config_state.ConfigPhase, 2);
+    for (uint32_t id = 1; id <= 3; ++id) {
+        EXPECT_EQ(CodeKind(Unit(id), 9, 0), kCodeSevere);
+        EXPECT_EQ(Unit(id).ShownCategory, 9u);
+    }
+    std::vector<uint32_t> bumped = before;
+    for (uint32_t& c : bumped) ++c;
+    EXPECT_EQ(RightCounters(), bumped);
+    for (uint32_t id = 1; id <= 3; ++id) {
+        EXPECT_EQ(shm_writer.ShmBase->Areas[id - 1].ShmLockWord, kShmLockFree);
+    }
+    lookups = 0;
+    Service(h, gauge::kPreUpdate);
+    EXPECT_EQ(lookups, 0) << "no unit update after the fault";
 }
 
 TEST_F(ConfigGauge, FaultInsideTheLockedPublicationLeavesTheLockFree) {

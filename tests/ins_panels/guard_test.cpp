@@ -231,7 +231,7 @@ TEST_F(GuardedCallbacks, FaultWhileRecordingAFaultDoesNotRecurseAndFinishesTheRe
     EXPECT_EQ(GuardedMouse([&] { read = ReadInvalidMemory(); }), 0);
     ExpectFaultRecorded(before);
     EXPECT_EQ(callback_guard.InFaultHandler, 0u);
-    EXPECT_LE(client_calls, 3);
+    EXPECT_EQ(client_calls, 3) << "each unit's recording reached the client once";
 }
 
 // A guarded callback reached from inside the recording (a client that calls back into the module).
@@ -250,6 +250,7 @@ TEST_F(GuardedCallbacks, GuardedCallbackFaultingInsideTheRecordingIsNotRecordedA
     volatile int read = 0;
     GuardedMouse([&] { read = ReadInvalidMemory(); });
     ExpectFaultRecorded(before);  // one bump, not one per nested fault
+    EXPECT_EQ(nested_results, 3) << "each nested callback still returned its neutral value";
 }
 
 TEST(CallbackFaultFilter, DecidesFromTheCodeAlone) {

@@ -9,6 +9,7 @@
 
 #include "host/gauge.h"
 #include "ins/computer/codes.h"
+#include "ins/computer/host_bridge.h"
 #include "ins/computer/lifecycle.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/unit.h"
@@ -35,9 +36,11 @@ protected:
         config_entries = kConfigCoreEntries;
         callback_guard = {};
         data_set_names = {};
+        ImportTable.panels = nullptr;  // no host services: host values read as 0
         DllMain(nullptr, gauge::kProcessAttach, nullptr);
     }
     void TearDown() override {
+        ImportTable.panels = nullptr;
         DllMain(nullptr, gauge::kProcessDetach, nullptr);
         config_entries = kConfigCoreEntries;
     }
