@@ -12,13 +12,22 @@ FsuipcMirrors mirrors;
 IvsiLink ivsi;
 CabinVariables cabin_vars;
 SimulatorInfo simulator;
+OptionState options;
+ConfigurationState configuration;
+StartupState startup;
 ElectricalState electrical;
+HydraulicState hydraulics;
+FuelState fuel;
+PneumaticState pneumatics;
+PressurisationState pressurisation;
+EngineState engines;
+SpeedBrakeState speed_brake;
+ClockState clocks;
+RadioState radios;
 DisplayGates display_gates;
 CabinState cabin;
-FuelState fuel;
 ExternalBrakeState external_brakes;
 Sp177State sp177;
-StartupState startup;
 
 void reset_aircraft_state() {
     key_hooks = {};
@@ -28,13 +37,22 @@ void reset_aircraft_state() {
     ivsi = {};
     cabin_vars = {};
     simulator = {};
+    options = {};
+    configuration = {};
+    startup = {};
     electrical = {};
+    hydraulics = {};
+    fuel = {};
+    pneumatics = {};
+    pressurisation = {};
+    engines = {};
+    speed_brake = {};
+    clocks = {};
+    radios = {};
     display_gates = {};
     cabin = {};
-    fuel = {};
     external_brakes = {};
     sp177 = {};
-    startup = {};
     reset_host_variables();
 }
 

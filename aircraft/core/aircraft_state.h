@@ -174,16 +174,211 @@ struct SimulatorInfo {
 };
 extern SimulatorInfo simulator;
 
-// ---------------------------------------------------------------- areas of later models
-// Bus bytes (0 or 28 volts), written by the electrical model.
+// ---------------------------------------------------------------- options
+// Options of the configuration file and the aircraft title (the sound volumes are with the sound
+// engine's settings).
+struct OptionState {
+    int32_t no_80_knots_call = 0;
+    int32_t no_vspeed_calls = 0;
+    int32_t init_with_apu_elec = 0;
+    int32_t init_with_gpu_elec = 0;
+    int32_t init_with_eng_shutdown = 0;
+    double initial_cabin_temp = 999.0;  // degrees C; 999: not given
+    uint8_t engine_variant = 17;        // JT8D-9, -15 or -17
+    double fuel_flow_factor = 1.0;
+    int32_t fuel_metric = 0;
+    int32_t millibars = 0;
+    int32_t isg_equipped = 0;
+};
+extern OptionState options;
+
+constexpr double kCabinTempNotGiven = 999.0;
+constexpr int kAircraftTitleBytes = 256;
+
+struct ConfigurationState {
+    uint8_t configuration_loaded = 0;  // the file has been tried
+    uint16_t title_scanned = 0;
+    char aircraft_title[kAircraftTitleBytes + 1] = {};
+};
+extern ConfigurationState configuration;
+
+// ---------------------------------------------------------------- the aircraft's start
+struct StartupState {
+    int32_t initial_state_done = 0;
+    int32_t startup_sequence_step = 10;  // 10 idle, 2..8 running, 9 finishing, 0 done
+    int32_t startup_sequence_counter = 0;
+    double random_scale_a = 0.0;
+    double random_scale_b = 0.0;
+};
+extern StartupState startup;
+
+// ---------------------------------------------------------------- systems models
+// The electrical model: bus bytes, sources, switches, drives and meters. Every bus byte holds 0 or
+// 28 volts and counts as powered above 22.
 struct ElectricalState {
-    uint8_t lamp_bus_volts = 0;
-    uint8_t instrument_bus_1_volts = 0;
+    uint8_t battery_volts = 0;
+    uint8_t lamp_bus_volts = 0;  // battery bus: the annunciator lamps
+    uint8_t dc_bus_1_volts = 0;  // generator buses (BUS OFF)
+    uint8_t dc_bus_2_volts = 0;
+    uint8_t instrument_bus_1_volts = 0;  // transfer buses (TRANSFER BUS OFF); 1 also powers the IVSI
     uint8_t instrument_bus_2_volts = 0;
-    uint8_t panel_power_1_volts = 0;
-    uint8_t panel_power_2_volts = 0;
+    uint8_t panel_power_1_volts = 0;      // the generator buses after the transfer step; a panel is
+    uint8_t panel_power_2_volts = 0;      // powered from either
+    uint8_t tr_volts[3] = {};             // TR 1, TR 2, TR 3
+    uint8_t bus_3_volts = 0;              // DC bus 1
+    uint8_t bus_5_volts = 0;              // DC bus 2
+    uint8_t bus_4_volts = 0;              // standby bus (STANDBY PWR OFF)
+    uint8_t flight_instrument_volts = 0;  // standby instrument bus
+    uint8_t battery_standby_volts = 0;    // standby supply taken from the battery bus
+    uint8_t ground_power_volts = 0;       // ground power cart: 28 connected
+    // engine generator 1, engine generator 2, APU generator
+    uint8_t generator_output_volts[3] = {};
+    uint8_t bus_source[2] = {};  // 0 none, 1 and 2 engine generators, 3 APU, 4 ground power
+    // Hold counters of the generator 1, generator 2, APU generator 1, APU generator 2 and ground
+    // power switches; 4 is idle.
+    uint8_t source_breaker_state[5] = {};
+    uint8_t ground_power_connect_request = 0;  // GRD POWER AVAILABLE clicked
+    int32_t ground_power_delay_counter = 0;    // updates since that click, 0..540
+
+    uint8_t battery_switch = 0;
+    uint8_t standby_power_switch = 0;  // 1: standby buses fed from the battery bus
+    uint8_t csd_1_disconnect_switch = 0;
+    uint8_t csd_2_disconnect_switch = 0;
+    uint8_t csd_temperature_selector = 0;  // 0 drive temperature, 1 rise
+    uint8_t bus_transfer_switch = 0;       // 0 transfer and DC tie act, 1 each side on its own
+    // 0 centre, 1 ON, 2 OFF
+    uint8_t generator_1_switch = 0;
+    uint8_t generator_2_switch = 0;
+    uint8_t apu_generator_1_switch = 0;
+    uint8_t apu_generator_2_switch = 0;
+    uint8_t ground_power_switch = 0;
+    uint8_t residual_volts_switch = 0;
+    uint8_t dc_meter_selector = 0;  // 0..6
+    uint8_t ac_meter_selector = 0;  // 0..6
+
+    // constant-speed drives of engines 1 and 2
+    int32_t csd_disconnected[2] = {};
+    int32_t csd_oil_pressure[2] = {};
+    double csd_drive_temperature[2] = {};  // degrees C, as modelled
+    double csd_rise_indication[2] = {};    // degrees C, shown with the selector at 1
+    double csd_oil_temperature[2] = {};    // degrees C, the needles
+
+    double electrical_load = 0.0;      // amperes
+    double generator_current[3] = {};  // amperes: engine generators 1, 2, APU generator
+    double generator_ammeter[3] = {};  // their needles
+    double tr_current[3] = {};         // amperes: TR 1 to TR 3
+    double dc_ammeter_target = 0.0;    // amperes
+    double dc_voltmeter_target = 0.0;  // volts
+    double frequency_target = 0.0;     // hertz
+    double ac_voltmeter_target = 0.0;  // on the buses' 28-volt scale
+    double dc_ammeter = 0.0;
+    double dc_voltmeter = 0.0;
+    double frequency_meter = 0.0;
+    double ac_voltmeter = 0.0;
+
+    // Updates left before a host toggle may be sent again: battery master, avionics master,
+    // landing lights, taxi lights, anti-collision light.
+    uint8_t host_toggle_wait[5] = {};
 };
 extern ElectricalState electrical;
+
+// Switches and flags of other panels that the electrical model reads: the lights panel's landing,
+// taxi and anti-collision switches (0 off, 1 on) and the autopilot engage panel's glideslope
+// capture, which splits the DC buses.
+struct ElectricalInputs {
+    int32_t landing_lights_outboard = 0;
+    int32_t landing_lights_inboard = 0;
+    uint8_t taxi_light_switch = 0;
+    uint8_t anti_collision_switch = 0;
+    int32_t ap_glideslope_capture = 0;
+};
+extern ElectricalInputs electrical_inputs;
+
+struct HydraulicState {
+    int32_t hydraulic_pump_switch[4] = {};  // engine 1, engine 2, electric 1, electric 2
+    int32_t ground_interconnect_switch = 0;
+    // psi: system A, system B, standby, engine pump 1, engine pump 2, electric pump 1, electric pump 2
+    int32_t hydraulic_pressure[7] = {};
+    int32_t hydraulic_pump_target[5] = {};  // engine 1, engine 2, electric 1, electric 2, standby
+    double hydraulic_quantity[3] = {};      // percent: A, B, standby
+    int32_t manual_reversion_active = 0;
+    uint8_t yaw_damper_switch = 0;
+};
+extern HydraulicState hydraulics;
+
+// Pump order: left outer, left inner, right inner, right outer, centre left, centre right.
+// Tank order: left, right, centre.
+struct FuelState {
+    int32_t fuel_levels_seen = 0;
+    uint8_t fuel_refresh_request = 0;  // re-read the tank weights at the next fuel pass
+    uint8_t fuel_menu_latch = 0;       // a host menu or dialog was open at the last check
+    double tank_capacity_gal[3] = {};
+    int32_t boost_pump_switch[6] = {};
+    uint8_t boost_pump_pressure[6] = {};  // 38: full pressure
+    int32_t crossfeed_switch = 0;
+    double fuel_temperature[2] = {};  // degrees C
+};
+extern FuelState fuel;
+
+// Bleed air and air conditioning. Valves 0 closed .. 2 open; switches nonzero on.
+struct PneumaticState {
+    uint8_t apu_bleed_switch = 0;
+    uint8_t engine_bleed_switch[2] = {};
+    uint8_t isolation_valve_switch = 0;  // 0 AUTO, 1 OPEN, 2 CLOSE
+    uint8_t pack_switch[2] = {};
+    uint8_t gasper_fan_switch = 0;
+    uint8_t apu_bleed_valve = 0;
+    uint8_t engine_bleed_valve[2] = {};
+    uint8_t isolation_valve = 0;
+    uint8_t engine_bleed_trip[2] = {};
+    uint8_t pack_trip[2] = {};
+    uint8_t duct_overheat_flag[2] = {};
+    double duct_pressure_needle[2] = {};
+    double zone_temperature = 0.0;  // degrees C, the air conditioning model's zone
+};
+extern PneumaticState pneumatics;
+
+struct PressurisationState {
+    double landing_altitude_setting = 0.0;  // feet
+    uint8_t pressurisation_reset_request = 0;
+};
+extern PressurisationState pressurisation;
+
+struct EngineState {
+    uint8_t engine_1_starting = 0;
+    uint8_t engine_2_starting = 0;
+    double engine_1_oil_temperature = 0.0;  // degrees C
+    double engine_2_oil_temperature = 0.0;
+    double engine_1_egt = 0.0;
+    double engine_2_egt = 0.0;
+    double apu_rpm_percent = 100.0;
+    int32_t apu_stop_request = 0;
+    uint8_t apu_switch = 1;  // 0 OFF, 1 ON, 2 START
+};
+extern EngineState engines;
+
+struct SpeedBrakeState {
+    double speed_brake_lever = 0.0;  // 0 down .. 16383 up
+    double speed_brake_lever_sent = 0.0;
+    int32_t speed_brake_armed = 0;
+    int32_t speed_brake_auto_enable = 0;
+    uint8_t speed_brake_input_active = 0;
+};
+extern SpeedBrakeState speed_brake;
+
+// Clock counters: set 0 elapsed time, 1 flight time, 2 clock time; hours, minutes, seconds.
+struct ClockState {
+    uint8_t clock_counters[3][3] = {};
+};
+extern ClockState clocks;
+
+struct RadioState {
+    uint8_t nav1_switch = 0;
+    uint8_t nav2_switch = 0;
+    int32_t radio_lighting_switch = 0;
+    uint8_t memory_digits[4] = {};  // the memory unit's thumbwheels
+};
+extern RadioState radios;
 
 // Lighting overlays: hidden everywhere while global_display_gate is set, per group while the
 // group's lighting switch is 0.
@@ -199,17 +394,12 @@ struct CabinState {
     uint8_t cabin_power_switch = 0;   // 0 or 1
     uint8_t fasten_belts_switch = 0;  // 0 OFF, 1 AUTO, 2 ON
     uint8_t no_smoking_switch = 0;    // 0 OFF, 1 AUTO, 2 ON
-    double cabin_temperature = 0.0;   // degrees C
-    double cabin_altitude = 0.0;      // feet
+    int32_t emergency_exit_lights_armed = 0;
+    double cabin_temperature = 0.0;  // degrees C
+    double cabin_altitude = 0.0;     // feet
     double cabin_rate_fpm = 0.0;
 };
 extern CabinState cabin;
-
-struct FuelState {
-    uint8_t fuel_refresh_request = 0;  // re-read the tank weights at the next fuel pass
-    uint8_t fuel_menu_latch = 0;       // a host menu or dialog was open at the last check
-};
-extern FuelState fuel;
 
 // External brake ramps 0..200 written to the host's brakes.
 struct ExternalBrakeState {
@@ -221,18 +411,9 @@ extern ExternalBrakeState external_brakes;
 // The autopilot controller.
 struct Sp177State {
     double sp177_selected_mach = 0.0;
+    int32_t fsuipc_in_07e4 = 0;
 };
 extern Sp177State sp177;
-
-// The aircraft's start: initial state and start-up panel sequence.
-struct StartupState {
-    int32_t initial_state_done = 0;
-    int32_t startup_sequence_step = 10;  // 10 idle, 2..8 running, 9 finishing, 0 done
-    int32_t startup_sequence_counter = 0;
-    double random_scale_a = 0.0;
-    double random_scale_b = 0.0;
-};
-extern StartupState startup;
 
 // Puts every group back to its load-time value.
 void reset_aircraft_state();

@@ -27,6 +27,8 @@ protected:
         jet::module_init();
         service(gauge::kPreInstall);
         service(gauge::kPreInitialize);
+        fake::panel().events.clear();
+        fake::panel().lookups.clear();
     }
     void TearDown() override { jet::module_deinit(); }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,12 +131,12 @@ TEST_F(HostFrame, OtherHooksSendNothingAtThePress) {
 
 TEST_F(HostFrame, ReadBatchGoesOutInTheFirstExchangeOfEachFrame) {
     const std::vector<std::pair<uint32_t, uint32_t>> batch = {
-        {0x3365, 1}, {0x115E, 1}, {0x02BC, 4}, {0x35A0, 8}, {0x02B4, 4}, {0x30C0, 8}, {0x3328, 2},
-        {0x332A, 2}, {0x057C, 4}, {0x0894, 2}, {0x092C, 2}, {0x0BC4, 2}, {0x0BC6, 2}, {0x0264, 2},
-        {0x05DC, 2}, {0x6D10, 1}, {0x3330, 2}, {0x6D11, 1}, {0x6D12, 1}, {0x6D13, 1}, {0x0BC8, 2},
-        {0x02FB, 1}, {0x0B20, 2}, {0x8320, 1}, {0x2EE0, 4}, {0x2EE8, 8}, {0x2EF0, 8}, {0x3300, 2},
-        {0x07C4, 4}, {0x0800, 4}, {0x07FC, 4}, {0x2AAC, 4}, {0x0C49, 1}, {0x0578, 4}, {0x0842, 2},
-        {0x0BC0, 2},
+        {0x3365, 1}, {0x115E, 1}, {0x02BC, 4}, {0x35A0, 8}, {0x02B4, 4}, {0x30C0, 8},
+        {0x3328, 2}, {0x332A, 2}, {0x057C, 4}, {0x0894, 2}, {0x092C, 2}, {0x0BC4, 2},
+        {0x0BC6, 2}, {0x0264, 2}, {0x05DC, 2}, {0x6D10, 1}, {0x3330, 2}, {0x6D11, 1},
+        {0x6D12, 1}, {0x6D13, 1}, {0x0BC8, 2}, {0x02FB, 1}, {0x0B20, 2}, {0x8320, 1},
+        {0x2EE0, 4}, {0x2EE8, 8}, {0x2EF0, 8}, {0x3300, 2}, {0x07C4, 4}, {0x0800, 4},
+        {0x07FC, 4}, {0x2AAC, 4}, {0x0C49, 1}, {0x0578, 4}, {0x0842, 2}, {0x0BC0, 2},
     };
     place_panel();
     host::frame();
@@ -224,6 +226,56 @@ TEST_F(HostFrame, AFailingOrAbsentFsuipcLinkCrashesNothing) {
         host::unload_module(module);
         EXPECT_FALSE(plat::standin::fsuipc_is_open());
     }
+}
+
+// ---------------------------------------------------------------- the aircraft's start
+TEST_F(HostFrame, AGroundStartAlignsTheHostAndStowsTheSpoilersAtPreInstall) {
+    host::set_var(60, 1);
+    host::set_var(74, 1534.0);
+    host::set_var(364, 1);
+    host::set_var(363, 1);
+    host::set_var(740, 1);
+    host::set_named("KORACABINALT", 0.0);
+    host::clear_key_log();
+    place_panel();
+    std::vector<uint32_t> ids;
+    for (const auto& record : host::key_log()) ids.push_back(record.id);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{65923, 65924, 65786}));
+    host::frame();
+    EXPECT_EQ(host::named("KORACABINALT"), 2534.0) << "the cabin starts at the field";
+}
+
+TEST_F(HostFrame, AnAirborneStartPutsTheCabinAt6000FeetAnd25Degrees) {
+    host::set_var(60, 0);
+    host::set_var(74, 20000.0);
+    host::set_named("KORACABINALT", 0.0);
+    host::set_named("KORACABINTEMP", 0.0);
+    place_panel();
+    host::run_frames(35);
+    EXPECT_EQ(host::named("KORACABINALT"), 21000.0);
+    host::frame();
+    EXPECT_EQ(host::named("KORACABINALT"), 7000.0);
+    EXPECT_EQ(host::named("KORACABINTEMP"), 125.0);
+}
+
+TEST_F(HostFrame, TheConfigurationFileSetsTheChimeVolume) {
+    if (!lists("fs2crew_audio")) GTEST_SKIP() << "no sound engine gauge in the module";
+    const std::string root = ::testing::TempDir() + "jetcore_host_cfg";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root + "/FW.ini") << "CabinChimeVolume 0.25\nCabinChimeVolume 4\n";
+    plat::standin::set_sim_root(root);
+    place_panel();
+    host::frame();
+    host::set_named("KORABELTS", 2.0);
+    host::frame();
+    plat::standin::set_sim_root("");
+    std::filesystem::remove_all(root);
+    const auto& log = plat::standin::audio_log();
+    auto chime =
+        std::find_if(log.begin(), log.end(), [](const auto& call) { return call.text == "zk732_chime"; });
+    ASSERT_NE(chime, log.end());
+    EXPECT_FLOAT_EQ(static_cast<float>(chime->value), 4.0f) << "each line of the file in turn";
 }
 
 }  // namespace
