@@ -676,13 +676,16 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
             return -1;
         }
     }
-    for (ElementState& st : p->elements) {
-        if (st.element->kind != gauge::ElementKind::String) continue;
-        auto* s = reinterpret_cast<gauge::StringElement*>(st.element);
-        if (s->max_chars > kMaxStringChars) {
+    for (const ElementState& st : p->elements) {
+        if (st.element->kind == gauge::ElementKind::String &&
+            reinterpret_cast<gauge::StringElement*>(st.element)->max_chars > kMaxStringChars) {
             set_error("gauge " + p->name + ": string element longer than the host allows");
             return -1;
         }
+    }
+    for (ElementState& st : p->elements) {
+        if (st.element->kind != gauge::ElementKind::String) continue;
+        auto* s = reinterpret_cast<gauge::StringElement*>(st.element);
         st.max_chars = s->max_chars;
         st.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
         st.save_text = std::make_unique<char[]>(s->max_chars + 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,25 @@ TEST_F(HostTest, UnloadSendsPreKillThenDeinitThenDllMainDetach) {
     EXPECT_EQ(host::find_placement("Probe"), -1);
     EXPECT_EQ(host::find_module("hostprobe"), -1);
     host::frame();  // nothing of the module is called any more
+}
+
+TEST_F(HostTest, HandlerLeftRegisteredByTheModuleIsDroppedAtUnload) {
+    control->keep_handler = true;
+    host::unload_module(module);
+    EXPECT_EQ(host::key_handler_count(), 0);
+    host::send_key_event(66241, 0);  // would call into the closed library
+    EXPECT_EQ(host::var(364), 1);
+}
+
+TEST_F(HostTest, ModuleWhoseDllMainRefusesTheAttachIsNotLoaded) {
+    host::reset();
+    setenv(probe::kRefuseAttachVariable, "1", 1);
+    EXPECT_LT(host::load_module("hostprobe"), 0);
+    unsetenv(probe::kRefuseAttachVariable);
+    EXPECT_NE(host::last_error().find("refused"), std::string::npos) << host::last_error();
+    EXPECT_EQ(host::key_handler_count(), 0) << "module_init ran";
+    EXPECT_EQ(host::find_module("hostprobe"), -1);
+    EXPECT_GE(host::load_module("hostprobe"), 0) << host::last_error();
 }
 
 TEST_F(HostTest, MissingModuleFailsWithAMessage) {

@@ -48,10 +48,14 @@ struct Control {
     int32_t lookup_token = 107;  // looked up at every pre-update of Probe
     double looked_up = 0;        // the record after the lookup
     double looked_up_old = 0;
-    uint32_t resend_id = 0;  // the key handler sends this event again when it sees it
-    bool bound = false;      // ILH_TCAS!IVSI.power is bound
-    double bound_write = 1;  // written through the binding at every pre-update
+    uint32_t resend_id = 0;     // the key handler sends this event again when it sees it
+    bool bound = false;         // ILH_TCAS!IVSI.power is bound
+    double bound_write = 1;     // written through the binding at every pre-update
+    bool keep_handler = false;  // module deinit leaves its key-event handler registered
 };
+
+// Set in the environment, it makes DllMain refuse the attach.
+constexpr const char* kRefuseAttachVariable = "HOSTPROBE_REFUSE_ATTACH";
 
 // Characters of Probe's string element (buffer max + 1).
 constexpr uint32_t kProbeStringChars = 8;

@@ -1,5 +1,6 @@
 // A gauge module for the host's own tests: gauges with every element kind, every service code,
 // every kind of mouse rectangle and every panel service, recording each call in a log.
+#include <cstdlib>
 #include <cstring>
 
 #include "host/gauge.h"
@@ -238,7 +239,7 @@ void module_init() {
 
 void module_deinit() {
     record(probe::What::ModuleDeinit, probe::kModule, 0);
-    host()->unregister_key_event_handler(key_handler, nullptr);
+    if (!control.keep_handler) host()->unregister_key_event_handler(key_handler, nullptr);
 }
 
 }  // namespace
@@ -254,7 +255,7 @@ GAUGE_EXPORT_FN int32_t GAUGE_STDCALL DllMain(void*, uint32_t reason, void*) {
         control = probe::Control{};
     }
     record(probe::What::DllMain, probe::kModule, static_cast<int32_t>(reason));
-    return 1;
+    return reason == gauge::kProcessAttach && std::getenv(probe::kRefuseAttachVariable) != nullptr ? 0 : 1;
 }
 
 // Test-only accessors.
