@@ -26,10 +26,9 @@ endif()
 # where the modules' LoadLibrary("FS2AUDIO.DLL") finds it.
 add_library(platform_standin_host STATIC ${CMAKE_SOURCE_DIR}/platform/windows/standin/host_side.cpp)
 target_link_libraries(platform_standin_host PUBLIC platform)
-add_subdirectory(host)
-target_link_libraries(host PUBLIC platform_standin_host)
-
 add_subdirectory(platform/audio_standin)
 target_sources(fs2audio PRIVATE ${CMAKE_SOURCE_DIR}/platform/windows/standin/audio_forward.cpp)
+add_subdirectory(host)
+target_link_libraries(host PUBLIC platform_standin_host)
 set_target_properties(fs2audio PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:deck>)
 add_dependencies(deck fs2audio jetpanel inscx ins)

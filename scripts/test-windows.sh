@@ -67,5 +67,8 @@ if wine reg add 'HKLM\Software\DeckRegTool' /v SetupPath /d 'C:\Sim\Deck' /f /re
     export DECK_REG_TOOL_VALUE='C:\Sim\Deck'
 fi
 
+# One Wine server for all the test programs, instead of one starting per program.
+wineserver -p5 >/dev/null 2>&1 || true
+
 echo "== win32 tests (Wine)"
 ctest --test-dir build/win32 --output-on-failure
