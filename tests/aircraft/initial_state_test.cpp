@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "aircraft/core/system_passes.h"
 #include "tests/aircraft/frame_fixture.h"
 
 namespace {
@@ -30,9 +31,13 @@ protected:
         for (const auto& e : panel().events) ids.push_back(e.id);
         return ids;
     }
-    // Updates until the one-time initial state has run (ten_second_cycle 36).
+    // Runs the frame up to the update before the one-time initial state, then that state's own
+    // step, so that what it set is seen before the systems models of the update move it on.
     void to_initial_state() {
-        while (jet::frame.ten_second_cycle < 36) update();
+        while (jet::frame.ten_second_cycle < 35) update();
+        ASSERT_EQ(jet::startup.initial_state_done, 0);
+        jet::frame.ten_second_cycle = 36;
+        jet::initial_state_pass();
         ASSERT_EQ(jet::startup.initial_state_done, 1);
     }
 };
@@ -174,10 +179,7 @@ TEST_F(Start, AirborneStartReachesItsInitialValues) {
     EXPECT_EQ(jet::radios.nav1_switch, 2);
     EXPECT_EQ(jet::radios.nav2_switch, 2);
 
-    update(35);
-    EXPECT_EQ(jet::startup.initial_state_done, 0);
-    update();
-    ASSERT_EQ(jet::startup.initial_state_done, 1);
+    to_initial_state();
     EXPECT_DOUBLE_EQ(jet::cabin.cabin_altitude, 6000.0);
     EXPECT_DOUBLE_EQ(jet::cabin.cabin_temperature, 25.0);
     EXPECT_DOUBLE_EQ(jet::pneumatics.zone_temperature, 25.0);
@@ -258,6 +260,15 @@ TEST_F(Start, PanelLightsFollowTheHostUnlessTheGlobalGateIsSet) {
     to_initial_state();
     EXPECT_EQ(jet::display_gates.pedestal_display_gate, 0);
     EXPECT_EQ(jet::radios.radio_lighting_switch, 0);
+}
+
+TEST_F(Start, TheInitialStateComesAtTheThirtySixthUpdate) {
+    load_with([] { fake::set_var(60, 1); });
+    update(35);
+    EXPECT_EQ(jet::startup.initial_state_done, 0);
+    update();
+    EXPECT_EQ(jet::startup.initial_state_done, 1);
+    EXPECT_DOUBLE_EQ(jet::sp177.sp177_selected_mach, 0.7);
 }
 
 TEST_F(Start, TheInitialStateRunsOnce) {
@@ -356,7 +367,8 @@ TEST_P(SequenceEnd, AppliesTheElectricalOption) {
     jet::options.init_with_gpu_elec = c.gpu;
     jet::options.init_with_apu_elec = c.apu;
     jet::engines.apu_stop_request = 1;
-    run_sequence(252);
+    jet::startup.startup_sequence_step = 9;  // step 8 has just ended
+    jet::startup_sequence_pass();
     ASSERT_EQ(jet::startup.startup_sequence_step, 0);
     EXPECT_EQ(jet::electrical.ground_power_volts, c.ground_power_volts);
     EXPECT_EQ(jet::electrical.ground_power_switch, c.ground_power_switch);

@@ -75,6 +75,7 @@ TEST_F(Frame, ModuleDeinitRemovesHandlerThenDestroysStreamsThenClosesFsuipc) {
     for (uint32_t stream : streams) ASSERT_NE(stream, 0u);
     ASSERT_TRUE(plat::standin::fsuipc_is_open());
     panel().calls.clear();
+    panel().events.clear();
     panel().on_unregister = [] {
         at_unregister = {plat::standin::fsuipc_is_open(), plat::standin::audio_log().size()};
     };

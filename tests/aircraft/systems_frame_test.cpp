@@ -312,14 +312,24 @@ TEST_F(Frame, PeriodicExchangeAtCycle90) {
     EXPECT_NEAR(jet::air.magnetic_variation, -1820 * 360.0 / 65536, 1e-12);
 }
 
-TEST_F(Frame, PeriodicPedestalLightsEventNeedsTransferBusAndGate) {
-    jet::display_gates.pedestal_display_gate = 1;
-    update(90);
-    EXPECT_EQ(fake::count_events(66056), 0);
+TEST_F(Frame, PeriodicPedestalLightsEventNeedsTheGateAndTransferBus1) {
+    fake::set_var(625, 60.0);  // engines running: the generators power the transfer buses
+    fake::set_var(644, 60.0);
     jet::electrical.instrument_bus_1_volts = 28;
+    update(90);
+    ASSERT_NE(jet::electrical.instrument_bus_1_volts, 0);
+    EXPECT_EQ(fake::count_events(66056), 0) << "pedestal lighting off";
+    jet::display_gates.pedestal_display_gate = 1;
     update(180);
     EXPECT_EQ(fake::count_events(66056), 1);
     EXPECT_EQ(fake::count_events(66057), 0);
+}
+
+TEST_F(Frame, PeriodicPedestalLightsEventWaitsForPower) {
+    jet::display_gates.pedestal_display_gate = 1;
+    update(90);
+    ASSERT_EQ(jet::electrical.instrument_bus_1_volts, 0);
+    EXPECT_EQ(fake::count_events(66056), 0);
 }
 
 TEST_F(Frame, OutsideProgramFlagAt7B92) {
@@ -418,17 +428,21 @@ TEST_F(Frame, IvsiPowerFollowsTransferBus1OnceLinked) {
     service(gauge::kPreInitialize);
     update();
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.power"], 0.0);
+    fake::set_var(625, 60.0);  // engine 1's generator powers transfer bus 1
+    fake::set_var(644, 60.0);
     jet::electrical.instrument_bus_1_volts = 28;
     update();
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.power"], 1.0);
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.redraw"], 7.0);
 
     service(gauge::kPreKill);
+    fake::set_var(625, 0.0);
+    fake::set_var(644, 0.0);
     jet::electrical.instrument_bus_1_volts = 0;
-    update();
+    update(2);
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.power"], 1.0) << "pre-kill drops the link until relinked";
     service(gauge::kPreInitialize);
-    update();
+    update(2);
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.power"], 0.0);
 }
 
