@@ -3,6 +3,10 @@
 //
 // DirectInputCreateEx with IID_IDirectInput7A is the version-7 entry; both the cross
 // compiler's import library and Wine's dinput.dll provide it.
+//
+// Creating and releasing the device is safe inside DllMain; acquiring it is not: Wine's
+// DirectInput starts its input thread at the first acquire and waits for it, which the loader
+// lock holds up for good. The module acquires only from gauge callbacks.
 #ifndef DIRECTINPUT_VERSION
 #define DIRECTINPUT_VERSION 0x0700
 #endif
@@ -27,6 +31,8 @@ KeyboardState keyboard_state;
 
 KbdResult kbd_create(WindowHandle window, uint32_t buffer_size) {
     kbd_destroy();
+    // No window, no cooperative level: nothing is created.
+    if (window == 0) return kKbdErrCooperative;
     void* input = nullptr;
     if (FAILED(DirectInputCreateEx(windows::own_instance(), kDirectInputVersion, IID_IDirectInput7A, &input,
                                    nullptr)) ||
@@ -47,8 +53,7 @@ KbdResult kbd_create(WindowHandle window, uint32_t buffer_size) {
         return kKbdErrFormat;
     }
     const HWND hwnd = reinterpret_cast<HWND>(static_cast<uintptr_t>(window));
-    if (window == 0 ||
-        FAILED(keyboard_state.device->SetCooperativeLevel(hwnd, DISCL_EXCLUSIVE | DISCL_FOREGROUND))) {
+    if (FAILED(keyboard_state.device->SetCooperativeLevel(hwnd, DISCL_EXCLUSIVE | DISCL_FOREGROUND))) {
         kbd_destroy();
         return kKbdErrCooperative;
     }

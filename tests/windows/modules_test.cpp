@@ -80,6 +80,28 @@ TEST(ins_module_makes_the_shared_block_at_load) {
     }
 }
 
+// With the host's main window there, the INS sets up its keyboard while the loader holds its
+// lock; loading and unloading must not stall on it.
+TEST(ins_module_loads_with_the_host_main_window_present) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "FS98MAIN";
+    RegisterClassA(&wc);
+    HWND main = CreateWindowExA(0, "FS98MAIN", "Deck", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    CHECK(main != nullptr);
+    ShowWindow(main, SW_SHOW);
+    SetForegroundWindow(main);
+    const char* files[] = {"inscx.dll", "ins.dll"};
+    for (const char* file : files) {
+        HMODULE lib = LoadLibraryA(module_path(file).c_str());
+        CHECK(lib != nullptr);
+        if (lib) CHECK(FreeLibrary(lib));
+    }
+    DestroyWindow(main);
+}
+
 // Each module's fault guard removes its exception handler at unload. A handler left behind would
 // be called first for the next fault and itself fault where its code was, so the filter here
 // would see an access violation instead of the division fault.
