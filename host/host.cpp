@@ -421,7 +421,8 @@ bool deliver(const gauge::MouseRect& r, uint32_t event, gauge::PixPoint point) {
     return true;
 }
 
-// A child takes the event itself; a parent hands it to the first child inside it that takes it.
+// A child takes the event itself; a parent hands it to the first of its own children (not those
+// of a parent nested in it) that takes it.
 int resolve_rect(const Placement& p, int rect, uint32_t event) {
     const gauge::MouseRect* table = p.header.mouse;
     if (table == nullptr || rect < 0 || rect >= p.mouse_count) return -1;
@@ -430,7 +431,7 @@ int resolve_rect(const Placement& p, int rect, uint32_t event) {
     for (int i = rect; i < p.mouse_count; ++i) {
         if (table[i].type == gauge::MouseRectType::Parent) ++depth;
         if (table[i].type == gauge::MouseRectType::ParentEnd && --depth == 0) break;
-        if (rect_takes(table[i], event)) return i;
+        if (depth == 1 && rect_takes(table[i], event)) return i;
     }
     return -1;
 }

@@ -110,9 +110,11 @@ int key_handler_count();
 
 // ---------------------------------------------------------------- mouse
 // Delivers `event` to mouse rectangle `rect` (index into the gauge's mouse table) of a
-// placement, or to the first rectangle whose tooltip equals `tooltip`. The rectangle's mask
-// must hold the event (else nothing happens and false is returned). The click point is the
-// rectangle's centre unless given.
+// placement, or to the first rectangle whose tooltip equals `tooltip`. A child rectangle takes
+// the event when its mask holds it; a parent hands it to the first of its own children that does.
+// When none takes it, or the placement's window is closed, nothing happens and false is
+// returned (with last_error). The click point, in gauge pixels, is the rectangle's centre
+// unless given. A ChildEvent rectangle sends its key event with value 0.
 bool mouse(int placement, int rect, uint32_t event);
 bool mouse_at(int placement, int rect, uint32_t event, gauge::PixPoint point);
 bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event);

@@ -105,6 +105,12 @@ std::string quoted(const std::string& s) {
 
 std::string resolve(const Run& r, const std::string& path) {
     if (path.empty()) fail("empty path");
+    if (r.options->confine_paths) {
+        const std::filesystem::path p(path);
+        bool climbs = p.is_absolute();
+        for (const auto& part : p) climbs = climbs || part == "..";
+        if (climbs) fail("path " + path + " leaves the script's folder");
+    }
     if (path[0] == '/' || r.options->base_dir.empty()) return path;
     return r.options->base_dir + "/" + path;
 }
@@ -694,7 +700,9 @@ void cmd_echo(Run& r) {
 void cmd_load(Run& r) {
     const text::Token& w = word(r, 1, "load MODULE");
     no_more(r, 2, "load MODULE");
-    const std::string path = w.text.find('/') != std::string::npos ? resolve(r, w.text) : w.text;
+    const bool by_path = w.text.find('/') != std::string::npos;
+    if (by_path && r.options->confine_paths) fail("modules load by name only here");
+    const std::string path = by_path ? resolve(r, w.text) : w.text;
     if (load_module(path) < 0) fail(last_error());
 }
 

@@ -16,6 +16,9 @@ struct ScriptOptions {
     std::ostream* out = nullptr;        // print and echo output (null: std::cout)
     std::ostream* err = nullptr;        // errors and failed expects (null: std::cerr)
     uint64_t max_frames = 100'000'000;  // frames one script may run in all, a guard for outside input
+    // For scripts from outside (a fuzzer): modules load by name from the module folder only, and
+    // panel and root paths stay below the script's folder (relative, no "..").
+    bool confine_paths = false;
 };
 
 enum class ScriptResult {

@@ -524,6 +524,7 @@ TEST_F(HostTest, TooltipFindsTheParentAndItsChildTakesTheEvent) {
     EXPECT_EQ(last(What::Mouse)->code, 1);
     EXPECT_TRUE(host::mouse_tooltip(p, "Toggle key", gauge::kMouseLeftSingle));
     EXPECT_TRUE(key_sent(65907, 0));
+    EXPECT_FALSE(host::mouse_tooltip(p, "Probe", gauge::kMouseWheelUp)) << "went to a grandchild";
     EXPECT_FALSE(host::mouse_tooltip(p, "Nobody", gauge::kMouseLeftSingle));
     EXPECT_FALSE(host::mouse_tooltip(p, "Toggle key", gauge::kMouseWheelUp));
 }

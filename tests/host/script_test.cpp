@@ -297,6 +297,38 @@ TEST_F(ScriptTest, KinematicsFromAScript) {
     EXPECT_NEAR(host::var(72) * 1.278976924368144e-12, 1.0 / 60, 1e-9);  // one arcminute east
 }
 
+TEST_F(ScriptTest, ConfinedScriptsLoadByNameAndStayInTheirFolder) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"load ./hostprobe.so", "modules load by name only here"},
+        {"load /usr/lib/libc.so", "modules load by name only here"},
+        {"panel ../x.panel", "leaves the script's folder"},
+        {"panel /etc/passwd", "leaves the script's folder"},
+        {"root a/../../b", "leaves the script's folder"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        host::ScriptOptions options;
+        options.name = "t.deck";
+        options.base_dir = ::testing::TempDir();
+        options.out = &out;
+        options.err = &err;
+        options.confine_paths = true;
+        EXPECT_EQ(host::run_script(c.line, options), host::ScriptResult::Error) << c.line;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+    std::ostringstream out, err;
+    host::ScriptOptions options;
+    options.out = &out;
+    options.err = &err;
+    options.confine_paths = true;
+    EXPECT_EQ(host::run_script("load hostprobe\nlist hostprobe\n", options), host::ScriptResult::Ok)
+        << err.str();
+}
+
 TEST_F(ScriptTest, ArbitraryInputNeverCrashes) {
     const char* words[] = {"load",    "unload",
                            "place",   "open",
