@@ -12,3 +12,5 @@ for preset in default asan; do
     echo "== $preset tests"
     ctest --preset "$preset"
 done
+echo "== windows build and tests under wine"
+bash scripts/test-windows.sh
