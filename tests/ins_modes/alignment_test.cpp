@@ -410,10 +410,12 @@ TEST_F(Alignment, FromStandbyToNavReadyOnTheHostClock) {
     for (int s = 0; s < 140; ++s) Second(u);
     if (u.StatusNumber == 9) GTEST_SKIP() << "the status figure does not count yet";
 
-    // 126 + 31 + 255 + 255 s at the alignment rates, one figure at a time.
+    // 126 + 31 + 255 + 255 s at the alignment rates, one figure at a time; a rate that is not
+    // exactly 1 / n can take a second more per figure.
     while (!u.NavReadyLight && HostTick() < align_tick + 800) Second(u);
     EXPECT_EQ(u.StatusNumber, 5);
-    EXPECT_NEAR(static_cast<double>(HostTick() - align_tick), 667.0, 4.0);
+    EXPECT_GE(HostTick() - align_tick, 666u);
+    EXPECT_LE(HostTick() - align_tick, 672u);
     EXPECT_EQ(u.StatusState, kStatusAlign50);
     // 40 s a figure down to 0, where a unit at ALIGN waits for its knob.
     for (int s = 0; s < 205; ++s) Second(u);

@@ -317,10 +317,11 @@ TEST_F(ModeMachine, LeavingNavClosesTheNavTimeAndDropsTheMixingState) {
     EXPECT_EQ(u.WaypointDefined[0], 1);
     EXPECT_EQ(u.NavDisplayKind, 4u);
 
+    // Half an hour later, mixing with the other units.
     u.StatusState = kStatusTripleMix;
     u.StatusNumber = 3;
-    SetTick(kStartTick + 1800);
-    Frame(u);
+    u.StatusCounter = 3.0;
+    u.Tick = kStartTick + 1800;
     u.KnobPosition = static_cast<int32_t>(kModeAlign);
     EXPECT_EQ(ModeStep(u, -1), 1);
     EXPECT_EQ(u.OperatingMode, kModeAlign);
