@@ -2,6 +2,7 @@
 // bus transfer, rectifiers, DC tie and standby buses, and what each lost source takes with it.
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,9 @@ struct Loss {
     Names dropped;
     int updates = 3;
 };
+void PrintTo(const Loss& loss, std::ostream* os) {
+    *os << loss.name;
+}
 
 const Names kAllFromGroundPower = {"dc_bus_1_volts",
                                    "dc_bus_2_volts",
@@ -376,6 +380,9 @@ struct TransferCase {
     uint8_t transfer_1, transfer_2, tr_1, tr_2, tr_3, dc_1, dc_2;
     double current_1, current_2, current_3;
 };
+void PrintTo(const TransferCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TransferCase kTransfers[] = {
     {"BothLive", true, true, 0, 0, 28, 28, 28, 28, 28, 28, 28, 22, 22, 11},

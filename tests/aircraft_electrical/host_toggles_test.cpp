@@ -2,6 +2,7 @@
 // step with the aircraft's switches, also against a host that shows a toggle late or not at all.
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,9 @@ struct LightsCase {
     double host_landing, host_taxi, host_anti_collision;
     int landing_events, taxi_events, anti_collision_events;
 };
+void PrintTo(const LightsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LightsCase kLights[] = {
     {"LandingWithoutPanelPowerStaysOff", Power::BatteryOnly, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},

@@ -1,5 +1,6 @@
 // The electrical meters and needles, the load and generator currents, and the constant-speed
 // drives with their temperature needles.
+#include <ostream>
 #include <string>
 
 #include "tests/aircraft_electrical/electrical_fixture.h"
@@ -24,6 +25,9 @@ struct DcCase {
     double ammeter;
     double voltmeter;
 };
+void PrintTo(const DcCase& c, std::ostream* os) {
+    *os << "position " << int(c.position);
+}
 
 const DcCase kDcCases[] = {
     {DcState::SplitBus1Dead, 0, 0, 28},   {DcState::SplitBus1Dead, 1, 0, 28},
@@ -89,6 +93,9 @@ struct AcCase {
     double frequency;
     double volts;
 };
+void PrintTo(const AcCase& c, std::ostream* os) {
+    *os << "position " << int(c.position) << (c.residual ? " residual" : "");
+}
 
 // Ground power available but not connected, engine generator 1 on bus 1, engine 2 stopped, the
 // APU running without carrying a bus, and the standby buses on the battery.
