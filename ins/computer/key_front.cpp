@@ -1,7 +1,50 @@
-// The key front. Not built yet: it exists with its final signature and does nothing.
+// The key front and the latitude and longitude writers of the numeric displays.
 #include "ins/computer/key_front.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "ins/computer/key_dispatch.h"
+
+namespace {
+
+// Degrees, minutes and tenths of a minute of |v|, truncated (179.9999 stays 179 59 9). Values
+// too wide for the display show its largest figure; a value that is not a number shows 0.
+void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_degrees, const char* format) {
+    if (no_letter) {
+        record.LetterSelector = 0;
+    } else {
+        record.LetterSelector = v < 0.0 ? 2 : 1;
+    }
+    v = std::fabs(v);
+    if (!std::isfinite(v)) v = 0.0;
+    int32_t d = 0;
+    int32_t m = 0;
+    int32_t t = 0;
+    if (v >= static_cast<double>(max_degrees) + 1.0) {
+        d = max_degrees;
+        m = 59;
+        t = 9;
+    } else {
+        d = static_cast<int32_t>(v);
+        const double minutes = (v - d) * 60.0;
+        m = static_cast<int32_t>(minutes);
+        t = static_cast<int32_t>((minutes - m) * 10.0);
+    }
+    std::snprintf(record.Text, sizeof record.Text, format, d, m, t);
+    for (uint32_t& c : record.ChangeCount) ++c;
+}
+
+}  // namespace
+
 void KeyPress(InsUnit& unit, uint32_t key_code) {
-    (void)unit;
-    (void)key_code;
+    CduKeyHandler(unit, key_code, 0);
+}
+
+void FmtLatitude(DisplayRecord& record, double latitude, bool no_letter) {
+    WritePosition(record, latitude, no_letter, 99, "%02.2d%02.2d%01.1d");
+}
+
+void FmtLongitude(DisplayRecord& record, double longitude, bool no_letter) {
+    WritePosition(record, longitude, no_letter, 999, "%03.3d%02.2d%01.1d");
 }

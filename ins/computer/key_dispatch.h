@@ -1,0 +1,62 @@
+// The unit's data-entry state machine: which entry a key opens, the typed sign and digits, their
+// checks and conversion, and the stores the INSERT key makes.
+#pragma once
+
+#include <cstdint>
+
+#include "ins/computer/unit.h"
+
+// The open entry (EntryMode).
+enum : uint32_t {
+    kEntryNone = 0,
+    kEntryPositionLat = 1,  // present position at alignment
+    kEntryPositionLon = 2,
+    kEntryWaypointLat = 3,
+    kEntryWaypointLon = 4,
+    kEntryDmeLat = 5,
+    kEntryDmeLon = 6,
+    kEntryDmeElevation = 7,
+    kEntryFromTo = 8,
+    kEntryUpdateLat = 9,  // position update, HOLD on in NAV
+    kEntryUpdateLon = 10,
+    kEntryStatusCode = 11,
+    kEntryDmeSelect = 12,
+};
+
+// Runs one key for the unit; `from_keyboard` picks the PC keyboard's N/S keys.
+void CduKeyHandler(InsUnit& unit, uint32_t key, int from_keyboard);
+// A key from the PC keyboard reader.
+void PcKeyPress(InsUnit& unit, uint32_t key);
+
+// Closes the open entry and returns the display to the row of the data selector.
+void EndEntry(InsUnit& unit);
+
+// Sets up the entry buffers and display records for the open entry, as the INPUT display row
+// does when it is entered.
+void EntrySetUp(InsUnit& unit);
+
+// Shifts one digit in from the right of the buffer's text and shows the text in the display.
+void EntryAppendDigit(EntryBuffer& buffer, uint32_t digit, DisplayRecord& display);
+
+// Degrees, minutes and tenths of a minute typed as digits ("4530 5" as "45305"), `limit` 90 or 180.
+// On success *value is the magnitude in degrees, the smallest value on the 0.0001-degree grid
+// that prints back as the typed figures; on failure *value is not touched.
+bool ParseDegMin(const char* text, int32_t limit, double* value);
+// The left buffer as a latitude (S negative) or the right one as a longitude (W negative),
+// stored in the buffer's value.
+bool ParseLatitudeEntry(InsUnit& unit);
+bool ParseLongitudeEntry(InsUnit& unit);
+// The left buffer as a DME elevation in thousands of feet, 0 to 15.
+bool ParseElevationEntry(InsUnit& unit);
+
+// Stores the parsed buffer value by the data selector and thumbwheel, in this unit or, with
+// REMOTE lit, in every unit whose REMOTE is lit.
+void StoreLatitude(InsUnit& unit);
+void StoreLongitude(InsUnit& unit);
+void StoreDmeElevation(InsUnit& unit);
+// Recomputes the active leg when waypoint `slot` is one of its ends.
+void RefreshLegIfActive(InsUnit& unit, uint32_t slot);
+
+// The WAYPOINT CHANGE key opening a FROM-TO entry or a DME-station selection.
+void BeginFromToEntry(InsUnit& unit);
+void BeginDmeSelectEntry(InsUnit& unit);
