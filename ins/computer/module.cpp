@@ -3,11 +3,17 @@
 #include "ins/computer/lifecycle.h"
 
 extern gauge::GaugeHeader config_gauge;
+extern gauge::GaugeHeader msu1_gauge;
+extern gauge::GaugeHeader msu2_gauge;
+extern gauge::GaugeHeader msu3_gauge;
 
 namespace {
 
 gauge::GaugeHeader* const kGauges[] = {
     &config_gauge,
+    &msu1_gauge,
+    &msu2_gauge,
+    &msu3_gauge,
     nullptr,
 };
 
