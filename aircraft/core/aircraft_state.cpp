@@ -16,6 +16,7 @@ OptionState options;
 ConfigurationState configuration;
 StartupState startup;
 ElectricalState electrical;
+ElectricalInputs electrical_inputs;
 HydraulicState hydraulics;
 FuelState fuel;
 PneumaticState pneumatics;
@@ -41,6 +42,7 @@ void reset_aircraft_state() {
     configuration = {};
     startup = {};
     electrical = {};
+    electrical_inputs = {};
     hydraulics = {};
     fuel = {};
     pneumatics = {};

@@ -9,9 +9,6 @@
 #include "aircraft/core/system_passes.h"
 
 namespace jet {
-
-ElectricalInputs electrical_inputs;
-
 namespace {
 
 constexpr uint8_t kBusVolts = 28;

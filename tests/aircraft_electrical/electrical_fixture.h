@@ -71,7 +71,6 @@ protected:
     void SetUp() override {
         plat::standin::reset();
         jet::reset_aircraft_state();
-        jet::electrical_inputs = {};
         fake::install();
         cold_and_dark();
         fake::set_var(60, 1);   // on the ground
