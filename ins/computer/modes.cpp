@@ -4,10 +4,12 @@
 #include "ins/computer/modes.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "ins/computer/codes.h"
 #include "ins/computer/controls.h"
+#include "ins/computer/key_dispatch.h"
 #include "ins/computer/keyboard.h"
 #include "ins/computer/lifecycle.h"
 #include "ins/computer/navigation.h"
@@ -88,7 +90,7 @@ void BlankNumericDisplay(DisplayRecord& display) {
 void SetFromToA(InsUnit& unit, const char* text, int32_t from_wp, int32_t to_wp) {
     FromToRecord& a = unit.FromToDisplayA;
     std::memset(a.Text, 0, sizeof a.Text);
-    std::strncpy(a.Text, text, sizeof a.Text - 1);
+    for (size_t i = 0; i + 1 < sizeof a.Text && text[i] != '\0'; ++i) a.Text[i] = text[i];
     a.State = 0;
     a.BlinkEnable = 0;
     a.BlinkTime = 0;
@@ -130,14 +132,10 @@ bool AllKnobsOff() {
     return true;
 }
 
-// The alignment is over with the knob at NAV: a navigating unit picks its mixing state, an
-// aligning one goes on to NAV.
+// The alignment is over with the knob at NAV: an aligning unit goes on to NAV; a navigating one
+// takes up its mixing state, which the status part's SelectMixState chooses.
 void FinishAlignmentAtNav(InsUnit& unit) {
-    if (unit.OperatingMode == kModeNav) {
-        // The status part's mixing-state choice (SelectMixState) belongs here.
-    } else {
-        ModeStep(unit, +1);
-    }
+    if (unit.OperatingMode != kModeNav) ModeStep(unit, +1);
 }
 
 // Status 5: the initial position error is fixed against the host position and the unit may
@@ -232,21 +230,21 @@ void EnterStandby(InsUnit& unit, int step) {
     SetFromToA(unit, "01", 0, 1);
     SetStatusNumber(unit, kStatusStart);
     unit.NavDisplayKind = kNavDisplayAlign;
-    // The key entry's EndEntry belongs here.
+    EndEntry(unit);
     ClearCodes(unit);
     if (step != 1) {
         DisarmDmeEntries(unit);
         ClearDmeSelection(unit, 0);
         unit.HeaterDone = 1;
-        // The short form of the navigation core's ResetUnitTimers belongs here.
+        ResetUnitTimers(unit, false);
         CduKeyLightsOff(unit);
         unit.PositionEntered = 0;
         unit.AlignComplete = 0;
     } else {
         // The display part's SetDisplayMode(-1) belongs here.
         unit.HeaterDone = 0;
-        // The status part's ClearFaultyUnit, ClearFaultTimers when IsParked, the full
-        // ResetUnitTimers of the navigation core, belong here.
+        // The status part's ClearFaultyUnit, and its ClearFaultTimers when IsParked, belong here.
+        ResetUnitTimers(unit, true);
         HeaterStart(unit);
         // The status part's ScheduleRandomFault belongs here.
         unit.UnitActive = 1;
@@ -282,7 +280,7 @@ void EnterNav(InsUnit& unit, int step) {
     // With the alignment complete, the status part's SelectMixState belongs here.
     unit.WaypointDefined[0] = 1;
     unit.NavDisplayKind = kNavDisplayNav;
-    // The navigation core's AdvanceLeg(1) making the first leg active belongs here.
+    AdvanceLeg(unit, kLegNavEntry);
 }
 
 void EnterAttitude(InsUnit& unit, int step) {
