@@ -1025,6 +1025,15 @@ bool kinematics() {
 }
 
 namespace internal {
+
+bool placement_origin(int placement, int* x, int* y) {
+    const Placement* p = placement_at(placement);
+    if (p == nullptr) return false;
+    *x = p->x;
+    *y = p->y;
+    return true;
+}
+
 void set_last_error(std::string text) {
     set_error(std::move(text));
 }

@@ -13,6 +13,9 @@ void react_to_key_event(uint32_t id, uint32_t value);
 // Whether the reaction table has a row for `id` (for documentation checks and tests).
 bool has_reaction(uint32_t id);
 
+// Where a placement sits in its window (window pixels); false for no such placement.
+bool placement_origin(int placement, int* x, int* y);
+
 // Sets what last_error() reports.
 void set_last_error(std::string text);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/draw.h"
 #include "host/host.h"
 #include "host/text.h"
 #include "platform/platform.h"
@@ -745,6 +746,18 @@ void cmd_close(Run& r) {
     close_window(w);
 }
 
+// Pictures are output: a relative path is taken from the folder deck runs in, not the script's.
+void cmd_draw(Run& r) {
+    const int32_t w = int32_word(r, 1, "draw WINDOW FILE");
+    const text::Token& file = word(r, 2, "draw WINDOW FILE");
+    no_more(r, 3, "draw WINDOW FILE");
+    resolve(r, file.text);  // the same rules for a path as everywhere else
+    const std::filesystem::path path(file.text);
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!draw_window(w, file.text)) fail(last_error());
+}
+
 constexpr const char* kPlaceUsage = "place WINDOW GAUGE [at X Y] [params TEXT]";
 
 void cmd_place(Run& r) {
@@ -1001,6 +1014,7 @@ constexpr Command kCommands[] = {
     {"list", cmd_list},
     {"open", cmd_open},
     {"close", cmd_close},
+    {"draw", cmd_draw},
     {"place", cmd_place},
     {"panel", cmd_panel},
     {"root", cmd_root},

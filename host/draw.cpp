@@ -1,0 +1,305 @@
+// Composes a panel window from the gauges' pictures with cairo, element by element.
+#include "host/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "host/host.h"
+#include "host/internal.h"
+
+#if defined(DECK_DRAWS_PICTURES)
+#include <cairo.h>
+#endif
+
+#ifndef DECK_RESOURCE_DIR
+#define DECK_RESOURCE_DIR "resources"
+#endif
+
+namespace host {
+namespace {
+
+std::string& dir_setting() {
+    static std::string dir = DECK_RESOURCE_DIR;
+    return dir;
+}
+
+double point_angle_deg(const gauge::NeedleElement& n, const gauge::NeedlePoint& p) {
+    constexpr double kPi = 3.14159265358979323846;
+    return std::atan2(static_cast<double>(p.x - n.base.x), static_cast<double>(n.base.y - p.y)) * 180.0 / kPi;
+}
+
+}  // namespace
+
+void set_picture_dir(const std::string& dir) {
+    dir_setting() = dir;
+}
+
+const std::string& picture_dir() {
+    return dir_setting();
+}
+
+std::string picture_path(const std::string& module, uint32_t number) {
+    return dir_setting() + "/" + module + "/" + std::to_string(number) + ".png";
+}
+
+double needle_angle_deg(const gauge::NeedleElement& n, double value) {
+    if (!std::isfinite(value)) value = 0;
+    if (n.table == nullptr || n.table_size == 0) return value;
+    const gauge::NeedlePoint* t = n.table;
+    const uint32_t last = n.table_size - 1;
+    if (value <= t[0].value) return point_angle_deg(n, t[0]);
+    if (value >= t[last].value) return point_angle_deg(n, t[last]);
+    uint32_t i = 0;
+    while (i + 1 < last && value >= t[i + 1].value) ++i;
+    const double span = t[i + 1].value - t[i].value;
+    const double f = span > 0 ? (value - t[i].value) / span : 0;
+    const double a0 = point_angle_deg(n, t[i]);
+    // The needle takes the short way round between two neighbouring points.
+    double turn = point_angle_deg(n, t[i + 1]) - a0;
+    if (turn > 180) turn -= 360;
+    if (turn <= -180) turn += 360;
+    return a0 + f * turn;
+}
+
+#if !defined(DECK_DRAWS_PICTURES)
+
+bool draw_window(int, const std::string&) {
+    internal::set_last_error("this build draws no pictures");
+    return false;
+}
+
+#else
+
+namespace {
+
+constexpr int kMaxWindowSide = 8192;  // a window larger than this is a placement fault
+constexpr double kPi = 3.14159265358979323846;
+
+struct SurfaceFree {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
+
+struct ContextFree {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Context = std::unique_ptr<cairo_t, ContextFree>;
+
+// Pictures of one drawing, loaded once each; a picture drawn with the transparent flag is kept
+// apart with its black taken out.
+struct Pictures {
+    std::map<std::pair<std::string, uint64_t>, Surface> loaded;
+    std::string missing;
+
+    cairo_surface_t* get(const std::string& module, uint32_t number, bool transparent) {
+        const uint64_t key = (uint64_t{number} << 1) | (transparent ? 1 : 0);
+        auto it = loaded.find({module, key});
+        if (it != loaded.end()) return it->second.get();
+        const std::string path = picture_path(module, number);
+        Surface s(cairo_image_surface_create_from_png(path.c_str()));
+        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+            if (missing.empty()) missing = "no picture " + path;
+            return nullptr;
+        }
+        if (transparent) s = without_black(s.get());
+        if (!s) return nullptr;
+        return loaded.emplace(std::make_pair(module, key), std::move(s)).first->second.get();
+    }
+
+    // A copy in which every black pixel is transparent. Only pixels inside the picture are read.
+    static Surface without_black(cairo_surface_t* src) {
+        const int w = cairo_image_surface_get_width(src);
+        const int h = cairo_image_surface_get_height(src);
+        Surface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+        if (cairo_surface_status(out.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        {
+            Context cr(cairo_create(out.get()));
+            cairo_set_source_surface(cr.get(), src, 0, 0);
+            cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr.get());
+        }
+        cairo_surface_flush(out.get());
+        unsigned char* data = cairo_image_surface_get_data(out.get());
+        const int stride = cairo_image_surface_get_stride(out.get());
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w; ++x)
+                if ((row[x] & 0x00FFFFFFu) == 0) row[x] = 0;
+        }
+        cairo_surface_mark_dirty(out.get());
+        return out;
+    }
+};
+
+// Colours in the element records are 0x00BBGGRR.
+void set_bgr(cairo_t* cr, uint32_t c) {
+    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+}
+
+void paint_at(cairo_t* cr, cairo_surface_t* s, double x, double y) {
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_paint(cr);
+}
+
+void draw_string(cairo_t* cr, const gauge::StringElement& s, const std::string& text) {
+    const double x = s.base.x, y = s.base.y, w = s.width, h = s.height;
+    if (w <= 0 || h <= 0) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    if ((s.base.image_flags & gauge::kImageTransparent) == 0) {
+        set_bgr(cr, s.back_color);
+        cairo_paint(cr);
+    }
+    if (!text.empty()) {
+        cairo_select_font_face(cr, s.font != nullptr ? s.font : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               s.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, h * 0.85);
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr, &fe);
+        cairo_text_extents_t te;
+        cairo_text_extents(cr, text.c_str(), &te);
+        double tx = x;
+        if ((s.alignment & gauge::kAlignCenterH) != 0)
+            tx = x + (w - te.x_advance) / 2;
+        else if ((s.alignment & gauge::kAlignRight) != 0)
+            tx = x + w - te.x_advance;
+        double ty = y + fe.ascent;
+        if ((s.alignment & gauge::kAlignCenterV) != 0)
+            ty = y + (h - (fe.ascent + fe.descent)) / 2 + fe.ascent;
+        else if ((s.alignment & gauge::kAlignBottom) != 0)
+            ty = y + h - fe.descent;
+        set_bgr(cr, s.text_color);
+        cairo_move_to(cr, tx, ty);
+        cairo_show_text(cr, text.c_str());
+    }
+    cairo_restore(cr);
+}
+
+// One gauge at its place; false when a picture it names is missing.
+bool draw_gauge(cairo_t* cr, Pictures& pics, int placement) {
+    const std::string name = placement_name(placement);
+    const std::string module = name.substr(0, name.find('!'));
+    int ox = 0, oy = 0;
+    internal::placement_origin(placement, &ox, &oy);
+    const gauge::GaugeHeader* g = placement_header(placement);
+    if (g == nullptr) return true;
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy);
+    cairo_rectangle(cr, 0, 0, g->width, g->height);
+    cairo_clip(cr);
+    const int count = element_count(placement);
+    for (int n = 0; n < count; ++n) {
+        // Hidden elements, elements not drawn at the last frame and icons showing no image.
+        const int image = element_image(placement, n);
+        if (image < 0) continue;
+        const gauge::Element* e = element(placement, n);
+        const bool transparent = (e->image_flags & gauge::kImageTransparent) != 0;
+        const double value = element_value(placement, n);
+        switch (e->kind) {
+            case gauge::ElementKind::StaticImage: {
+                const auto* s = reinterpret_cast<const gauge::StaticImageElement*>(e);
+                cairo_surface_t* pic = pics.get(module, s->bitmap, transparent);
+                if (pic == nullptr) break;
+                paint_at(cr, pic, e->x, e->y);
+                break;
+            }
+            case gauge::ElementKind::Icon: {
+                const auto* ic = reinterpret_cast<const gauge::IconElement*>(e);
+                cairo_surface_t* pic =
+                    pics.get(module, ic->first_bitmap + static_cast<uint32_t>(image), transparent);
+                if (pic == nullptr) break;
+                paint_at(cr, pic, e->x, e->y);
+                break;
+            }
+            case gauge::ElementKind::Needle: {
+                const auto* nd = reinterpret_cast<const gauge::NeedleElement*>(e);
+                cairo_surface_t* pic = pics.get(module, nd->bitmap, transparent);
+                if (pic == nullptr) break;
+                cairo_save(cr);
+                // Turned about the centre of the pivot pixel, which lands on the element's pixel.
+                cairo_translate(cr, e->x + 0.5, e->y + 0.5);
+                cairo_rotate(cr, needle_angle_deg(*nd, value) * kPi / 180.0);
+                cairo_set_source_surface(cr, pic, -nd->needle_pivot_x - 0.5, -nd->needle_pivot_y - 0.5);
+                cairo_paint(cr);
+                cairo_restore(cr);
+                break;
+            }
+            case gauge::ElementKind::MovingImage: {
+                const auto* m = reinterpret_cast<const gauge::MovingImageElement*>(e);
+                cairo_surface_t* pic = pics.get(module, m->bitmap, transparent);
+                if (pic == nullptr) break;
+                double offset = 0;
+                if (m->max_value != m->min_value && std::isfinite(value)) {
+                    const double lo = std::min(m->min_value, m->max_value),
+                                 hi = std::max(m->min_value, m->max_value);
+                    offset = (std::clamp(value, lo, hi) - m->min_value) / (m->max_value - m->min_value) *
+                             m->travel;
+                }
+                cairo_save(cr);
+                cairo_rectangle(cr, e->x, e->y, m->window_width, m->window_height);
+                cairo_clip(cr);
+                if (m->axis == gauge::Axis::Vertical)
+                    paint_at(cr, pic, e->x, e->y - offset);
+                else
+                    paint_at(cr, pic, e->x - offset, e->y);
+                cairo_restore(cr);
+                break;
+            }
+            case gauge::ElementKind::String:
+                draw_string(cr, *reinterpret_cast<const gauge::StringElement*>(e),
+                            element_text(placement, n));
+                break;
+            default:
+                break;
+        }
+    }
+    cairo_restore(cr);
+    return pics.missing.empty();
+}
+
+}  // namespace
+
+bool draw_window(int window, const std::string& png_path) {
+    std::vector<int> placements;
+    int width = 1, height = 1;
+    for (int p = 0; p < placement_count(); ++p) {
+        const gauge::GaugeHeader* g = placement_header(p);
+        if (g == nullptr || placement_window(p) != window) continue;
+        placements.push_back(p);
+        int x = 0, y = 0;
+        internal::placement_origin(p, &x, &y);
+        width = std::max<int64_t>(width, std::clamp<int64_t>(int64_t{x} + g->width, 1, kMaxWindowSide));
+        height = std::max<int64_t>(height, std::clamp<int64_t>(int64_t{y} + g->height, 1, kMaxWindowSide));
+    }
+    const std::vector<int> ids = window_ids();
+    if (std::find(ids.begin(), ids.end(), window) == ids.end()) {
+        internal::set_last_error("no window " + std::to_string(window));
+        return false;
+    }
+    Surface canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    Context cr(cairo_create(canvas.get()));
+    cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    cairo_paint(cr.get());
+    Pictures pics;
+    for (int p : placements) {
+        if (!draw_gauge(cr.get(), pics, p)) {
+            internal::set_last_error("window " + std::to_string(window) + ", gauge " + placement_name(p) +
+                                     ": " + pics.missing);
+            return false;
+        }
+    }
+    cr.reset();
+    cairo_surface_flush(canvas.get());
+    if (cairo_surface_write_to_png(canvas.get(), png_path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        internal::set_last_error("cannot write " + png_path);
+        return false;
+    }
+    return true;
+}
+
+#endif
+
+}  // namespace host

@@ -1,0 +1,635 @@
+// Draws the pictures of a gauge module from its own gauge tables: every bitmap number an element
+// names gets a PNG, <out>/<number>.png, and <out>/index.txt lists them.
+//
+//   gaugepics MODULE_LIBRARY DESCRIPTION_DIR OUT_DIR
+//
+// The module library is opened but never initialised: only its static tables are read. Where the
+// tables lack a size or a legend, DESCRIPTION_DIR/<gauge>.txt supplies it, one bitmap a line:
+//
+//   NUMBER [WxH] [STYLE] [K/N] [LEGEND...]   # STYLE: plate lamp flag switch knob
+//
+// K/N: a knob or switch image shows position K of N (default: its image index of the icon's).
+// A legend's " / " breaks its line. Twin gauges (MSU1, MSU2, ...) share the description of the
+// name without its digits (MSU.txt) unless they have their own.
+//
+// A gauge that names a bitmap the tables and descriptions cannot give a picture for fails the
+// run, naming the gauge and the number.
+#include <cairo.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/gauge.h"
+
+namespace {
+
+constexpr int kMaxSide = 4096;  // a picture side larger than this is a table fault
+constexpr int kMaxDepth = 64;   // element lists nest no deeper than this
+constexpr int kMaxElements = 100000;
+
+enum class Style { Default, Plate, Lamp, Flag, Switch, Knob };
+
+struct Description {
+    int width = 0;
+    int height = 0;
+    Style style = Style::Default;
+    int position = -1;  // a knob or switch image: its position among `positions`
+    int positions = 0;
+    std::string legend;
+};
+
+struct Job {
+    enum Kind { Background, Plate, Icon, Needle, Strip } kind = Plate;
+    uint32_t number = 0;
+    std::string gauge;
+    int width = 0;
+    int height = 0;
+    Style style = Style::Default;
+    std::string legend;
+    int image = 0;        // icons: this image's index
+    int image_count = 1;  // icons
+    int x = 0;            // where the element sits in the gauge
+    int y = 0;
+    int position = -1;  // knobs and switches: the position shown, of `positions`
+    int positions = 0;
+    const gauge::GaugeHeader* header = nullptr;
+    const gauge::NeedleElement* needle = nullptr;
+    const gauge::MovingImageElement* strip = nullptr;
+};
+
+std::string first_error;
+
+void fault(const std::string& text) {
+    if (first_error.empty()) first_error = text;
+    std::fprintf(stderr, "gaugepics: %s\n", text.c_str());
+}
+
+Style style_of(const std::string& w, bool* ok) {
+    *ok = true;
+    if (w == "plate") return Style::Plate;
+    if (w == "lamp") return Style::Lamp;
+    if (w == "flag") return Style::Flag;
+    if (w == "switch") return Style::Switch;
+    if (w == "knob") return Style::Knob;
+    *ok = false;
+    return Style::Default;
+}
+
+std::map<uint32_t, Description> read_descriptions(const std::filesystem::path& file) {
+    std::map<uint32_t, Description> out;
+    std::ifstream in(file);
+    std::string line;
+    int line_no = 0;
+    while (std::getline(in, line)) {
+        ++line_no;
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string w;
+        if (!(words >> w)) continue;
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(w.c_str(), &end, 10);
+        if (*end != '\0' || number > 0xFFFFFFFFul) {
+            fault(file.string() + ":" + std::to_string(line_no) + ": a line starts with a bitmap number");
+            continue;
+        }
+        Description d;
+        std::vector<std::string> rest;
+        while (words >> w) rest.push_back(w);
+        size_t i = 0;
+        int width = 0, height = 0;
+        char x = 0;
+        if (i < rest.size()) {
+            std::istringstream size(rest[i]);
+            if (size >> width >> x >> height && x == 'x' && size.peek() == EOF && width > 0 && height > 0 &&
+                width <= kMaxSide && height <= kMaxSide) {
+                d.width = width;
+                d.height = height;
+                ++i;
+            }
+        }
+        bool ok = false;
+        if (i < rest.size()) {
+            const Style s = style_of(rest[i], &ok);
+            if (ok) {
+                d.style = s;
+                ++i;
+            }
+        }
+        if (i < rest.size()) {
+            int k = 0, n = 0;
+            char slash = 0;
+            std::istringstream pos(rest[i]);
+            if (pos >> k >> slash >> n && slash == '/' && pos.peek() == EOF && n > 1 && k >= 0 && k < n) {
+                d.position = k;
+                d.positions = n;
+                ++i;
+            }
+        }
+        for (; i < rest.size(); ++i) d.legend += (d.legend.empty() ? "" : " ") + rest[i];
+        out[static_cast<uint32_t>(number)] = d;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- drawing helpers
+
+void rgb(cairo_t* cr, uint32_t c) {
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+}
+
+// Legend text centred on (cx, cy), shrunk until it fits `max_w`.
+void legend(cairo_t* cr, const std::string& text, double cx, double cy, double max_w, double size,
+            bool bold) {
+    if (text.empty() || size < 1) return;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_text_extents_t ext;
+    for (;;) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, text.c_str(), &ext);
+        if (ext.width <= max_w || size <= 4) break;
+        size *= 0.9;
+    }
+    cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
+    cairo_show_text(cr, text.c_str());
+}
+
+// Text lines split at " / " share the height.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(" / ", start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 3;
+    }
+    return out;
+}
+
+void legend_lines(cairo_t* cr, const std::string& text, double w, double h, double size, bool bold) {
+    const std::vector<std::string> lines = lines_of(text);
+    const double line_h = std::min(size, h / static_cast<double>(lines.size()));
+    const double top = h / 2 - line_h * static_cast<double>(lines.size()) / 2;
+    for (size_t i = 0; i < lines.size(); ++i)
+        legend(cr, lines[i], w / 2, top + line_h * (static_cast<double>(i) + 0.5), w - 2, line_h * 0.8, bold);
+}
+
+// Angle of a calibration point seen from the pivot, degrees clockwise from up.
+double point_angle(const gauge::NeedleElement& n, const gauge::NeedlePoint& p) {
+    return std::atan2(static_cast<double>(p.x - n.base.x), static_cast<double>(n.base.y - p.y)) * 180.0 /
+           M_PI;
+}
+
+std::string number_text(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+// Elements below `root`, depth first, each before its children.
+void collect(const gauge::Element* e, int depth, std::vector<const gauge::Element*>* out) {
+    if (e == nullptr || depth > kMaxDepth || out->size() >= static_cast<size_t>(kMaxElements)) return;
+    out->push_back(e);
+    if (e->next == nullptr) return;
+    for (const gauge::Element* const* c = e->next; *c != nullptr; ++c) collect(*c, depth + 1, out);
+}
+
+// The background: the gauge's face with its name, and the dial of each calibrated needle on it.
+void draw_background(cairo_t* cr, const Job& j) {
+    rgb(cr, 0x3A3F44);
+    cairo_paint(cr);
+    rgb(cr, 0x1C1F22);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, 1, 1, j.width - 2, j.height - 2);
+    cairo_stroke(cr);
+    std::vector<const gauge::Element*> all;
+    collect(j.header->elements, 0, &all);
+    const double text_size = std::clamp(j.height / 14.0, 9.0, 14.0);
+    for (const gauge::Element* e : all) {
+        if (e->kind != gauge::ElementKind::Needle) continue;
+        const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
+        if (n->table == nullptr || n->table_size == 0) continue;
+        const uint32_t count = std::min<uint32_t>(n->table_size, 1000);
+        rgb(cr, 0x101010);
+        double radius = 0;
+        for (uint32_t i = 0; i < count; ++i)
+            radius = std::max(radius, std::hypot(n->table[i].x - e->x, n->table[i].y - e->y));
+        cairo_arc(cr, e->x, e->y, radius + text_size * 2.2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        for (uint32_t i = 0; i < count; ++i) {
+            const double a = point_angle(*n, n->table[i]) * M_PI / 180.0;
+            const double r = std::hypot(n->table[i].x - e->x, n->table[i].y - e->y);
+            const double sx = std::sin(a), sy = -std::cos(a);
+            rgb(cr, 0xF0F0F0);
+            cairo_set_line_width(cr, 2);
+            cairo_move_to(cr, e->x + sx * r, e->y + sy * r);
+            cairo_line_to(cr, e->x + sx * (r + text_size * 0.8), e->y + sy * (r + text_size * 0.8));
+            cairo_stroke(cr);
+            // Numerals outside the scale where they fit in the picture, else inside it.
+            double tr = r + text_size * 1.8;
+            const double nx = e->x + sx * tr, ny = e->y + sy * tr;
+            if (nx < text_size * 1.5 || ny < text_size || nx > j.width - text_size * 1.5 ||
+                ny > j.height - text_size)
+                tr = r - text_size * 1.4;
+            legend(cr, number_text(n->table[i].value), e->x + sx * tr, e->y + sy * tr, text_size * 4,
+                   text_size, false);
+        }
+    }
+    rgb(cr, 0xE8E8E8);
+    legend(cr, j.legend.empty() ? j.gauge : j.legend, j.width / 2.0, text_size, j.width - 4, text_size, true);
+}
+
+void draw_plate(cairo_t* cr, const Job& j) {
+    rgb(cr, 0x2A2E32);
+    cairo_paint(cr);
+    rgb(cr, 0x8A9096);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, 0.5, j.width - 1, j.height - 1);
+    cairo_stroke(cr);
+    rgb(cr, 0xFFFFFF);
+    legend_lines(cr, j.legend, j.width, j.height, j.height * 0.6, false);
+}
+
+// A lamp's images run dark, (dim,) bright; a flag's hidden then shown; a switch or knob shows its
+// position among the images.
+void draw_icon(cairo_t* cr, const Job& j) {
+    const double w = j.width, h = j.height;
+    const int last = std::max(1, j.image_count - 1);
+    switch (j.style) {
+        case Style::Switch:
+        case Style::Knob: {
+            // On black, the colour the host keys out for a transparent element.
+            rgb(cr, 0x000000);
+            cairo_paint(cr);
+            const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.4;
+            rgb(cr, 0x6A6F74);
+            cairo_arc(cr, cx, cy, r * 0.55, 0, 2 * M_PI);
+            cairo_fill(cr);
+            // Positions sweep from left to right over 120 degrees.
+            const int at = j.positions > 1 ? j.position : j.image;
+            const int span = j.positions > 1 ? j.positions - 1 : last;
+            const double a = (-60.0 + 120.0 * at / span) * M_PI / 180.0;
+            rgb(cr, 0xF0F0F0);
+            cairo_set_line_width(cr, std::max(2.0, r * 0.25));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + std::sin(a) * r, cy - std::cos(a) * r);
+            cairo_stroke(cr);
+            if (j.image_count > 2 || !j.legend.empty()) {
+                const std::string t = j.legend.empty() ? std::to_string(j.image) : j.legend;
+                legend(cr, t, cx, h - std::max(4.0, h * 0.08), w - 2, std::max(6.0, h * 0.16), false);
+            }
+            return;
+        }
+        case Style::Flag: {
+            if (j.image == 0) {
+                rgb(cr, 0x000000);
+                cairo_paint(cr);
+                return;
+            }
+            rgb(cr, 0xD02020);
+            cairo_paint(cr);
+            for (double x = -h; x < w; x += 8) {
+                rgb(cr, 0xF0F0F0);
+                cairo_move_to(cr, x, h);
+                cairo_line_to(cr, x + h, 0);
+                cairo_line_to(cr, x + h + 3, 0);
+                cairo_line_to(cr, x + 3, h);
+                cairo_fill(cr);
+            }
+            rgb(cr, 0x000000);
+            legend_lines(cr, j.legend, w, h, h * 0.6, true);
+            return;
+        }
+        default:
+            break;
+    }
+    // Lamp: dark glass, dim, bright. A two-image lamp is dark then bright.
+    static const uint32_t kGlass[] = {0x2B2418, 0x7A5E1E, 0xFFC040};
+    static const uint32_t kText[] = {0x5A5040, 0x2A1E08, 0x1A1000};
+    // A one-image lamp shows only when lit.
+    const int level = j.image_count == 1   ? 2
+                      : j.image_count >= 3 ? std::min(j.image, 2)
+                                           : (j.image == 0 ? 0 : 2);
+    rgb(cr, kGlass[level]);
+    cairo_paint(cr);
+    rgb(cr, 0x101010);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+    cairo_stroke(cr);
+    rgb(cr, kText[level]);
+    legend_lines(cr, j.legend, w, h, h * 0.45, true);
+}
+
+// The needle points up from its pivot; the bitmap's black is its transparent colour.
+void draw_needle(cairo_t* cr, const Job& j) {
+    rgb(cr, 0x000000);
+    cairo_paint(cr);
+    // Whole pixel columns either side of the pivot's, so that the needle drawn upright is crisp.
+    const int px = j.needle->needle_pivot_x, py = std::max(1, j.needle->needle_pivot_y);
+    const int half = std::clamp(px - 1, 0, 2);
+    rgb(cr, 0xF4F4F4);
+    cairo_move_to(cr, px + 0.5, 0);
+    cairo_line_to(cr, px + half + 1, py * 0.15);
+    cairo_line_to(cr, px + half + 1, j.height);
+    cairo_line_to(cr, px - half, j.height);
+    cairo_line_to(cr, px - half, py * 0.15);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// The strip: min_value at the top (left) of the window, max_value `travel` pixels along, a
+// numeral for each window's worth of travel.
+void draw_strip(cairo_t* cr, const Job& j) {
+    const gauge::MovingImageElement& m = *j.strip;
+    rgb(cr, 0x101010);
+    cairo_paint(cr);
+    const bool vertical = m.axis == gauge::Axis::Vertical;
+    const double extent = vertical ? m.window_height : m.window_width;
+    const double across = vertical ? m.window_width : m.window_height;
+    const int steps =
+        std::clamp(static_cast<int>(std::lround(std::abs(m.travel) / std::max(1.0, extent))), 1, 1000);
+    rgb(cr, 0xF0F0F0);
+    for (int i = 0; i <= steps; ++i) {
+        const double v = m.min_value + (m.max_value - m.min_value) * i / steps;
+        const double at = std::abs(m.travel) * static_cast<double>(i) / steps + extent / 2;
+        const double size = std::min(extent, across) * 0.8;
+        if (vertical)
+            legend(cr, number_text(v), across / 2, at, across - 2, size, true);
+        else
+            legend(cr, number_text(v), at, across / 2, extent - 2, size, true);
+    }
+}
+
+// ---------------------------------------------------------------- gathering
+
+struct Module {
+    std::string name;
+    std::filesystem::path descriptions;
+    std::map<uint32_t, Job> jobs;
+};
+
+// The size of the mouse rectangle at an element's place, if the table has one.
+bool rect_at(const gauge::GaugeHeader& g, int x, int y, int* w, int* h, std::string* tip) {
+    if (g.mouse == nullptr) return false;
+    for (int i = 0; i < 10000 && g.mouse[i].type != gauge::MouseRectType::End; ++i) {
+        const gauge::MouseRect& r = g.mouse[i];
+        if (r.type == gauge::MouseRectType::ParentEnd || r.x != x || r.y != y || r.width <= 0 ||
+            r.height <= 0)
+            continue;
+        *w = r.width;
+        *h = r.height;
+        for (int k = i; k >= 0 && tip->empty(); --k)
+            if (g.mouse[k].type == gauge::MouseRectType::Parent && g.mouse[k].tooltip != nullptr) {
+                const gauge::MouseRect& p = g.mouse[k];
+                if (p.x <= x && p.y <= y && p.x + p.width >= x + r.width && p.y + p.height >= y + r.height)
+                    *tip = p.tooltip;
+            }
+        return true;
+    }
+    return false;
+}
+
+void add(Module& m, Job j) {
+    if (j.width <= 0 || j.height <= 0 || j.width > kMaxSide || j.height > kMaxSide) {
+        fault("gauge " + j.gauge + " names bitmap " + std::to_string(j.number) +
+              " with no picture (its size is not known: give it in " +
+              (m.descriptions / (j.gauge + ".txt")).string() + ")");
+        return;
+    }
+    auto it = m.jobs.find(j.number);
+    if (it != m.jobs.end()) {
+        if (it->second.kind != j.kind || it->second.width != j.width || it->second.height != j.height)
+            fault("gauge " + j.gauge + " names bitmap " + std::to_string(j.number) + " that gauge " +
+                  it->second.gauge + " uses for another picture");
+        return;
+    }
+    m.jobs[j.number] = j;
+}
+
+void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
+    const std::string name = g.name != nullptr ? g.name : "?";
+    std::filesystem::path own = m.descriptions / (name + ".txt");
+    std::string family = name;
+    while (!family.empty() && family.back() >= '0' && family.back() <= '9') family.pop_back();
+    std::error_code ec;
+    if (!std::filesystem::exists(own, ec) && !family.empty()) own = m.descriptions / (family + ".txt");
+    const std::map<uint32_t, Description> desc = read_descriptions(own);
+    auto described = [&](uint32_t n) -> const Description* {
+        auto it = desc.find(n);
+        return it == desc.end() ? nullptr : &it->second;
+    };
+    std::vector<const gauge::Element*> all;
+    collect(g.elements, 0, &all);
+    for (size_t i = 0; i < all.size(); ++i) {
+        const gauge::Element* e = all[i];
+        Job j;
+        j.gauge = name;
+        j.header = &g;
+        j.x = e->x;
+        j.y = e->y;
+        switch (e->kind) {
+            case gauge::ElementKind::StaticImage: {
+                j.number = reinterpret_cast<const gauge::StaticImageElement*>(e)->bitmap;
+                const Description* d = described(j.number);
+                if (i == 0) {
+                    j.kind = Job::Background;
+                    j.width = g.width;
+                    j.height = g.height;
+                } else {
+                    j.kind = Job::Plate;
+                    std::string tip;
+                    rect_at(g, e->x, e->y, &j.width, &j.height, &tip);
+                    j.legend = tip;
+                }
+                if (d != nullptr) {
+                    if (d->width > 0 && i != 0) j.width = d->width, j.height = d->height;
+                    if (!d->legend.empty()) j.legend = d->legend;
+                }
+                add(m, j);
+                break;
+            }
+            case gauge::ElementKind::Icon: {
+                const auto* ic = reinterpret_cast<const gauge::IconElement*>(e);
+                if (ic->image_count <= 0 || ic->image_count > 1000) {
+                    fault("gauge " + name + " names bitmap " + std::to_string(ic->first_bitmap) +
+                          " with no picture (an icon of " + std::to_string(ic->image_count) + " images)");
+                    break;
+                }
+                int w = 0, h = 0;
+                std::string tip;
+                rect_at(g, e->x, e->y, &w, &h, &tip);
+                const Description* first = described(ic->first_bitmap);
+                for (int k = 0; k < ic->image_count; ++k) {
+                    Job im = j;
+                    im.kind = Job::Icon;
+                    im.number = ic->first_bitmap + static_cast<uint32_t>(k);
+                    im.image = k;
+                    im.image_count = ic->image_count;
+                    im.width = w;
+                    im.height = h;
+                    im.legend = tip;
+                    im.style = ic->image_count <= 3 ? Style::Lamp : Style::Switch;
+                    for (const Description* d : {first, described(im.number)}) {
+                        if (d == nullptr) continue;
+                        if (d->width > 0) im.width = d->width, im.height = d->height;
+                        if (d->style != Style::Default) im.style = d->style;
+                        if (!d->legend.empty()) im.legend = d->legend;
+                        if (d == described(im.number) && d->positions > 1)
+                            im.position = d->position, im.positions = d->positions;
+                    }
+                    add(m, im);
+                }
+                break;
+            }
+            case gauge::ElementKind::Needle: {
+                const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
+                j.kind = Job::Needle;
+                j.number = n->bitmap;
+                j.needle = n;
+                j.width = 2 * std::max(0, n->needle_pivot_x) + 1;
+                j.height = std::max(0, n->needle_pivot_y) + std::max(4, n->needle_pivot_y / 6);
+                if (const Description* d = described(j.number); d != nullptr && d->width > 0)
+                    j.width = d->width, j.height = d->height;
+                add(m, j);
+                break;
+            }
+            case gauge::ElementKind::MovingImage: {
+                const auto* mi = reinterpret_cast<const gauge::MovingImageElement*>(e);
+                j.kind = Job::Strip;
+                j.number = mi->bitmap;
+                j.strip = mi;
+                const int travel = std::abs(mi->travel);
+                j.width = mi->window_width + (mi->axis == gauge::Axis::Horizontal ? travel : 0);
+                j.height = mi->window_height + (mi->axis == gauge::Axis::Vertical ? travel : 0);
+                add(m, j);
+                break;
+            }
+            case gauge::ElementKind::String:
+                break;  // drawn from the font, no bitmap
+            default:
+                fault("gauge " + name + " has an element of unknown kind " +
+                      std::to_string(static_cast<uint32_t>(e->kind)) + ": its bitmap has no picture");
+                break;
+        }
+    }
+}
+
+// A lamp of one image shows nothing when out: the background carries its dark housing.
+void draw_housings(cairo_t* cr, const Module& m, const Job& background) {
+    for (const auto& [number, j] : m.jobs) {
+        if (j.kind != Job::Icon || j.gauge != background.gauge || j.image_count != 1 ||
+            j.style != Style::Lamp)
+            continue;
+        Job dark = j;
+        dark.image_count = 2;  // image 0 of a two-image lamp: dark
+        cairo_save(cr);
+        cairo_translate(cr, j.x, j.y);
+        cairo_rectangle(cr, 0, 0, j.width, j.height);
+        cairo_clip(cr);
+        draw_icon(cr, dark);
+        cairo_restore(cr);
+    }
+}
+
+bool write_picture(const Module& m, const Job& j, const std::filesystem::path& file) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, j.width, j.height);
+    cairo_t* cr = cairo_create(s);
+    // A gauge of one pixel is invisible: its picture is a single transparent pixel.
+    const bool invisible = j.kind == Job::Background && j.width == 1 && j.height == 1;
+    if (!invisible) {
+        switch (j.kind) {
+            case Job::Background:
+                draw_background(cr, j);
+                draw_housings(cr, m, j);
+                break;
+            case Job::Plate:
+                draw_plate(cr, j);
+                break;
+            case Job::Icon:
+                draw_icon(cr, j);
+                break;
+            case Job::Needle:
+                draw_needle(cr, j);
+                break;
+            case Job::Strip:
+                draw_strip(cr, j);
+                break;
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+const char* kind_name(Job::Kind k) {
+    switch (k) {
+        case Job::Background:
+            return "background";
+        case Job::Plate:
+            return "plate";
+        case Job::Icon:
+            return "icon";
+        case Job::Needle:
+            return "needle";
+        case Job::Strip:
+            return "strip";
+    }
+    return "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: gaugepics MODULE_LIBRARY DESCRIPTION_DIR OUT_DIR\n");
+        return 2;
+    }
+    void* lib = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) {
+        std::fprintf(stderr, "gaugepics: %s\n", dlerror());
+        return 1;
+    }
+    const auto* linkage = static_cast<const gauge::ModuleLinkage*>(dlsym(lib, "Linkage"));
+    if (linkage == nullptr || linkage->gauges == nullptr) {
+        std::fprintf(stderr, "gaugepics: %s exports no gauge list\n", argv[1]);
+        return 1;
+    }
+    Module m;
+    m.name = std::filesystem::path(argv[1]).stem().string();
+    m.descriptions = argv[2];
+    for (int i = 0; i < 10000 && linkage->gauges[i] != nullptr; ++i) gather_gauge(m, *linkage->gauges[i]);
+    if (!first_error.empty()) return 1;
+
+    const std::filesystem::path out = argv[3];
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    // Pictures of an earlier run that the tables no longer name go.
+    for (const auto& f : std::filesystem::directory_iterator(out, ec))
+        if (f.path().extension() == ".png") std::filesystem::remove(f.path(), ec);
+    std::ofstream index(out / "index.txt");
+    index << "# number width height kind gauge legend\n";
+    for (const auto& [number, j] : m.jobs) {
+        if (!write_picture(m, j, out / (std::to_string(number) + ".png"))) {
+            std::fprintf(stderr, "gaugepics: cannot write %s\n",
+                         (out / (std::to_string(number) + ".png")).c_str());
+            return 1;
+        }
+        index << number << ' ' << j.width << ' ' << j.height << ' ' << kind_name(j.kind) << ' ' << j.gauge
+              << ' ' << j.legend << '\n';
+    }
+    index.close();
+    return index ? 0 : 1;
+}
