@@ -11,6 +11,9 @@
 
 #if defined(DECK_DRAWS_PICTURES)
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
 #endif
 
 #ifndef DECK_RESOURCE_DIR
@@ -73,6 +76,12 @@ bool draw_window(int, const std::string&) {
 #else
 
 namespace {
+
+// Font caches are the libraries' own; they go at exit, so that a leak check sees only leaks of ours.
+void release_font_caches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
 
 constexpr int kMaxWindowSide = 8192;  // a window larger than this is a placement fault
 constexpr double kPi = 3.14159265358979323846;
@@ -263,6 +272,8 @@ bool draw_gauge(cairo_t* cr, Pictures& pics, int placement) {
 }  // namespace
 
 bool draw_window(int window, const std::string& png_path) {
+    static const bool caches_released_at_exit = std::atexit(release_font_caches) == 0;
+    (void)caches_released_at_exit;
     std::vector<int> placements;
     int width = 1, height = 1;
     for (int p = 0; p < placement_count(); ++p) {

@@ -16,6 +16,7 @@
 // run, naming the gauge and the number.
 #include <cairo.h>
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -631,5 +632,8 @@ int main(int argc, char** argv) {
               << ' ' << j.legend << '\n';
     }
     index.close();
+    // Font caches go before exit, so that a leak check sees only leaks of ours.
+    cairo_debug_reset_static_data();
+    FcFini();
     return index ? 0 : 1;
 }
