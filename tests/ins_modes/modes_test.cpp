@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "ins/computer/controls.h"
 #include "tests/ins_modes/modes_fixture.h"
 
 namespace {
@@ -322,12 +323,16 @@ TEST_F(ModeMachine, LeavingNavClosesTheNavTimeAndDropsTheMixingState) {
     u.StatusNumber = 3;
     u.StatusCounter = 3.0;
     u.Tick = kStartTick + 1800;
+    CoupleToggle(u);
+    ASSERT_EQ(u.Coupled, 1u);
     u.KnobPosition = static_cast<int32_t>(kModeAlign);
     EXPECT_EQ(ModeStep(u, -1), 1);
     EXPECT_EQ(u.OperatingMode, kModeAlign);
     EXPECT_EQ(u.StatusState, kStatusMi5);
     EXPECT_EQ(u.NavTimePending, 0u);
     EXPECT_EQ(u.ElapsedNavTime, 1800u);
+    EXPECT_EQ(u.Coupled, 0u);
+    EXPECT_EQ(Byte(1, kCoupled), 0);
     // Back in ALIGN below status 6: NAV READY again, no NAV displays.
     EXPECT_EQ(u.NavReadyLight, 1u);
     EXPECT_EQ(u.NavDisplayKind, 5u);
