@@ -1,5 +1,6 @@
 // Which entry the first key opens in each unit state, and tables of digit sequences for each entry
 // mode with what INSERT makes of them.
+#include <cstdio>
 #include <vector>
 
 #include "tests/ins_keys/keys_fixture.h"
@@ -292,3 +293,67 @@ TEST_F(KeysTest, FromToSequences) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the keys must make of five or six typed digits: minutes over 59 carry once into the
+// degrees, then anything beyond the limit is refused.
+bool Expected(uint32_t n, int32_t limit, char* shown, size_t size, bool longitude) {
+    uint32_t t = n % 10, m = (n / 10) % 100, d = n / 1000;
+    if (m > 59) {
+        d += 1;
+        m -= 60;
+    }
+    if (d > static_cast<uint32_t>(limit) || (d == static_cast<uint32_t>(limit) && (m || t))) return false;
+    std::snprintf(shown, size, longitude ? "%03u%02u%u" : "%02u%02u%u", d, m, t);
+    return true;
+}
+
+void TypeAndCheck(InsUnit& u, uint32_t n, int digits, bool longitude) {
+    u.EntryMode = kEntryNone;
+    u.WaypointDefined[5] = 0;
+    KeyPress(u, longitude ? 4 : 8);  // W or S
+    uint32_t div = longitude ? 100000 : 10000;
+    for (int i = 0; i < digits; ++i, div /= 10) KeyPress(u, (n / div) % 10);
+    KeyPress(u, kKeyInsert);
+    char shown[16] = {};
+    const bool ok = Expected(n, longitude ? 180 : 90, shown, sizeof shown, longitude);
+    ASSERT_EQ(u.EntryMode == kEntryNone, ok) << n;
+    ASSERT_EQ(u.WaypointDefined[5], ok ? 1 : 0) << n;
+    if (!ok) {
+        KeyPress(u, kKeyClear);
+        return;
+    }
+    const double v = u.Waypoints[5][longitude ? 1 : 0];
+    ASSERT_LE(v, 0.0) << n;
+    DisplayRecord r{};
+    if (longitude) {
+        FmtLongitude(r, v, false);
+    } else {
+        FmtLatitude(r, v, false);
+    }
+    ASSERT_STREQ(r.Text, shown) << n;
+    ASSERT_EQ(r.LetterSelector, v < 0.0 ? 2u : 1u) << n;
+}
+
+}  // namespace
+
+TEST_F(KeysTest, EveryFiveDigitLatitudeIsTakenOrRefusedByItsFigures) {
+    InsUnit& u = Navigating(1);
+    u.DataSelector = kWaypt;
+    u.WpDmeNumber = 5;
+    for (uint32_t n = 0; n < 100000; ++n) {
+        TypeAndCheck(u, n, 5, false);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(KeysTest, EverySixDigitLongitudeIsTakenOrRefusedByItsFigures) {
+    InsUnit& u = Navigating(1);
+    u.DataSelector = kWaypt;
+    u.WpDmeNumber = 5;
+    for (uint32_t n = 0; n < 1000000; ++n) {
+        TypeAndCheck(u, n, 6, true);
+        if (HasFatalFailure()) return;
+    }
+}
