@@ -16,6 +16,19 @@ target_link_libraries(platform PUBLIC dinput dxguid)
 add_subdirectory(aircraft)
 add_subdirectory(ins)
 
+# The DLLs carry the gauge pictures as bitmap resources under their numbers when a native build has
+# drawn them (its resources folder, e.g. build/default/resources).
+set(DECK_PICTURES_DIR "" CACHE PATH "A native build's resources folder whose pictures the DLLs carry")
+if(DECK_PICTURES_DIR)
+    enable_language(RC)
+    foreach(module jetpanel inscx ins)
+        if(NOT EXISTS ${DECK_PICTURES_DIR}/${module}/pictures.rc)
+            message(FATAL_ERROR "no pictures of ${module} in ${DECK_PICTURES_DIR}: build the native pictures first")
+        endif()
+        target_sources(${module} PRIVATE ${DECK_PICTURES_DIR}/${module}/pictures.rc)
+    endforeach()
+endif()
+
 if(DECK_TESTS)
     enable_testing()
     add_subdirectory(tests/windows)

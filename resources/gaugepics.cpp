@@ -1,5 +1,6 @@
 // Draws the pictures of a gauge module from its own gauge tables: every bitmap number an element
-// names gets a PNG, <out>/<number>.png, and <out>/index.txt lists them.
+// names gets a PNG, <out>/<number>.png, and the same as a Windows bitmap, <out>/<number>.bmp;
+// <out>/index.txt lists them and <out>/pictures.rc makes them the DLL's bitmap resources.
 //
 //   gaugepics MODULE_LIBRARY DESCRIPTION_DIR OUT_DIR
 //
@@ -543,6 +544,47 @@ void draw_housings(cairo_t* cr, const Module& m, const Job& background) {
     }
 }
 
+void put_le(std::vector<unsigned char>* out, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out->push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+// The same picture as a 24-bit Windows bitmap for the DLL's resources: rows bottom up, each padded
+// to four bytes; what is transparent becomes black, the colour the host keys out.
+bool write_bitmap(cairo_surface_t* s, const std::filesystem::path& file) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const uint32_t row_bytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+    const uint32_t pixel_bytes = row_bytes * static_cast<uint32_t>(h);
+    std::vector<unsigned char> out;
+    out.reserve(54 + pixel_bytes);
+    out.push_back('B');
+    out.push_back('M');
+    put_le(&out, 54 + pixel_bytes, 4);
+    put_le(&out, 0, 4);
+    put_le(&out, 54, 4);
+    put_le(&out, 40, 4);
+    put_le(&out, static_cast<uint32_t>(w), 4);
+    put_le(&out, static_cast<uint32_t>(h), 4);
+    put_le(&out, 1, 2);
+    put_le(&out, 24, 2);
+    put_le(&out, 0, 4);
+    put_le(&out, pixel_bytes, 4);
+    put_le(&out, 2835, 4);
+    put_le(&out, 2835, 4);
+    put_le(&out, 0, 4);
+    put_le(&out, 0, 4);
+    for (int y = h - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        // Premultiplied colour is the colour over black.
+        for (int x = 0; x < w; ++x) put_le(&out, row[x] & 0x00FFFFFFu, 3);
+        for (uint32_t pad = static_cast<uint32_t>(w) * 3; pad < row_bytes; ++pad) out.push_back(0);
+    }
+    std::ofstream f(file, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(f);
+}
+
 bool write_picture(const Module& m, const Job& j, const std::filesystem::path& file) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, j.width, j.height);
     cairo_t* cr = cairo_create(s);
@@ -570,7 +612,10 @@ bool write_picture(const Module& m, const Job& j, const std::filesystem::path& f
     }
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::filesystem::path bmp = file;
+    bmp.replace_extension(".bmp");
+    const bool ok =
+        cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS && write_bitmap(s, bmp);
     cairo_surface_destroy(s);
     return ok;
 }
@@ -619,7 +664,22 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out, ec);
     // Pictures of an earlier run that the tables no longer name go.
     for (const auto& f : std::filesystem::directory_iterator(out, ec))
-        if (f.path().extension() == ".png") std::filesystem::remove(f.path(), ec);
+        if (f.path().extension() == ".png" || f.path().extension() == ".bmp")
+            std::filesystem::remove(f.path(), ec);
+    // The Windows DLL carries the same pictures as bitmap resources under the same numbers.
+    std::ofstream rc(out / "pictures.rc");
+    rc << "// The gauge pictures of " << m.name << " as bitmap resources, drawn by gaugepics.\n";
+    for (const auto& entry : m.jobs) {
+        std::string path = std::filesystem::absolute(out / (std::to_string(entry.first) + ".bmp")).string();
+        std::string quoted;
+        for (char c : path) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        rc << entry.first << " BITMAP \"" << quoted << "\"\n";
+    }
+    rc.close();
+    if (!rc) {
+        std::fprintf(stderr, "gaugepics: cannot write %s\n", (out / "pictures.rc").c_str());
+        return 1;
+    }
     std::ofstream index(out / "index.txt");
     index << "# number width height kind gauge legend\n";
     for (const auto& [number, j] : m.jobs) {
