@@ -348,7 +348,9 @@ void AllLightsOff(InsUnit& unit) {
 void CloseNavTime(InsUnit& unit) {
     if (!unit.NavTimePending) return;
     unit.NavTimePending = 0;
-    unit.ElapsedNavTime = unit.Tick - unit.NavEntryTick;
+    // A host clock set back (a new flight loaded) gives no NAV time rather than four billion
+    // seconds, which the state file would keep.
+    unit.ElapsedNavTime = unit.Tick >= unit.NavEntryTick ? unit.Tick - unit.NavEntryTick : 0;
 }
 
 void AlignUpdate(InsUnit& unit) {

@@ -385,6 +385,11 @@ TEST_F(ModeMachine, CloseNavTimeOnlyWhilePending) {
     CloseNavTime(u);
     EXPECT_EQ(u.ElapsedNavTime, 600u);
     EXPECT_EQ(u.NavTimePending, 0u);
+    // The host clock went back since NAV entry.
+    u.NavTimePending = 1;
+    u.Tick = 200;
+    CloseNavTime(u);
+    EXPECT_EQ(u.ElapsedNavTime, 0u);
 }
 
 TEST_F(ModeMachine, AllLightsOffPublishesWarnAndAlert) {
