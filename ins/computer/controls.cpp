@@ -84,6 +84,16 @@ bool HeadingDriveOn(uint32_t unit_id) {
     return ShmGetHeadingDrive(unit_id) != 0;
 }
 
+// The heading the bug is aimed at: desired track, magnetic variation, drift and the intercept
+// offset, whole degrees in 0..360. False when the inputs give no heading.
+bool SteerHeading(const InsUnit& unit, int32_t* heading) {
+    const double sum = unit.DesiredTrack + unit.Sim.MagVarCorr + unit.DriftAngle + unit.SteerHeadingOffset;
+    // A damaged input gives no heading; the bug stays where it is.
+    if (!std::isfinite(sum) || std::fabs(sum) > 1.0e6) return false;
+    *heading = WrapHeading(static_cast<int64_t>(std::round(sum)));
+    return true;
+}
+
 }  // namespace
 
 void ClearKeyHeld(InsUnit& unit) {
@@ -254,14 +264,6 @@ void CoupleToggle(InsUnit& unit) {
     }
     unit.Coupled = 1;
     ShmSetCoupled(unit.UnitId, 1);
-}
-
-bool SteerHeading(const InsUnit& unit, int32_t* heading) {
-    const double sum = unit.DesiredTrack + unit.Sim.MagVarCorr + unit.DriftAngle + unit.SteerHeadingOffset;
-    // A damaged input gives no heading; the bug stays where it is.
-    if (!std::isfinite(sum) || std::fabs(sum) > 1.0e6) return false;
-    *heading = WrapHeading(static_cast<int64_t>(std::round(sum)));
-    return true;
 }
 
 void SteerApHeading(InsUnit& unit) {

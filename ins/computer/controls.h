@@ -35,7 +35,3 @@ void KeyChordToggle(InsUnit& unit, uint32_t key);
 void CoupleToggle(InsUnit& unit);
 // Sends the coupled unit's heading to the host's autopilot heading bug.
 void SteerApHeading(InsUnit& unit);
-
-// The heading SteerApHeading aims the bug at: desired track, magnetic variation, drift and the
-// intercept offset, whole degrees in 0..360. False when the inputs give no heading.
-bool SteerHeading(const InsUnit& unit, int32_t* heading);

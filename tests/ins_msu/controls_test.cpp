@@ -82,6 +82,22 @@ TEST_F(MsuTest, LeftTurnsFollowThreeSecondsLaterWithoutRestartingTheDelay) {
     EXPECT_EQ(u.OperatingMode, kModeOff);
 }
 
+TEST_F(MsuTest, ModeJumpsStraightToTheKnobWhenTheDelayEnds) {
+    InsUnit& u = NavigatingUnit(1);
+    UnitFrame(u);  // the unit's wall clock is read at its update
+    ModeKnobTurn(u, -1);
+    ASSERT_EQ(u.KnobPosition, 2);
+    plat::standin::advance_ms(2000);
+    UnitFrame(u);
+    EXPECT_EQ(u.OperatingMode, kModeNav) << "2 s: still waiting";
+    ModeKnobPull(u, 1);
+    ModeKnobTurn(u, -1);  // on to STBY within the 3 s
+    plat::standin::advance_ms(1000);
+    UnitFrame(u);
+    EXPECT_EQ(u.OperatingMode, kModeStandby) << "from NAV straight to STANDBY";
+    EXPECT_EQ(u.DelayedKnobTime, 0u);
+}
+
 TEST_F(MsuTest, RightToAttitudeJumpsAtOnce) {
     InsUnit& u = NavigatingUnit(1);
     ModeKnobPull(u, 1);
