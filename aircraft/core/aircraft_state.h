@@ -430,11 +430,14 @@ struct RadioState {
 extern RadioState radios;
 
 // Lighting overlays: hidden everywhere while global_display_gate is set, per group while the
-// group's lighting switch is 0.
+// group's lighting switch is 0. The annunciator lamps' brightness selector sits with them; only
+// the `dimmer` gauge writes it (aircraft/engine_panels/lamps.h has the lamp and lighting rules).
 struct DisplayGates {
     int32_t global_display_gate = 0;
     int32_t pedestal_display_gate = 0;
     int32_t overhead_display_gate = 0;
+    uint8_t lamp_mode = 1;  // 0 DIM, 1 BRIGHT, 2 TEST
+    int32_t lamp_test = 0;  // TEST selected and the lamp bus live, as of the dimmer's last update
 };
 extern DisplayGates display_gates;
 

@@ -21,14 +21,35 @@ void module_deinit() {
 
 }  // namespace jet
 
+namespace jet {
+// Annunciator light selector and panel-window toggles (aircraft/engine_panels).
+extern gauge::GaugeHeader dimmer_gauge;
+extern gauge::GaugeHeader toggle_radio_gauge, toggle_gps_gauge, toggle_throttles_gauge, toggle_lights_gauge;
+extern gauge::GaugeHeader toggle_clock_gauge, toggle_overhead1_gauge, toggle_overhead1_close_gauge;
+extern gauge::GaugeHeader toggle_radio2_gauge, toggle_map_gauge, toggle_atc_gauge;
+}  // namespace jet
+
 namespace {
 
 // Gauges of the module, in the order the host lists them.
+// clang-format off
 gauge::GaugeHeader* const kGauges[] = {
     &jet::systems_gauge,
     &jet::fs2crew_audio_gauge,
+    &jet::dimmer_gauge,
+    &jet::toggle_radio_gauge,
+    &jet::toggle_gps_gauge,
+    &jet::toggle_throttles_gauge,
+    &jet::toggle_lights_gauge,
+    &jet::toggle_clock_gauge,
+    &jet::toggle_overhead1_gauge,
+    &jet::toggle_overhead1_close_gauge,
+    &jet::toggle_radio2_gauge,
+    &jet::toggle_map_gauge,
+    &jet::toggle_atc_gauge,
     nullptr,
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,0 +1,200 @@
+// The lamp, lighting, element and click conventions that every gauge of the aircraft module shares,
+// and the annunciator light selector `dimmer` that owns the lamp mode.
+//
+// Reads: display_gates.lamp_mode / lamp_test / global_display_gate / overhead_display_gate /
+// pedestal_display_gate, electrical.lamp_bus_volts / panel_power_1_volts / panel_power_2_volts,
+// sound_enabled, audio_streams, volume_settings.click_volume.
+// Writes: display_gates.lamp_mode and lamp_test (the dimmer gauge only).
+//
+// How a gauge uses them:
+//
+// Power.  panel_powered(): a panel is powered while either panel power copy is above 22 volts.
+//   lamp_power(): the annunciator lamps need the lamp bus (`lamp_bus_volts` not 0).
+//
+// Three-image lamps (icon, images 0 dark, 1 lit dim, 2 lit bright).  The element callback returns
+//   lamp_image(condition): dark without the lamp bus, bright in TEST, else the condition lit at the
+//   selected brightness. Variants: test_or_condition_image() for lamps with only two lit levels
+//   (TEST or a start-up window shows 2, the condition 1); pressure_low() for the low-pressure lamps
+//   on the systems model's 0..38 pressure ramps. Switch position icons return their switch value
+//   and take no part in this.
+//
+// Two-set lamps (a dim and a bright static copy at one place).  At pre-draw or pre-update call
+//   apply_lamp_pair(first, dim, bright, condition, power) once per lamp, `power` being the lamp
+//   power of that panel. In TEST the bright copy shows over the dim one, which keeps its state
+//   unless the gauge asks for TestDimCopy::Hide.
+//
+// Lighting overlays (night lighting).  lit = panel_lit(group) (or lighting_lit() with a gauge's
+//   own power test); then apply_lighting(first, lit, lit_elements, unlit_elements): the backlit
+//   legend overlay (kOverlayElement, a full-size picture of the lit lettering) and the lit copies
+//   of needles, knobs or digits show while lit and their unlit copies while not. Give the overlay
+//   and the lit copies the host's bright flag (gauge::kImageBright) in the element tables.
+//
+// Elements.  A gauge addresses its elements by index along the chain of first children from its
+//   background (index 0), as its element table lists them: hide_element, show_element,
+//   show_element_when. The element tables of a gauge keep that order.
+//
+// Clicks.  A mouse callback compares the event with single values (gauge::kMouseLeftSingle,
+//   kMouseRightSingle and, on rectangles whose mask holds the wheel, kMouseWheelDown and
+//   kMouseWheelUp); any other event does nothing. It changes the switch variable first, then calls
+//   play_click(cue), which plays on the panel stream at the click volume while sounds are enabled;
+//   the few switches that sound regardless call play_click_ungated(cue). A selector at its end stop
+//   neither moves nor sounds: step_selector() tells whether it moved. Every mouse callback returns 0.
+//
+// Bitmaps of the gauges here: dimmer 4010 (plate) and 4011..4013 (the toggle down, centre, up);
+// the panel-window toggle gauges 4020..4029 (window_toggles.h).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "aircraft/core/aircraft_state.h"
+#include "host/gauge.h"
+
+namespace jet {
+
+// ---------------------------------------------------------------- lamp mode
+enum LampMode : uint8_t {
+    kLampModeDim = 0,
+    kLampModeBright = 1,
+    kLampModeTest = 2,
+};
+
+// Images of a three-image lamp.
+enum LampImage : int32_t {
+    kLampDark = 0,
+    kLampLitDim = 1,
+    kLampLitBright = 2,
+};
+
+// ---------------------------------------------------------------- power
+constexpr uint8_t kBusPoweredAbove = 22;
+
+constexpr bool panel_powered(uint8_t panel_power_1_volts, uint8_t panel_power_2_volts) {
+    return panel_power_1_volts > kBusPoweredAbove || panel_power_2_volts > kBusPoweredAbove;
+}
+bool panel_powered();
+bool lamp_power();
+
+// ---------------------------------------------------------------- three-image lamps
+constexpr int32_t lamp_image(uint8_t mode, bool lamp_powered, bool condition) {
+    if (!lamp_powered) return kLampDark;
+    if (mode == kLampModeTest) return kLampLitBright;
+    if (!condition) return kLampDark;
+    return mode == kLampModeBright ? kLampLitBright : kLampLitDim;
+}
+// With the shared lamp mode and lamp bus.
+int32_t lamp_image(bool condition);
+
+// Two lit levels: 2 in TEST or while `window` holds (a start-up or timer count inside its short
+// window), 1 while the condition holds, else 0. Without the lamp bus 0, unless the lamp's gauge
+// does not test the bus (`bus_tested` false).
+constexpr int32_t test_or_condition_image(uint8_t mode, bool lamp_powered, bool window, bool condition,
+                                          bool bus_tested = true) {
+    if (bus_tested && !lamp_powered) return kLampDark;
+    if (mode == kLampModeTest || window) return kLampLitBright;
+    return condition ? kLampLitDim : kLampDark;
+}
+int32_t test_or_condition_image(bool window, bool condition, bool bus_tested = true);
+
+// The systems model's pressure ramps run 0..38; 38 is full pressure.
+constexpr uint8_t kFullPressure = 38;
+constexpr bool pressure_low(double pressure) {
+    return pressure < kFullPressure;
+}
+
+// ---------------------------------------------------------------- two-set lamps
+enum class TestDimCopy : uint8_t {
+    Keep,  // the dim copy keeps its last state under the bright one
+    Hide,
+};
+
+// What the rule does to one copy.
+enum class CopyAction : uint8_t { Keep, Show, Hide };
+struct LampPairAction {
+    CopyAction dim;
+    CopyAction bright;
+};
+constexpr LampPairAction lamp_pair_action(uint8_t mode, bool lamp_powered, int32_t lamp_test, bool condition,
+                                          TestDimCopy test_dim = TestDimCopy::Keep) {
+    const CopyAction lit = condition ? CopyAction::Show : CopyAction::Hide;
+    if (lamp_powered && mode == kLampModeDim) return {lit, CopyAction::Hide};
+    if (lamp_powered && mode == kLampModeBright) return {CopyAction::Hide, lit};
+    if (lamp_test != 0)
+        return {test_dim == TestDimCopy::Hide ? CopyAction::Hide : CopyAction::Keep, CopyAction::Show};
+    // Without lamp power and without the test no copy stays lit.
+    return {CopyAction::Hide, CopyAction::Hide};
+}
+// Shows and hides the dim and bright copies (element indices) of one lamp with the shared lamp
+// mode and lamp test.
+void apply_lamp_pair(gauge::Element* first, int32_t dim_element, int32_t bright_element, bool condition,
+                     bool lamp_powered, TestDimCopy test_dim = TestDimCopy::Keep);
+
+// ---------------------------------------------------------------- lighting overlays
+enum class LightingGroup : uint8_t {
+    None,      // no lighting switch: power and the global gate alone
+    Overhead,  // overhead_display_gate
+    Pedestal,  // pedestal_display_gate
+};
+
+constexpr int32_t kOverlayElement = 1;
+
+constexpr bool lighting_lit(bool powered, int32_t global_display_gate, int32_t group_switch) {
+    return powered && global_display_gate == 0 && group_switch != 0;
+}
+// With the gauge's own power test in place of the panel power rule.
+bool lighting_lit(bool powered, LightingGroup group);
+bool panel_lit(LightingGroup group);
+
+// Lit: shows `lit_elements` (the overlay and the lit copies) and hides `unlit_elements`; not lit:
+// the reverse.
+void apply_lighting(gauge::Element* first, bool lit, std::span<const int32_t> lit_elements,
+                    std::span<const int32_t> unlit_elements);
+
+// ---------------------------------------------------------------- elements
+void hide_element(gauge::Element* first, int32_t n);
+void show_element(gauge::Element* first, int32_t n);
+void show_element_when(gauge::Element* first, int32_t n, bool shown);
+
+// ---------------------------------------------------------------- clicks
+inline constexpr const char* kCueToggleLight = "zk732_toggle_light";  // toggles and lamp buttons
+inline constexpr const char* kCueRotaryClick = "zk732_rotary_click";  // rotary selectors
+inline constexpr const char* kCueApClick1 = "zk732_ap_click1";        // lights panel push buttons
+inline constexpr const char* kCueGuardOpen = "zk732_guard_open";
+inline constexpr const char* kCueGuardClose = "zk732_guard_close";
+inline constexpr const char* kCuePushButton = "zk732_push_button";
+inline constexpr const char* kCueFuelLeverUp = "zk732_fuel_lever_up";
+inline constexpr const char* kCueFuelLeverDown = "zk732_fuel_lever_down";
+inline constexpr const char* kCueFireOut = "zk732_fire_out";
+
+// The cue on the panel stream at the click volume, only while sounds are enabled.
+void play_click(const char* cue);
+// The same whatever sound_enabled says.
+void play_click_ungated(const char* cue);
+
+// One step of a selector between its stops; false (value unchanged) at the stop it steps towards.
+template <class T>
+constexpr bool step_selector(T& value, int32_t delta, T lowest, T highest) {
+    const int32_t next = static_cast<int32_t>(value) + delta;
+    if (delta == 0 || next < static_cast<int32_t>(lowest) || next > static_cast<int32_t>(highest))
+        return false;
+    value = static_cast<T>(next);
+    return true;
+}
+
+// ---------------------------------------------------------------- the light selector `dimmer`
+constexpr int32_t kDimmerWidth = 62;
+constexpr int32_t kDimmerHeight = 65;
+constexpr uint32_t kDimmerBitmap = 4010;
+constexpr uint32_t kDimmerToggleFirstBitmap = 4011;  // images: the toggle down (DIM), centre, up (TEST)
+
+extern gauge::GaugeHeader dimmer_gauge;
+// Pre-install and pre-kill: the toggle's click whatever sound_enabled says; pre-update:
+// update_lamp_test.
+void dimmer_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t extra);
+void update_lamp_test();
+// Upper box: one step towards TEST; lower box: one step towards DIM. Each real step clicks.
+int32_t dimmer_click_up(const gauge::PixPoint* point, uint32_t event);
+int32_t dimmer_click_down(const gauge::PixPoint* point, uint32_t event);
+double dimmer_toggle_icon(gauge::Element* element);
+
+}  // namespace jet
