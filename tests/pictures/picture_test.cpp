@@ -15,6 +15,7 @@
 #include "host/draw.h"
 #include "host/host.h"
 #include "host/script.h"
+#include "tests/host/probe.h"
 #include "tests/pictures/picture_module.h"
 
 namespace {
@@ -362,3 +363,38 @@ TEST_F(DialWindow, AMissingPictureFailsTheDrawingNamingIt) {
 }
 
 }  // namespace
+
+// The host's own test module, drawn: Probe at the window's origin, Second beside it.
+TEST(ProbeWindow, MatchesItsExpectedPixelsAtProbePoints) {
+    host::reset();
+    const int m = host::load_module("hostprobe");
+    ASSERT_GE(m, 0) << host::last_error();
+    probe::Control* control = reinterpret_cast<ProbeControlFn>(host::module_symbol(m, "probe_control"))();
+    control->icon_value = 2;
+    control->needle_value = 90;
+    control->moving_value = 0;
+    ASSERT_GE(host::place_gauge(1, "hostprobe!Probe", nullptr, 0, 0), 0) << host::last_error();
+    ASSERT_GE(host::place_gauge(1, "hostprobe!Second", nullptr, 100, 0), 0) << host::last_error();
+    host::open_window(1);
+    host::frame();
+    const std::string path = std::string(PICTURE_TEST_OUT) + "/probe_window.png";
+    ASSERT_TRUE(host::draw_window(1, path)) << host::last_error();
+    Image img;
+    ASSERT_TRUE(load_png(path, &img));
+    EXPECT_EQ(img.width, 140);
+    EXPECT_EQ(img.height, 100);
+    EXPECT_EQ(img.rgb(95, 95), 0x3A3F44u);  // Probe's face
+    EXPECT_EQ(img.rgb(12, 12), 0xFFC040u);  // its lamp, image 2: bright
+    // The needle without a table turns by its value in degrees, here to the right; without the
+    // transparent flag its bitmap's black shows.
+    EXPECT_EQ(img.rgb(80, 50), 0xF4F4F4u);
+    EXPECT_EQ(img.rgb(80, 48), 0x000000u);
+    EXPECT_EQ(img.rgb(50, 30), 0x3A3F44u);
+    // Second's string: white text on its black back colour, beside Probe.
+    int white = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 100; x < 140; ++x) white += luminance(img, x, y, 1, 1) > 160;
+    EXPECT_GT(white, 5);
+    EXPECT_EQ(img.rgb(139, 9), 0x000000u);
+    host::reset();
+}
