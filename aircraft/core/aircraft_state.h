@@ -355,16 +355,16 @@ struct EngineStart {
     double start_n1_target = 0.0;
     double start_n2_rate = 0.0;  // percent per update
     double start_n1_rate = 0.0;
-    uint8_t fuel_on_n2 = 0;  // whole percent N2 when the fuel came in; 0 before
-    uint16_t ignition_delay = 0;    // updates from fuel to light-off
+    uint8_t fuel_on_n2 = 0;       // whole percent N2 when the fuel came in; 0 before
+    uint16_t ignition_delay = 0;  // updates from fuel to light-off
     uint16_t ignition_counter = 0;
     double start_fuel_flow = 0.0;  // pounds per hour
     double start_fuel_flow_target = 0.0;
-    double start_egt = 0.0;        // degrees C
-    uint16_t start_egt_peak = 0;   // degrees C; 0 until chosen at light-off
+    double start_egt = 0.0;       // degrees C
+    uint16_t start_egt_peak = 0;  // degrees C; 0 until chosen at light-off
     uint8_t start_egt_random = 0;
     uint8_t start_egt_rising = 0;
-    uint8_t start_egt_settle = 0;  // updates at the peak, 0..12
+    uint8_t start_egt_settle = 0;    // updates at the peak, 0..12
     double engine_egt_target = 0.0;  // degrees C: the EGT gauge's running value for this engine
 };
 
@@ -376,7 +376,7 @@ struct EngineState {
     double engine_1_start_n1 = 0.0;  // percent: the start model's N1
     double engine_2_start_n1 = 0.0;
     EngineStart start[2] = {};
-    double idle_n2_target = 0.0;  // percent, both engines; set at the first update
+    double idle_n2_target = 0.0;  // percent, both engines, by the engine variant
     double idle_n1_target = 0.0;
     double epr_1_actual = 0.0;
     double epr_2_actual = 0.0;
@@ -390,18 +390,18 @@ struct EngineState {
     uint8_t engine_2_start_switch = 1;
 
     double apu_rpm_percent = 100.0;
-    int32_t apu_start_request = 0;  // raised by the APU switch, cleared by the APU model
-    int32_t apu_stop_request = 0;   // raised by the APU switch, the fire handle and power loss
-    int32_t apu_abort_flag = 0;     // switched off before full speed; cleared at a full-speed start
-    int32_t apu_starting = 0;       // a requested start below 30 percent
-    int32_t apu_available = 0;      // above 95 percent: generator and bleed air
-    int32_t apu_fault = 0;          // APU FAULT light
-    int32_t apu_overspeed_flag = 0;       // OVER SPEED lamp: above 104 percent
+    int32_t apu_start_request = 0;          // raised by the APU switch, cleared by the APU model
+    int32_t apu_stop_request = 0;           // raised by the APU switch, the fire handle and power loss
+    int32_t apu_abort_flag = 0;             // switched off before full speed; cleared at a full-speed start
+    int32_t apu_starting = 0;               // a requested start below 30 percent
+    int32_t apu_available = 0;              // above 95 percent: generator and bleed air
+    int32_t apu_fault = 0;                  // APU FAULT light
+    int32_t apu_overspeed_flag = 0;         // OVER SPEED lamp: above 104 percent
     int32_t apu_low_oil_pressure_flag = 0;  // LOW OIL PRESSURE lamp: not yet at speed
-    double apu_egt = 0.0;         // degrees C, the APU EGT needle
-    double apu_egt_target = 0.0;  // degrees C
-    uint8_t apu_switch = 1;              // 0 OFF, 1 ON, 2 START
-    uint8_t apu_text_flash_counter = 60;  // 0..60: the lights panel flashes APU AVAIL from 0
+    double apu_egt = 0.0;                   // degrees C, the APU EGT needle
+    double apu_egt_target = 0.0;            // degrees C
+    uint8_t apu_switch = 1;                 // 0 OFF, 1 ON, 2 START
+    uint8_t apu_text_flash_counter = 60;    // 0..60: the lights panel flashes APU AVAIL from 0
     uint8_t apu_fire_handle = 0;  // 0 in, 1 pulled, 2 turned right, 3 turned left (throttle quadrant)
 };
 extern EngineState engines;

@@ -1,6 +1,7 @@
 // The APU's start, run and stop, its EGT and lights; the EPR, windmilling N1 and N2 and the oil
 // temperatures that the engine instruments read.
 #include <cmath>
+#include <ostream>
 
 #include "tests/aircraft_engines/engines_fixture.h"
 
@@ -130,6 +131,10 @@ struct EprCase {
     double t;
     double epr;
 };
+
+void PrintTo(const EprCase& c, std::ostream* os) {
+    *os << "t " << c.t;
+}
 
 class Epr : public Engines, public ::testing::WithParamInterface<EprCase> {};
 

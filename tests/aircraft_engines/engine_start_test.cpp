@@ -2,6 +2,7 @@
 // its settling, idle; starts without air or fuel, fuel at the wrong moment, the cut-out and the
 // host's starter.
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "tests/aircraft_engines/engines_fixture.h"
@@ -201,6 +202,10 @@ struct HotStartCase {
     bool random_used;
     double rate;  // N2 rate after light-off
 };
+
+void PrintTo(const HotStartCase& c, std::ostream* os) {
+    *os << "JT8D-" << int(c.variant) << " at " << c.outside_air << " C, fuel at " << c.fuel_at_n2 << " % N2";
+}
 
 class StartPeaks : public EngineStart, public ::testing::WithParamInterface<HotStartCase> {};
 
