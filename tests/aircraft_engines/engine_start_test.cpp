@@ -20,6 +20,8 @@ struct StartRecord {
     int cut_out = -1;         // update at which the start switch went back to OFF
     int ended = -1;           // update at which the start ended
     double highest_egt = 0.0;
+    double highest_n2 = 0.0;
+    double highest_n1 = 0.0;
     int draw = 0;  // the generator's draw at the fuel's wall second
 };
 
@@ -44,6 +46,8 @@ protected:
                 r.peak_reached = updates;
             if (r.cut_out < 0 && engines.engine_1_start_switch == jet::kStartSwitchOff) r.cut_out = updates;
             r.highest_egt = std::max(r.highest_egt, start1().start_egt);
+            r.highest_n2 = std::max(r.highest_n2, start1().engine_start_n2);
+            r.highest_n1 = std::max(r.highest_n1, engines.engine_1_start_n1);
         }
         if (engines.engine_1_starting == 0) r.ended = updates;
         return r;
@@ -70,6 +74,8 @@ TEST_F(EngineStart, StartWithAirAndIgnitionLightsOffPeaksAndSettlesAtIdle) {
     // Idle: the windows are met because N1 and the EGT stop exactly at their targets.
     EXPECT_NEAR(start1().engine_start_n2, 59.0, 0.1);
     EXPECT_EQ(engines.engine_1_start_n1, 35.0);
+    EXPECT_LE(r.highest_n2, 59.0);  // never past the idle targets on the way
+    EXPECT_LE(r.highest_n1, 35.0);
     EXPECT_NEAR(start1().start_egt, start1().engine_egt_target, 2.0);
     EXPECT_EQ(start1().start_egt_peak, 0);
     EXPECT_EQ(start1().start_fuel_flow, 1250.0);
