@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "ins/computer/codes.h"
-#include "ins/computer/host_bridge.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/navmath.h"
 #include "ins/computer/position_update.h"
@@ -44,11 +43,8 @@ constexpr int64_t kNavReadyShowSeconds = 1;
 constexpr int64_t kLegRetryAfterSeconds = 1;
 constexpr uint32_t kDmeSelectDelayTicks = 4;
 constexpr int32_t kDmePendingStationCheck = 3;
-
-constexpr uint32_t kHeadingBugEvent = 66042;
-constexpr uint32_t kSteerCategory = 3;
-constexpr uint32_t kSteerOffsetCode = 25;
-constexpr uint32_t kWindCategory = 2;
+// The keyed present position is checked against the stored one this long after the entry.
+constexpr int64_t kPositionEntryCheckTicks = 6;
 
 // FROM-TO display states that blink by their own flag while the knob is at NAV.
 constexpr uint32_t kFromToThumbwheel = 3;
@@ -177,18 +173,6 @@ int32_t StepPairSlot(int32_t slot) {
     return slot >= kWaypointSlots ? 1 : slot;
 }
 
-int32_t RoundHalfAway(double v) {
-    return static_cast<int32_t>(v >= 0.0 ? std::trunc(v + 0.5) : std::trunc(v - 0.5));
-}
-
-// A heading in degrees, 360 for north as the heading bug takes it.
-int32_t HeadingRange(int32_t h) {
-    if (h < 0) h += 360;
-    if (h > 360) h -= 360;
-    if (h < 0 || h > 360) h = ((h % 360) + 360) % 360;
-    return h;
-}
-
 }  // namespace
 
 void NavigationReset() {
@@ -198,7 +182,7 @@ void NavigationReset() {
 void DriftTick(InsUnit& unit) {
     const int64_t tick = static_cast<int64_t>(unit.Tick);
     if (unit.DriftLastTick == 0) {
-        // The drift direction and rate are the drift model's; this call only starts the count.
+        // The drift model's SetDriftDirection and InitDriftRate belong here.
         unit.DriftLastTick = static_cast<int32_t>(tick);
         return;
     }
@@ -207,6 +191,7 @@ void DriftTick(InsUnit& unit) {
     if (n <= 0) return;
     // A gap of more than two ticks means an update was missed: one tick more is owed.
     if (n > 2) n += 1;
+    // The drift model's AccumulateDrift (n ticks) belongs here; until then its one line stands in.
     unit.DriftDistance += static_cast<double>(n) * unit.DriftRate;
     unit.DriftLastTick = static_cast<int32_t>(tick);
 }
@@ -464,25 +449,6 @@ void SteerToLeg(InsUnit& unit) {
     }
 }
 
-void SendSteerHeading(InsUnit& unit) {
-    const double v = unit.DesiredTrack + unit.Sim.MagVarCorr + unit.DriftAngle + unit.SteerHeadingOffset;
-    // A heading that is no number (a broken host value) leaves the bug where it is.
-    if (!std::isfinite(v) || std::fabs(v) > 1.0e6) return;
-    const int32_t h = HeadingRange(RoundHalfAway(v));
-    if (static_cast<double>(h) == unit.Sim.ApHeadingBug) return;
-
-    // The offset fault may push the heading past north either way; the bug takes 0 .. 360 only.
-    const int32_t out = HeadingRange(h + unit.SteerOffset);
-    if (ShmGetHeadingDrive(unit.UnitId)) SendHostKeyEvent(kHeadingBugEvent, static_cast<uint32_t>(out));
-    ShmSetSteerHeading(unit.UnitId, out);
-    if (unit.SteerOffset != 0) {
-        const CodeRow& row = unit.Codes.Rows[kSteerCategory];
-        const bool shown =
-            row.Count > 0 && row.Entries[0].Code == kSteerOffsetCode && row.Entries[0].Kind == kCodeActive;
-        if (!shown) RaiseCode(unit, kCodeActive, kSteerCategory, kSteerOffsetCode);
-    }
-}
-
 void UnitPeriodicTasks(InsUnit& unit) {
     if (unit.BatTestLight) {
         const int64_t lit = Since(unit.Tick, unit.BatTestTick);
@@ -500,6 +466,8 @@ void UnitPeriodicTasks(InsUnit& unit) {
             unit.NavReadyReserved = 0;
         }
     }
+
+    // The status model's StatusStep belongs here.
 
     if (unit.AlertBlink && unit.WallClock != unit.AlertBlinkTime) {
         unit.AlertBlinkTime = unit.WallClock;
@@ -533,12 +501,27 @@ void UnitPeriodicTasks(InsUnit& unit) {
         }
     }
 
+    // The status model's FaultyUnit injection, when due, belongs here.
+
     if (unit.DelayedKnobTime != 0 && unit.WallClock >= unit.DelayedKnobTime) {
         unit.DelayedKnobTime = 0;
         if (unit.KnobPosition >= 0 && unit.KnobPosition <= static_cast<int32_t>(kModeAttitude)) {
             ModeJump(unit, static_cast<uint32_t>(unit.KnobPosition));
         }
     }
+
+    // The status model's 15-second movement check, when due, belongs here.
+
+    if (unit.PositionEntryTick != 0) {
+        const int64_t since = Since(unit.Tick, unit.PositionEntryTick);
+        if (since >= kPositionEntryCheckTicks || since < 0) {
+            unit.PositionEntryTick = 0;
+            if (!unit.AlignPosCheckDone) StoredPositionCheck(unit);
+        }
+    }
+
+    // In NAV, the status model's navigation failure, shut-down, steering-offset and position-fault
+    // timers, each when due, belong here.
 }
 
 void ResetUnitTimers(InsUnit& unit, bool full) {
@@ -550,6 +533,7 @@ void ResetUnitTimers(InsUnit& unit, bool full) {
     unit.NavReadyReserved = 0;
     unit.LampTest = 0;
     ShmSetTest(unit.UnitId, 0);
+    // The display modes' SetDisplayMode(-1) belongs here.
     // A flashing ALERT would otherwise stay in whichever phase it was cancelled.
     if (unit.AlertBlink) {
         unit.AlertBlink = 0;

@@ -33,10 +33,6 @@ void AdvanceLeg(InsUnit& unit, int32_t how);
 // (9 wraps to 1, slot 0 and `to` itself never count); -1 when there is none.
 int32_t NextLegWaypoint(const InsUnit& unit, int32_t to);
 
-// The heading-bug output of a coupled unit: desired track, magnetic variation, drift and intercept
-// offset as one heading, sent to the host while the unit may drive the bug.
-void SendSteerHeading(InsUnit& unit);
-
 // Cancels the unit's delayed actions. The full form (coming up from OFF) also drops the
 // position-fault timer and a delayed knob step.
 void ResetUnitTimers(InsUnit& unit, bool full);

@@ -487,69 +487,6 @@ TEST_F(NavCore, InvalidLegIsNotSteered) {
     EXPECT_EQ(u.SteerHeadingOffset, 0.0);
 }
 
-struct Heading {
-    const char* name;
-    double desired, magvar, drift, offset;
-    int32_t steer_offset;
-    double bug;
-    int64_t event;
-};
-
-class NavHeading : public NavCore, public ::testing::WithParamInterface<Heading> {};
-
-TEST_P(NavHeading, HeadingBugGetsTheSteeringHeading) {
-    const Heading& c = GetParam();
-    InsUnit& u = Ready();
-    u.DesiredTrack = c.desired;
-    u.Sim.MagVarCorr = c.magvar;
-    u.DriftAngle = c.drift;
-    u.SteerHeadingOffset = c.offset;
-    u.SteerOffset = c.steer_offset;
-    u.Sim.ApHeadingBug = c.bug;
-    host::clear_key_log();
-    SendSteerHeading(u);
-    EXPECT_EQ(LastHeadingEvent(), c.event);
-    EXPECT_EQ(ShmRead<int32_t>(1, kShmSteerHeading), c.event < 0 ? 0 : c.event);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NavHeading,
-    ::testing::Values(Heading{"AllTerms", 100.0, -5.0, 2.0, -7.5, 0, 0.0, 90},
-                      Heading{"PastNorth", 358.0, 5.0, 0.0, 0.0, 0, 0.0, 3},
-                      Heading{"BackPastNorth", 2.0, -5.0, 0.0, 0.0, 0, 0.0, 357},
-                      Heading{"NorthIs360", 359.6, 0.0, 0.0, 0.0, 0, 0.0, 360},
-                      Heading{"HalfRoundsAway", 10.5, 0.0, 0.0, 0.0, 0, 0.0, 11},
-                      Heading{"BugAlreadyThere", 100.0, 0.0, 0.0, 0.0, 0, 100.0, -1},
-                      Heading{"OffsetFault", 100.0, 0.0, 0.0, 0.0, 4, 0.0, 104},
-                      Heading{"OffsetFaultPastNorth", 2.0, 0.0, 0.0, 0.0, -5, 0.0, 357},
-                      // The bug shows the unit's heading, not the faulty one: sent every time.
-                      Heading{"OffsetFaultNeverSettles", 100.0, 0.0, 0.0, 0.0, 4, 104.0, 104}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(NavCore, OffsetFaultRaisesCode25OnceAndWithoutHeadingDriveNothingIsSent) {
-    InsUnit& u = Ready();
-    u.DesiredTrack = 100.0;
-    u.SteerOffset = 4;
-    SendSteerHeading(u);
-    EXPECT_EQ(CodeKind(u, 3, 25), 2u);
-    EXPECT_EQ(u.Codes.Rows[3].Count, 1);
-    EXPECT_EQ(u.WarnLight, 0u);  // category 3 never lights WARN
-    // Already active and first in its row: not raised again.
-    u.ShownCategory = 0;
-    SendSteerHeading(u);
-    EXPECT_EQ(u.ShownCategory, 0u);
-    EXPECT_EQ(u.Codes.Rows[3].Count, 1);
-
-    // The client switched the heading drive off: the heading is still published.
-    Block()[kArea * 0 + 2057] = 0;
-    host::clear_key_log();
-    u.SteerOffset = 0;
-    u.DesiredTrack = 200.0;
-    SendSteerHeading(u);
-    EXPECT_EQ(HeadingEvents(), 0u);
-    EXPECT_EQ(ShmRead<int32_t>(1, kShmSteerHeading), 200);
-}
-
 // ------------------------------------------------------------ timer tasks
 
 TEST_F(NavCore, BatteryTestLightGoesOffAfterTenTicks) {
@@ -649,6 +586,21 @@ TEST_F(NavCore, KeyedDmeStationWaitsFourTicks) {
     u.Tick += 10;
     UnitPeriodicTasks(u);
     EXPECT_EQ(u.DmeSelections[0], 4u);
+}
+
+TEST_F(NavCore, KeyedPositionIsCheckedAgainstTheStoredOneSixTicksLater) {
+    InsUnit& u = Ready();
+    u.PositionEntryTick = 100;
+    u.StoredPosition[0] = 10.0;
+    u.RawPosition[0] = 10.0;
+    u.Tick = 105;
+    UnitPeriodicTasks(u);
+    EXPECT_EQ(u.PositionEntryTick, 100u);
+    EXPECT_EQ(u.AlignPosCheckDone, 0u);
+    u.Tick = 106;
+    UnitPeriodicTasks(u);
+    EXPECT_EQ(u.PositionEntryTick, 0u);
+    EXPECT_EQ(u.AlignPosCheckDone, 1u);
 }
 
 TEST_F(NavCore, DelayedKnobStepTakesTheModeToTheKnob) {

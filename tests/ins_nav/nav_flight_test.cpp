@@ -373,7 +373,6 @@ TEST_P(NavCoupled, SendsTheHeadingWithItsInterceptOffset) {
     u.Coupled = 1;
     host::clear_key_log();
     Step(u);
-    SendSteerHeading(u);
 
     double track;
     if (c.near) {
@@ -395,7 +394,6 @@ TEST_P(NavCoupled, SendsTheHeadingWithItsInterceptOffset) {
     // The bug now shows the heading: nothing more is sent while it holds.
     const size_t sent = HeadingEvents();
     Step(u);
-    SendSteerHeading(u);
     EXPECT_EQ(HeadingEvents(), sent);
 }
 
@@ -423,7 +421,6 @@ TEST_F(NavFlight, CoupledUnitBelowFiftyKnotsKeepsItsLastTrack) {
     u.DesiredTrack = 123.0;
     u.SteerHeadingOffset = 4.0;
     Step(u);
-    SendSteerHeading(u);
     EXPECT_EQ(u.DesiredTrack, 123.0);
     EXPECT_EQ(u.SteerHeadingOffset, 0.0);
     EXPECT_EQ(LastHeadingEvent(), 123);
