@@ -135,7 +135,11 @@ bool AllKnobsOff() {
 // The alignment is over with the knob at NAV: an aligning unit goes on to NAV; a navigating one
 // takes up its mixing state, which the status part's SelectMixState chooses.
 void FinishAlignmentAtNav(InsUnit& unit) {
-    if (unit.OperatingMode != kModeNav) ModeStep(unit, +1);
+    if (unit.OperatingMode != kModeNav) {
+        ModeStep(unit, +1);
+    } else {
+        SelectMixState(unit);
+    }
 }
 
 // Status 5: the initial position error is fixed against the host position and the unit may
@@ -210,7 +214,7 @@ void EnterOff(InsUnit& unit, int step) {
     if (step < 0) {
         ShmSetOn(unit.UnitId, 0);
         CloseOperatingPeriod(unit);
-        // The status part's OFF reset of the unit (UnitResetOff) belongs here.
+        UnitResetOff(unit);
         if (AllKnobsOff()) SystemStop();
     }
     unit.UnitActive = 0;
@@ -224,7 +228,8 @@ void EnterStandby(InsUnit& unit, int step) {
         ReadTick(unit);
     }
     ReadSimState(unit);
-    // The status part's ClearFaultyUnit and RestoreAlignRates belong here.
+    ClearFaultyUnit(unit);
+    RestoreAlignRates();
     SetStatusState(unit, kStatusOff);
     unit.NavReadyLight = 0;
     SetFromToA(unit, "01", 0, 1);
@@ -243,10 +248,13 @@ void EnterStandby(InsUnit& unit, int step) {
     } else {
         // The display part's SetDisplayMode(-1) belongs here.
         unit.HeaterDone = 0;
-        // The status part's ClearFaultyUnit, and its ClearFaultTimers when IsParked, belong here.
+        ClearFaultyUnit(unit);
+        if (IsParked(unit)) ClearFaultTimers(unit);
         ResetUnitTimers(unit, true);
         HeaterStart(unit);
-        // The status part's ScheduleRandomFault belongs here.
+        ScheduleRandomFault(unit, RandomFault::NavigationFailure);
+        ScheduleRandomFault(unit, RandomFault::SteeringOffset);
+        ScheduleRandomFault(unit, RandomFault::PositionFault);
         unit.UnitActive = 1;
         unit.ComputeActive = 1;
         SystemStart(unit);
@@ -277,7 +285,7 @@ void EnterNav(InsUnit& unit, int step) {
     unit.NavEntryTick = unit.Tick;
     unit.ElapsedNavTime = 0;
     unit.NavTimePending = 1;
-    // With the alignment complete, the status part's SelectMixState belongs here.
+    if (unit.AlignComplete) SelectMixState(unit);
     unit.WaypointDefined[0] = 1;
     unit.NavDisplayKind = kNavDisplayNav;
     AdvanceLeg(unit, kLegNavEntry);
@@ -457,7 +465,7 @@ int AlignPositionCheck(InsUnit& unit) {
         return 1;
     }
     RaiseCode(unit, kCodeActive, kKeyedPositionCategory, kKeyedPositionCode);
-    // The status part's FaultLatch(4, 45) belongs here.
+    FaultLatch(unit, kKeyedPositionCategory, kKeyedPositionCode);
     return 0;
 }
 
@@ -466,11 +474,11 @@ void AlignMovedCheck(InsUnit& unit) {
     if (unit.Sim.OnGround == 0) {
         if (CodeKind(unit, kMovedAirborneCategory, kMovedAirborneCode) == 0) {
             RaiseCode(unit, kCodeActive, kMovedAirborneCategory, kMovedAirborneCode);
-            // The status part's FaultLatch(2, 63) belongs here.
+            FaultLatch(unit, kMovedAirborneCategory, kMovedAirborneCode);
         }
     } else if (CodeKind(unit, kMovedOnGroundCategory, kMovedOnGroundCode) == 0) {
         RaiseCode(unit, kCodeActive, kMovedOnGroundCategory, kMovedOnGroundCode);
-        // The status part's FaultLatch(4, 57) belongs here.
+        FaultLatch(unit, kMovedOnGroundCategory, kMovedOnGroundCode);
     }
     unit.AlignComplete = 1;
 }

@@ -408,7 +408,6 @@ TEST_F(Alignment, FromStandbyToNavReadyOnTheHostClock) {
     KeyInPosition(u, kHomeLat, kHomeLon);
 
     for (int s = 0; s < 140; ++s) Second(u);
-    if (u.StatusNumber == 9) GTEST_SKIP() << "the status figure does not count yet";
 
     // 126 + 31 + 255 + 255 s at the alignment rates, one figure at a time; a rate that is not
     // exactly 1 / n can take a second more per figure.
@@ -431,7 +430,6 @@ TEST_F(Alignment, FromStandbyToNavReadyOnTheHostClock) {
 TEST_F(Alignment, WithoutAPositionTheFigureRestsAt6OnTheHostClock) {
     InsUnit& u = AligningUnit(1, static_cast<int32_t>(kModeNav));
     for (int s = 0; s < 140; ++s) Second(u);
-    if (u.StatusNumber == 9) GTEST_SKIP() << "the status figure does not count yet";
     for (int s = 0; s < 1000; ++s) Second(u);
     EXPECT_EQ(u.StatusNumber, 6);
     EXPECT_EQ(u.StatusState, kStatusAlign7);

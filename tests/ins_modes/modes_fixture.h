@@ -52,6 +52,9 @@ protected:
         for (InsUnit& u : ins_state.Units) {
             u.StoredPosition[0] = u.RawPosition[0] = u.PresentPosition[0] = kHomeLat;
             u.StoredPosition[1] = u.RawPosition[1] = u.PresentPosition[1] = kHomeLon;
+            // And the failure seeds it carries, far from the draws of the stand-in's exact
+            // clock (always 0), so no random failure falls due during a test.
+            u.RandomSeed1 = u.RandomSeed2 = u.RandomSeed3 = 500;
         }
     }
 
