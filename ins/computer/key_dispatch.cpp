@@ -6,6 +6,7 @@
 
 #include "ins/computer/codes.h"
 #include "ins/computer/controls.h"
+#include "ins/computer/displays.h"
 #include "ins/computer/navigation.h"
 #include "ins/computer/position_update.h"
 #include "ins/computer/status.h"
@@ -238,9 +239,8 @@ void SelectEntryMode(InsUnit& unit, uint32_t key) {
     if (mode == kEntryNone) return;
     unit.EntryMode = mode;
     unit.InsertLight = 1;
-    // The display part's SelectDisplayRow(18), the INPUT row, belongs here; its enter routine
-    // sets the entry up as this call does.
-    EntrySetUp(unit);
+    // The INPUT row's enter routine sets the entry up.
+    SelectDisplayRow(unit, kRowInput);
 }
 
 void IdleKey(InsUnit& unit, uint32_t key) {
@@ -254,7 +254,7 @@ void IdleKey(InsUnit& unit, uint32_t key) {
             unit.HoldLight = unit.HoldLight ? 0 : 1;
             if (!unit.HoldLight || unit.OperatingMode != kModeNav) {
                 HoldBufferRefresh(unit);
-                // The display part's SetDisplayMode(-1) belongs here.
+                SetDisplayMode(unit, kRowOfSelector);
             } else {
                 // In NAV the next update takes the position it has just integrated.
                 unit.UpdateRefreshRequest = 1;
@@ -510,7 +510,7 @@ void EndEntry(InsUnit& unit) {
     unit.EntryMode = kEntryNone;
     unit.InsertLight = 0;
     if (ended == kEntryFromTo || ended == kEntryDmeSelect) unit.WpChgLight = 0;
-    // The display part's SetDisplayMode(-1) belongs here.
+    SetDisplayMode(unit, kRowOfSelector);
 }
 
 void EntrySetUp(InsUnit& unit) {
