@@ -29,6 +29,8 @@ DisplayGates display_gates;
 CabinState cabin;
 ExternalBrakeState external_brakes;
 Sp177State sp177;
+FlightDirectorState flight_director;
+NavSourceState nav_source;
 
 void reset_aircraft_state() {
     key_hooks = {};
@@ -55,6 +57,8 @@ void reset_aircraft_state() {
     cabin = {};
     external_brakes = {};
     sp177 = {};
+    flight_director = {};
+    nav_source = {};
     reset_host_variables();
 }
 

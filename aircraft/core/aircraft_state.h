@@ -418,6 +418,7 @@ extern SpeedBrakeState speed_brake;
 // Clock counters: set 0 elapsed time, 1 flight time, 2 clock time; hours, minutes, seconds.
 struct ClockState {
     uint8_t clock_counters[3][3] = {};
+    int32_t nav_flag = 0;  // NAV 1 tuned to a localizer channel
 };
 extern ClockState clocks;
 
@@ -426,6 +427,15 @@ struct RadioState {
     uint8_t nav2_switch = 0;
     int32_t radio_lighting_switch = 0;
     uint8_t memory_digits[4] = {};  // the memory unit's thumbwheels
+    int32_t dme_hold = 0;           // NAV 1 DME HOLD
+    // NAV 1 settle counters, counted up to their caps (16, 16, 270, 16) by the radio pedestal
+    int32_t nav1_left_swing_counter = 0;
+    int32_t nav1_flag_counter = 0;
+    int32_t nav1_dme_counter = 0;
+    int32_t nav1_right_swing_counter = 0;
+    double nav1_dme_distance = 0.0;       // NM, 0 when none
+    uint8_t nav1_dme_flag_position = 10;  // DME flag slide: 1 out of view .. 9 or 10
+    uint8_t gyro_true_switch = 0;         // captain's COMPASS switch: 0 MAG, 1 TRUE
 };
 extern RadioState radios;
 
@@ -464,8 +474,37 @@ extern ExternalBrakeState external_brakes;
 struct Sp177State {
     double sp177_selected_mach = 0.0;
     int32_t fsuipc_in_07e4 = 0;
+    int32_t sp177_installed = 0;  // the controller is on the panel
+    int32_t sp177_isg_lnav = 0;
+    int32_t sp177_ins_nav = 0;
 };
 extern Sp177State sp177;
+
+// The flight director's lateral (VOR/LOC) capture.
+struct FlightDirectorState {
+    int32_t fd_nav_capture = 0;
+};
+extern FlightDirectorState flight_director;
+
+// The HSI's navigation source and its course and heading-bug settings; written by the HSI and its
+// source selector, read by the flight director and the autopilot controller.
+struct NavSourceState {
+    int32_t nav_source_isg = 0;       // the ISG is the source (the selector writes it)
+    uint8_t nav_source_ins = 0;       // INS unit 1 is the source (the selector writes it)
+    uint8_t isg_available = 0;        // an active ISG was seen; never cleared
+    uint8_t ins_available = 0;        // INS unit 1 was seen present; never cleared
+    uint8_t ins_data_valid = 0;       // valid word of the last INS steering copy
+    double heading_offset = 0.0;      // degrees: the magnetic variation while the compass is TRUE
+    int32_t hsi_selected_course = 0;  // 0..359, NAV 1 course in the HSI's reference
+    int32_t heading_bug_setting = 0;  // degrees, in the HSI's reference
+    int32_t heading_bug_to_host = 0;  // the setting in the host's reference, 0..359
+    int32_t heading_bug_sent = 0;     // last value sent with the heading-bug event (360 for 0)
+    int32_t course_setting = 0;       // 0..359, course knob in the host's reference
+    double isg_cross_track = 0.0;     // NM
+    double ins_cross_track = 0.0;     // NM
+    int32_t isg_lnav_mode_value = 0;
+};
+extern NavSourceState nav_source;
 
 // Puts every group back to its load-time value.
 void reset_aircraft_state();
