@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/displays.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/navmath.h"
 #include "ins/computer/position_update.h"
@@ -45,11 +46,6 @@ constexpr uint32_t kDmeSelectDelayTicks = 4;
 constexpr int32_t kDmePendingStationCheck = 3;
 // The keyed present position is checked against the stored one this long after the entry.
 constexpr int64_t kPositionEntryCheckTicks = 6;
-
-// FROM-TO display states that blink by their own flag while the knob is at NAV.
-constexpr uint32_t kFromToThumbwheel = 3;
-constexpr uint32_t kFromToDme = 4;
-constexpr uint32_t kFromToLegChange = 6;
 
 struct NavigationState {
     ins::AccelMemory Accel[kUnitCount] = {};
@@ -129,39 +125,6 @@ void BumpFromToCounters(FromToRecord& record) {
     for (uint32_t& c : record.ChangeCount) ++c;
 }
 
-void FromToBlinkSet(InsUnit& unit, uint32_t on) {
-    FromToRecord& a = unit.FromToDisplayA;
-    on = on != 0 ? 1 : 0;
-    if (a.BlinkEnable == on) return;
-    a.BlinkEnable = on;
-    if (on) {
-        a.BlinkTime = unit.WallClock;
-        a.RetryTime = unit.WallClock;
-    }
-}
-
-void FromToBlinkUpdate(InsUnit& unit) {
-    FromToRecord& a = unit.FromToDisplayA;
-    if (unit.KnobPosition != static_cast<int32_t>(kModeNav)) {
-        a.BlinkEnable = 0;
-        return;
-    }
-    switch (a.State) {
-        case kFromToThumbwheel:
-            FromToBlinkSet(unit, a.ThumbwheelOnLeg);
-            break;
-        case kFromToDme:
-            FromToBlinkSet(unit, a.DmeFlag);
-            break;
-        case kFromToLegChange:
-            FromToBlinkSet(unit, a.LegChangeBlink);
-            break;
-        default:
-            FromToBlinkSet(unit, 0);
-            break;
-    }
-}
-
 // Both ends of a leg are known: TO entered, FROM entered or the present position.
 bool LegEndsKnown(const InsUnit& unit, int32_t from, int32_t to) {
     return (from == 0 || SlotEntered(unit, from)) && SlotEntered(unit, to);
@@ -182,7 +145,8 @@ void NavigationReset() {
 void DriftTick(InsUnit& unit) {
     const int64_t tick = static_cast<int64_t>(unit.Tick);
     if (unit.DriftLastTick == 0) {
-        // The drift model's SetDriftDirection and InitDriftRate belong here.
+        SetDriftDirection(unit);
+        InitDriftRate(unit);
         unit.DriftLastTick = static_cast<int32_t>(tick);
         return;
     }
@@ -191,8 +155,7 @@ void DriftTick(InsUnit& unit) {
     if (n <= 0) return;
     // A gap of more than two ticks means an update was missed: one tick more is owed.
     if (n > 2) n += 1;
-    // The drift model's AccumulateDrift (n ticks) belongs here; until then its one line stands in.
-    unit.DriftDistance += static_cast<double>(n) * unit.DriftRate;
+    AccumulateDrift(unit, n);
     unit.DriftLastTick = static_cast<int32_t>(tick);
 }
 
@@ -467,8 +430,6 @@ void UnitPeriodicTasks(InsUnit& unit) {
         }
     }
 
-    // The status model's StatusStep belongs here.
-
     if (unit.AlertBlink && unit.WallClock != unit.AlertBlinkTime) {
         unit.AlertBlinkTime = unit.WallClock;
         SetAlertLight(unit, unit.AlertLight ? 0 : 1);
@@ -501,16 +462,12 @@ void UnitPeriodicTasks(InsUnit& unit) {
         }
     }
 
-    // The status model's FaultyUnit injection, when due, belongs here.
-
     if (unit.DelayedKnobTime != 0 && unit.WallClock >= unit.DelayedKnobTime) {
         unit.DelayedKnobTime = 0;
         if (unit.KnobPosition >= 0 && unit.KnobPosition <= static_cast<int32_t>(kModeAttitude)) {
             ModeJump(unit, static_cast<uint32_t>(unit.KnobPosition));
         }
     }
-
-    // The status model's 15-second movement check, when due, belongs here.
 
     if (unit.PositionEntryTick != 0) {
         const int64_t since = Since(unit.Tick, unit.PositionEntryTick);
@@ -519,9 +476,6 @@ void UnitPeriodicTasks(InsUnit& unit) {
             if (!unit.AlignPosCheckDone) StoredPositionCheck(unit);
         }
     }
-
-    // In NAV, the status model's navigation failure, shut-down, steering-offset and position-fault
-    // timers, each when due, belong here.
 }
 
 void ResetUnitTimers(InsUnit& unit, bool full) {
@@ -531,9 +485,12 @@ void ResetUnitTimers(InsUnit& unit, bool full) {
     unit.NavReadyLight = 0;
     unit.NavReadyTime = 0;
     unit.NavReadyReserved = 0;
-    unit.LampTest = 0;
-    ShmSetTest(unit.UnitId, 0);
-    // The display modes' SetDisplayMode(-1) belongs here.
+    // As a TEST release would: the displays leave the test picture.
+    if (unit.LampTest) {
+        unit.LampTest = 0;
+        ShmSetTest(unit.UnitId, 0);
+        SetDisplayMode(unit, kRowOfSelector);
+    }
     // A flashing ALERT would otherwise stay in whichever phase it was cancelled.
     if (unit.AlertBlink) {
         unit.AlertBlink = 0;

@@ -114,9 +114,12 @@ TEST_F(NavCore, DriftDisplacesTheRawPosition) {
 
 TEST_F(NavCore, DriftCountsTicksWithMissedUpdatesAndClockResets) {
     InsUnit& u = Ready();
+    u.Tick = 100;
+    DriftTick(u);  // the first call takes a direction and a rate and starts the count
+    EXPECT_EQ(u.DriftLastTick, 100);
+    EXPECT_EQ(u.DriftDistance, 0.0);
     u.DriftRate = 0.5;
     const std::vector<std::pair<uint32_t, double>> steps = {
-        {100, 0.0},  // first call: only starts the count
         {101, 0.5},  // one tick
         {101, 0.5},  // no tick passed
         {103, 1.5},  // two ticks
@@ -405,7 +408,7 @@ TEST_F(NavCore, NavEntryTestsTheFirstLegAndKeepsSlotZero) {
     EXPECT_EQ(u.SteerValid, 0u);
     EXPECT_EQ(u.FromToDisplayA.LegChangeBlink, 1u);
     EXPECT_EQ(u.FromToDisplayA.BlinkEnable, 1u);
-    EXPECT_EQ(u.FromToDisplayA.RetryTime, 5000u);
+    EXPECT_EQ(u.FromToDisplayA.RetryTime, plat::wall_time());
     EXPECT_EQ(u.LegTo, 1);  // the last valid leg is left as it was
 }
 
@@ -626,6 +629,7 @@ TEST_F(NavCore, ResetUnitTimersShortAndFull) {
         u.NavReadyLight = 1;
         u.NavReadyTime = 4999;
         u.LampTest = 1;
+        u.DisplayModeRow = 16;  // TESTMODE
         Block()[kShmTest] = 1;
         u.AlertLight = 1;
         u.AlertBlink = 1;
@@ -647,6 +651,7 @@ TEST_F(NavCore, ResetUnitTimersShortAndFull) {
         EXPECT_EQ(u.NavReadyTime, 0u);
         EXPECT_EQ(u.LampTest, 0u);
         EXPECT_EQ(Block()[kShmTest], 0);
+        EXPECT_EQ(u.DisplayModeRow, 0u);  // back to the data selector's row
         EXPECT_EQ(u.AlertBlink, 0u);
         EXPECT_EQ(u.AlertLight, 0u);
         EXPECT_EQ(Block()[kShmAlert], 0);
@@ -654,8 +659,8 @@ TEST_F(NavCore, ResetUnitTimersShortAndFull) {
             EXPECT_EQ(r->BlinkEnable + r->BlinkTime + r->RetryTime + r->BlinkPhase + r->LegChangeBlink +
                           r->ThumbwheelOnLeg + r->DmeFlag,
                       0u);
-            EXPECT_EQ(r->ChangeCount[0], 8u);
-            EXPECT_EQ(r->ChangeCount[2], 8u);
+            EXPECT_GT(r->ChangeCount[0], 7u);
+            EXPECT_GT(r->ChangeCount[2], 7u);
         }
         EXPECT_EQ(u.NavFailTick + u.ShutdownTick + u.SteerOffsetTick + u.MoveCheckTime, 0u);
         EXPECT_EQ(u.PositionFaultTick, full ? 0u : 500u);

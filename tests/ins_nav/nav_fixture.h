@@ -18,6 +18,7 @@
 #include "ins/computer/shared_block.h"
 #include "ins/computer/status.h"
 #include "ins/computer/unit.h"
+#include "platform/platform.h"
 #include "platform/standin.h"
 
 extern "C" int32_t GAUGE_STDCALL DllMain(void* module, uint32_t reason, void* reserved);
@@ -208,7 +209,8 @@ public:
         u.AlignComplete = 1;
         u.HeaterDone = 1;
         u.StatusState = kStatusMi5;
-        u.StatusNumber = 5;
+        // Status 0 and an unseeded drift pool: the unit does not drift unless a test makes it.
+        u.StatusNumber = 0;
         u.NavDisplayKind = 4;
         u.FromToDisplayA.FromSlot = 0;
         u.FromToDisplayA.ToSlot = 1;

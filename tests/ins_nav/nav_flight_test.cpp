@@ -44,6 +44,22 @@ TEST_F(NavFlight, NavUnitFollowsTheAircraft) {
     EXPECT_NEAR(u.Track, 45.0, 1e-9);
 }
 
+TEST_F(NavFlight, AlignedUnitDriftsAwayFromTheAircraftAtItsRate) {
+    InsUnit& u = NavUnit();
+    // Status 5 at the first drift step: 0.05 m per host second on the unit's seeded bearing.
+    u.StatusNumber = 5;
+    SetHostPosition(20.0, 40.0);
+    SetHeading(300.0);
+    SetSpeed(450.0);
+    host::set_kinematics(true);
+    for (int i = 0; i < 9 * 200; ++i) Step(u);
+    EXPECT_NEAR(u.DriftRate, 0.05, 1e-12);
+    // One step per host second after the first, which only starts the count.
+    EXPECT_NEAR(u.DriftDistance, 0.05 * (u.Tick - 1), 1e-9);
+    EXPECT_NEAR(DistNm(u.RawPosition[0], u.RawPosition[1], HostLat(), HostLon()) * 1852.0, u.DriftDistance,
+                1e-4);
+}
+
 struct WrapFlight {
     const char* name;
     double lat, lon, heading;
@@ -306,11 +322,12 @@ TEST_F(NavFlight, InvalidLegSearchesEveryTwoSecondsForADirectLeg) {
     SetSpeed(300.0);
     host::set_kinematics(true);
     SetWaypoint(u, 5, 0.0, 0.5);
-    // The FROM-TO display shows its leg-change state while the leg is invalid.
-    u.FromToDisplayA.State = 6;
     EnterNav(u, 0, 1);
     ASSERT_EQ(u.SteerValid, 0u);
     ASSERT_EQ(u.FromToDisplayA.LegChangeBlink, 1u);
+    // The next refresh shows the leg-change state, which blinks.
+    Step(u);
+    ASSERT_EQ(u.FromToDisplayA.State, 6u);
     ASSERT_EQ(u.FromToDisplayA.BlinkEnable, 1u);
 
     struct Seen {
