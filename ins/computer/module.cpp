@@ -6,6 +6,15 @@ extern gauge::GaugeHeader config_gauge;
 extern gauge::GaugeHeader msu1_gauge;
 extern gauge::GaugeHeader msu2_gauge;
 extern gauge::GaugeHeader msu3_gauge;
+extern gauge::GaugeHeader cdu1_gauge;
+extern gauge::GaugeHeader cdu11_gauge;
+extern gauge::GaugeHeader cdu12_gauge;
+extern gauge::GaugeHeader cdu2_gauge;
+extern gauge::GaugeHeader cdu21_gauge;
+extern gauge::GaugeHeader cdu22_gauge;
+extern gauge::GaugeHeader cdu3_gauge;
+extern gauge::GaugeHeader cdu31_gauge;
+extern gauge::GaugeHeader cdu32_gauge;
 
 namespace {
 
@@ -14,6 +23,15 @@ gauge::GaugeHeader* const kGauges[] = {
     &msu1_gauge,
     &msu2_gauge,
     &msu3_gauge,
+    &cdu1_gauge,
+    &cdu11_gauge,
+    &cdu12_gauge,
+    &cdu2_gauge,
+    &cdu21_gauge,
+    &cdu22_gauge,
+    &cdu3_gauge,
+    &cdu31_gauge,
+    &cdu32_gauge,
     nullptr,
 };
 

@@ -1,0 +1,336 @@
+// The CDU gauges as the host runs them: two CDUs of unit 1 and one of unit 2 on their own panel
+// windows, keyed and switched through their mouse areas, read through the host's element values.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "host/gauge.h"
+#include "host/host.h"
+#include "platform/standin.h"
+
+namespace {
+
+constexpr char kBlockName[] = "_Ruvo150";
+constexpr uint32_t kArea = 3572;
+constexpr uint32_t kTest = 2056;
+constexpr uint32_t kMode = 2128;
+
+// Element numbers, depth-first from the background.
+enum : int {
+    kLeft = 1,
+    kLeftN = 2,
+    kLeftS = 3,
+    kLeftUDot1 = 4,
+    kLeftLDot2 = 7,
+    kRight = 8,
+    kRightE = 9,
+    kRightW = 10,
+    kRightUDot1 = 11,
+    kRightLDot2 = 14,
+    kFromTo = 15,
+    kHold = 16,
+    kRemote = 17,
+    kInsert = 18,
+    kAlert = 19,
+    kBattery = 20,
+    kWarn = 21,
+    kWpChg = 22,
+    kThumbDigit = 23,
+    kRibs = 24,
+    kDataSel = 25,
+    kAutoMan = 26,
+    kKeypad = 27,
+    kKbd = 28,
+};
+constexpr int kLit = 4;
+constexpr int kNone = -1;
+
+constexpr char kTestButton[] = "Test & Action/Malfunction Codes Visualization/Clearing";
+constexpr char kDataSelIncr[] = "Increment DataSelector Knob";
+constexpr char kBrightDecr[] = "Decrease Lights/Displays Brightness";
+constexpr char kBrightIncr[] = "Increase Lights/Displays Brightness";
+constexpr char kWpIncr[] = "Increase Current Waypoint Number";
+constexpr char kWpDecr[] = "Decrease Current Waypoint Number";
+constexpr char kInsertKey[] = "INSERT Switch/Light";
+constexpr char kHoldKey[] = "HOLD Switch/Light";
+constexpr char kClearKey[] = "CLEAR Key: Clears current input";
+constexpr char kKbdButton[] = "Toggle ON/OFF PC Keyboard Mode";
+constexpr char kMsuRight[] = "Rotate ModeSelector Knob one position to the RIGHT";
+constexpr char kMsuPull[] = "Pull ModeSelector Knob";
+
+constexpr double kHeaterAt15C = 145.0;  // seconds of heater time before a unit may align
+
+class CduHost : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        host::reset();
+        module_ = std::string(GetParam());
+        ASSERT_GE(host::load_module(module_), 0) << host::last_error();
+        host::set_var(267, 2);  // two engines, the first running: the units have AC power
+        host::set_var(566, 1);
+        host::set_var(341, 15.0);
+        host::set_var(60, 1);  // parked: the present position may be keyed
+        ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
+        msu1_ = Place(2, "MSU1");
+        msu2_ = Place(2, "MSU2");
+        cdu1_ = Place(3, "CDU1");
+        cdu11_ = Place(4, "CDU11");
+        cdu2_ = Place(5, "CDU2");
+        for (int w = 1; w <= 5; ++w) host::open_window(w);
+        host::frame();
+    }
+    void TearDown() override { host::reset(); }
+
+    int Place(int window, const char* gauge) {
+        const int p = host::place_gauge(window, module_ + "!" + gauge);
+        EXPECT_GE(p, 0) << host::last_error();
+        return p;
+    }
+    static int32_t Mode(uint32_t unit) {
+        int32_t v;
+        std::memcpy(&v, plat::standin::mapping_memory(kBlockName) + kArea * (unit - 1) + kMode, sizeof v);
+        return v;
+    }
+    static uint8_t TestByte(uint32_t unit) {
+        return plat::standin::mapping_memory(kBlockName)[kArea * (unit - 1) + kTest];
+    }
+    static void Click(int placement, const char* tooltip, uint32_t event = gauge::kMouseLeftSingle) {
+        ASSERT_TRUE(host::mouse_tooltip(placement, tooltip, event)) << host::last_error();
+    }
+    static void Digit(int placement, uint32_t digit, uint32_t event = gauge::kMouseLeftSingle) {
+        Click(placement, ("Numeric Keypad: Digit " + std::to_string(digit)).c_str(), event);
+    }
+    static void Keys(int placement, const char* digits) {
+        for (const char* d = digits; *d != '\0'; ++d) Digit(placement, static_cast<uint32_t>(*d - '0'));
+        host::frame();
+    }
+    static std::string Text(int placement, int element) { return host::element_text(placement, element); }
+    static int Image(int placement, int element) { return host::element_image(placement, element); }
+    static uint64_t Redraws(int placement, int element) { return host::element_redraws(placement, element); }
+    static void Seconds(double s) { host::run_frames(static_cast<uint32_t>(s * 18.0 + 0.5)); }
+
+    // The knob to STBY; the unit lights at its next update, within the Config gauge's rotation.
+    void Standby(int msu) {
+        Click(msu, kMsuRight);
+        host::run_frames(6);
+    }
+    // Unit 1 from OFF through the heater period to ALIGN, the data selector of CDU1 at POS.
+    void AlignUnit1() {
+        Standby(msu1_);
+        Click(msu1_, kMsuPull);
+        Click(msu1_, kMsuRight);
+        Seconds(kHeaterAt15C + 3.0);
+        ASSERT_EQ(Mode(1), 2);
+        for (int i = 0; i < 3; ++i) Click(cdu1_, kDataSelIncr);
+        host::frame();
+    }
+
+    std::string module_;
+    int msu1_ = -1;
+    int msu2_ = -1;
+    int cdu1_ = -1;
+    int cdu11_ = -1;
+    int cdu2_ = -1;
+};
+
+TEST_P(CduHost, UnitOffShowsOnlyTheMechanicalControls) {
+    for (int cdu : {cdu1_, cdu11_, cdu2_}) {
+        for (int e : {kLeft, kLeftN, kLeftS, kRight, kRightE, kRightW, kFromTo}) {
+            EXPECT_EQ(Text(cdu, e), "") << "element " << e;
+        }
+        for (int e : {kHold, kRemote, kInsert, kAlert, kBattery, kWarn, kWpChg, kKeypad, kKbd, kAutoMan}) {
+            EXPECT_EQ(Image(cdu, e), kNone) << "element " << e;
+        }
+        EXPECT_EQ(Image(cdu, kThumbDigit), 0);
+        EXPECT_EQ(Image(cdu, kRibs), 0);
+        EXPECT_EQ(Image(cdu, kDataSel), 0);
+    }
+}
+
+TEST_P(CduHost, KeyedPositionShowsOnTheUnitsOtherCduAndNotOnTheOtherUnit) {
+    AlignUnit1();
+    Standby(msu2_);
+    ASSERT_EQ(Mode(2), 1);
+    EXPECT_EQ(Image(cdu11_, kDataSel), 3) << "both CDUs of a unit show its one selector";
+    EXPECT_EQ(Image(cdu2_, kDataSel), 0);
+
+    Keys(cdu1_, "24500");  // N 45 00.0 so far
+    EXPECT_EQ(Text(cdu1_, kLeft), "04500");
+    EXPECT_EQ(Text(cdu1_, kLeftN), "N");
+    EXPECT_EQ(Image(cdu1_, kInsert), kLit);
+    EXPECT_EQ(Image(cdu11_, kInsert), kLit);
+    EXPECT_EQ(Text(cdu11_, kLeft), "04500");
+    EXPECT_EQ(Text(cdu11_, kLeftN), "N");
+    EXPECT_EQ(Text(cdu2_, kLeft).find("4500"), std::string::npos) << Text(cdu2_, kLeft);
+    EXPECT_EQ(Text(cdu2_, kLeftN), "");
+
+    Keys(cdu1_, "0");
+    Click(cdu1_, kInsertKey);
+    Keys(cdu1_, "6010000");
+    EXPECT_EQ(Text(cdu11_, kRight), "010000");
+    EXPECT_EQ(Text(cdu11_, kRightE), "E");
+    Click(cdu11_, kInsertKey);  // either CDU of the unit enters it
+    host::frame();
+    EXPECT_EQ(Text(cdu1_, kLeft), Text(cdu11_, kLeft));
+    EXPECT_EQ(Text(cdu1_, kRight), Text(cdu11_, kRight));
+    EXPECT_EQ(Image(cdu11_, kInsert), Image(cdu1_, kInsert));
+    EXPECT_EQ(Text(cdu11_, kRightE), "E");
+    EXPECT_EQ(Text(cdu2_, kRightE), "");
+    EXPECT_EQ(Text(cdu2_, kRight).find("1000"), std::string::npos) << Text(cdu2_, kRight);
+}
+
+TEST_P(CduHost, EachCduRedrawsItsRightDisplayOnlyWhenItsSlotsCounterMoves) {
+    Standby(msu1_);
+    for (int i = 0; i < 3; ++i) Click(cdu1_, kDataSelIncr);
+    host::run_frames(5);
+    const uint64_t one = Redraws(cdu1_, kRight);
+    const uint64_t eleven = Redraws(cdu11_, kRight);
+    host::run_frames(20);
+    EXPECT_EQ(Redraws(cdu1_, kRight), one) << "a lit, unchanged display is not drawn again";
+    EXPECT_EQ(Redraws(cdu11_, kRight), eleven);
+
+    // Reconnecting CDU11's window bumps its own slot only.
+    host::close_window(4);
+    host::frame();
+    host::open_window(4);
+    host::frame();
+    EXPECT_EQ(Redraws(cdu1_, kRight), one) << "CDU1's slot did not move";
+    EXPECT_EQ(Redraws(cdu11_, kRight), eleven + 1);
+    host::run_frames(5);
+    EXPECT_EQ(Redraws(cdu11_, kRight), eleven + 1);
+
+    // A brightness change moves every slot: both redraw once, in the new colour.
+    Click(cdu1_, kBrightIncr);
+    host::run_frames(3);
+    EXPECT_EQ(Redraws(cdu1_, kRight), one + 1);
+    EXPECT_EQ(Redraws(cdu11_, kRight), eleven + 2);
+}
+
+TEST_P(CduHost, LightsFollowTheUnit) {
+    Standby(msu1_);
+    Standby(msu2_);
+    for (int cdu : {cdu1_, cdu11_, cdu2_}) {
+        EXPECT_EQ(Image(cdu, kKeypad), 0);
+        EXPECT_EQ(Image(cdu, kHold), kNone) << "an unlit key at brightness 0";
+    }
+    for (int i = 0; i < 3; ++i) Click(cdu1_, kBrightIncr);
+    for (int i = 0; i < 3; ++i) Click(cdu2_, kBrightIncr, gauge::kMouseWheelDown);
+    host::frame();
+    EXPECT_EQ(Image(cdu11_, kHold), 2) << "an unlit key at brightness 3";
+    EXPECT_EQ(Image(cdu2_, kHold), 2);
+    Click(cdu1_, kHoldKey);
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kHold), kLit);
+    EXPECT_EQ(Image(cdu11_, kHold), kLit);
+    EXPECT_EQ(Image(cdu2_, kHold), 2);
+    EXPECT_EQ(Image(cdu2_, kWarn), 2);
+
+    Click(cdu11_, kBrightDecr);
+    Click(cdu11_, kBrightDecr, gauge::kMouseWheelUp);  // the wheel up steps down over either area
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kRemote), 0);
+    EXPECT_EQ(Image(cdu11_, kInsert), 0);
+    EXPECT_EQ(Image(cdu2_, kRemote), 2);
+    Click(cdu1_, kBrightDecr);
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kRemote), kNone) << "at brightness 0 an unlit key shows nothing";
+    EXPECT_EQ(Image(cdu1_, kHold), kLit) << "a lit light still shows";
+    Click(cdu1_, kBrightIncr, gauge::kMouseWheelDown);
+    host::frame();
+    EXPECT_EQ(Image(cdu11_, kRemote), 0);
+
+    // The thumbwheel is the unit's: both its CDUs follow it.
+    Click(cdu11_, kWpDecr, gauge::kMouseWheelDown);  // the wheel down steps up here too
+    Click(cdu1_, kWpIncr);
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kThumbDigit), 2);
+    EXPECT_EQ(Image(cdu11_, kRibs), 2);
+    EXPECT_EQ(Image(cdu2_, kThumbDigit), 0);
+}
+
+TEST_P(CduHost, TestShowsTheTestPatternWhileHeld) {
+    Standby(msu1_);
+    Standby(msu2_);
+    for (int i = 0; i < 3; ++i) Click(cdu1_, kBrightIncr);
+    for (int i = 0; i < 3; ++i) Click(cdu2_, kBrightIncr);
+    host::run_frames(3);
+    const std::string from_to = Text(cdu1_, kFromTo);
+
+    Click(cdu1_, kTestButton);
+    Click(cdu1_, kTestButton, gauge::kMouseLeftRelease);  // in the press's millisecond: still held
+    host::frame();
+    EXPECT_EQ(TestByte(1), 1);
+    for (int cdu : {cdu1_, cdu11_}) {
+        for (int e : {kHold, kRemote, kInsert, kAlert, kBattery, kWarn, kWpChg}) {
+            EXPECT_EQ(Image(cdu, e), kLit) << "element " << e;
+        }
+        EXPECT_EQ(Text(cdu, kLeftN), "N");
+        EXPECT_EQ(Text(cdu, kLeftS), "S");
+        EXPECT_EQ(Text(cdu, kRightE), "E");
+        EXPECT_EQ(Text(cdu, kRightW), "W");
+        for (int e = kLeftUDot1; e <= kLeftLDot2; ++e) EXPECT_EQ(Text(cdu, e), "\x95") << "element " << e;
+        for (int e = kRightUDot1; e <= kRightLDot2; ++e) EXPECT_EQ(Text(cdu, e), "\x95") << "element " << e;
+        EXPECT_EQ(Text(cdu, kFromTo), "88");
+    }
+    EXPECT_EQ(Image(cdu2_, kHold), 2) << "unit 2 is not tested";
+    EXPECT_EQ(Text(cdu2_, kLeftN), "");
+
+    host::frame();
+    Click(cdu1_, kTestButton, gauge::kMouseLeftRelease);
+    host::frame();
+    EXPECT_EQ(TestByte(1), 0);
+    EXPECT_EQ(Image(cdu1_, kHold), 2);
+    EXPECT_EQ(Text(cdu11_, kLeftN), "");
+    EXPECT_EQ(Text(cdu1_, kRightUDot1), "");
+    EXPECT_EQ(Text(cdu1_, kFromTo), from_to) << "the FROM-TO display is drawn again";
+
+    // A release with no test running does nothing.
+    Click(cdu1_, kTestButton, gauge::kMouseLeftRelease);
+    host::frame();
+    EXPECT_EQ(TestByte(1), 0);
+}
+
+TEST_P(CduHost, PcKeyboardButtonMovesTheKeyboardBetweenUnits) {
+    Click(cdu1_, kKbdButton);
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kKbd), 0);
+    EXPECT_EQ(Image(cdu11_, kKbd), 0);
+    EXPECT_EQ(Image(cdu2_, kKbd), kNone);
+    Click(cdu2_, kKbdButton);
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kKbd), kNone);
+    EXPECT_EQ(Image(cdu2_, kKbd), 0);
+    Click(cdu2_, kKbdButton);
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kKbd), kNone);
+    EXPECT_EQ(Image(cdu2_, kKbd), kNone);
+}
+
+TEST_P(CduHost, AutoManSwitchAndDataSelectorAreMechanical) {
+    Click(cdu1_, "Set Leg Switching Mode to MANUAL");
+    Click(cdu1_, kDataSelIncr, gauge::kMouseWheelDown);
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kAutoMan), 0);
+    EXPECT_EQ(Image(cdu11_, kAutoMan), 0);
+    EXPECT_EQ(Image(cdu11_, kDataSel), 1);
+    EXPECT_EQ(Image(cdu2_, kAutoMan), kNone);
+    Click(cdu11_, "Set Leg Switching Mode to AUTOMATIC");
+    host::frame();
+    EXPECT_EQ(Image(cdu1_, kAutoMan), kNone);
+}
+
+TEST_P(CduHost, ClearAfterDigitsBlanksTheEntryOnBothCdus) {
+    AlignUnit1();
+    Keys(cdu1_, "245");
+    ASSERT_NE(Text(cdu11_, kLeft).find("45"), std::string::npos);
+    Click(cdu11_, kClearKey);
+    host::frame();
+    EXPECT_EQ(Text(cdu1_, kLeft), Text(cdu11_, kLeft));
+    EXPECT_EQ(Text(cdu1_, kLeft).find("45"), std::string::npos) << Text(cdu1_, kLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, CduHost, ::testing::Values("inscx", "ins"));
+
+}  // namespace
