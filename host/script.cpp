@@ -752,6 +752,11 @@ void cmd_draw(Run& r) {
     const text::Token& file = word(r, 2, "draw WINDOW FILE");
     no_more(r, 3, "draw WINDOW FILE");
     resolve(r, file.text);  // the same rules for a path as everywhere else
+#if !defined(DECK_DRAWS_PICTURES)
+    // A build without the drawing library says so and goes on, so a scenario's checks still run.
+    *r.out << "draw " << w << " " << file.text << ": skipped, this build draws no pictures\n";
+    return;
+#endif
     const std::filesystem::path path(file.text);
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
