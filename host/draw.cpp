@@ -152,7 +152,35 @@ void paint_at(cairo_t* cr, cairo_surface_t* s, double x, double y) {
     cairo_paint(cr);
 }
 
-void draw_string(cairo_t* cr, const gauge::StringElement& s, const std::string& text) {
+// Gauge texts are in the Windows code page 1252 (the CDU's dots are its bullet, 0x95); cairo takes
+// UTF-8, and a byte sequence that is not UTF-8 would put the whole drawing into an error state.
+std::string utf8_of_cp1252(const std::string& text) {
+    // 0x80..0x9F; 0 where the code page has no character.
+    static const uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string out;
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        uint32_t c = b;
+        if (b >= 0x80 && b < 0xA0) c = kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+void draw_string(cairo_t* cr, const gauge::StringElement& s, const std::string& code_page_text) {
+    const std::string text = utf8_of_cp1252(code_page_text);
     const double x = s.base.x, y = s.base.y, w = s.width, h = s.height;
     if (w <= 0 || h <= 0) return;
     cairo_save(cr);
