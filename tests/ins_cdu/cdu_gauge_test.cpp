@@ -478,3 +478,34 @@ TEST_F(CduTest, LettersAndDotsFollowTheirRecordsAndTheLampTest) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ins_test;
+
+// A fault inside a string callback (here a text buffer the host never gave) leaves the host the
+// callback's previous number and is recorded like every guarded fault.
+TEST_F(CduTest, FaultInAStringCallbackKeepsItsNumberAndIsRecorded) {
+    InsUnit& u = LitUnit(1);
+    ins_state.RunFlag = 1;
+    Service(0, gauge::kConnectToWindow);
+    std::strcpy(u.RightDisplay.Text, "1");
+    const double drawn = Value(0, kCduElementRightDisplay);
+    ++u.RightDisplay.ChangeCount[0];
+    auto* s = reinterpret_cast<gauge::StringElement*>(elements_[0][kCduElementRightDisplay]);
+    char* const text = s->text;
+    s->text = reinterpret_cast<char*>(uintptr_t{16});
+    const double after = Value(0, kCduElementRightDisplay);
+    s->text = text;
+    EXPECT_EQ(after, drawn);
+    EXPECT_EQ(ins_state.RunFlag, 0u);
+    for (uint32_t id = 1; id <= 3; ++id) {
+        EXPECT_EQ(Unit(id).ShownCategory, 9u) << id;
+        EXPECT_EQ(Unit(id).WarnLight, 1u) << id;
+    }
+    // The handler's bump of every right display makes the gauge draw again.
+    Value(0, kCduElementRightDisplay);
+    EXPECT_EQ(Text(0, kCduElementRightDisplay), "     1");
+}
+
+}  // namespace
