@@ -428,11 +428,12 @@ struct RadioState {
     int32_t radio_lighting_switch = 0;
     uint8_t memory_digits[4] = {};  // the memory unit's thumbwheels
     int32_t dme_hold = 0;           // NAV 1 DME HOLD
-    // NAV 1 settle counters, counted up to their caps (16, 16, 270, 16) by the radio pedestal
-    int32_t nav1_left_swing_counter = 0;
-    int32_t nav1_flag_counter = 0;
-    int32_t nav1_dme_counter = 0;
-    int32_t nav1_right_swing_counter = 0;
+    // NAV 1 settle counters: a settle press restarts one at 0 and the radio pedestal counts it back
+    // up to its cap; they load settled, so the needles work before the pedestal was ever shown.
+    int32_t nav1_left_swing_counter = 16;
+    int32_t nav1_flag_counter = 16;
+    int32_t nav1_dme_counter = 270;
+    int32_t nav1_right_swing_counter = 16;
     double nav1_dme_distance = 0.0;       // NM, 0 when none
     uint8_t nav1_dme_flag_position = 10;  // DME flag slide: 1 out of view .. 9 or 10
     uint8_t gyro_true_switch = 0;         // captain's COMPASS switch: 0 MAG, 1 TRUE

@@ -504,9 +504,9 @@ constexpr int32_t kDrumWidth = 14;
 constexpr int32_t kDrumHeight = 20;
 constexpr int32_t kDrumTravel = 10 * kDrumHeight;
 
-template <int32_t X, int32_t Y, gauge::ElementCallback Cb>
-gauge::MovingImageElement make_drum() {
-    return {{gauge::ElementKind::MovingImage, kT, X, Y, nullptr, Cb, 0.0},
+constexpr gauge::MovingImageElement make_drum(int32_t x, int32_t y, gauge::Element* const* next,
+                                              gauge::ElementCallback cb) {
+    return {{gauge::ElementKind::MovingImage, kT, x, y, next, cb, 0.0},
             kBitmapDrum,
             gauge::Axis::Vertical,
             kDrumWidth,
@@ -539,17 +539,17 @@ gauge::Element* const after_shutter[] = {&glideslope.base, nullptr};
 gauge::StaticImageElement dme_shutter = {
     {gauge::ElementKind::StaticImage, 0, 20, 20, after_shutter, nullptr, 0.0}, kBitmapShutter};
 gauge::Element* const after_dme_hundreds[] = {&dme_shutter.base, nullptr};
-gauge::MovingImageElement dme_hundreds = make_drum<20, 20, dme_hundreds_value>();
+gauge::MovingImageElement dme_hundreds = make_drum(20, 20, after_dme_hundreds, dme_hundreds_value);
 gauge::Element* const after_dme_tens[] = {&dme_hundreds.base, nullptr};
-gauge::MovingImageElement dme_tens = make_drum<34, 20, dme_tens_value>();
+gauge::MovingImageElement dme_tens = make_drum(34, 20, after_dme_tens, dme_tens_value);
 gauge::Element* const after_dme_units[] = {&dme_tens.base, nullptr};
-gauge::MovingImageElement dme_units = make_drum<48, 20, dme_units_value>();
+gauge::MovingImageElement dme_units = make_drum(48, 20, after_dme_units, dme_units_value);
 gauge::Element* const after_course_hundreds[] = {&dme_units.base, nullptr};
-gauge::MovingImageElement course_hundreds = make_drum<315, 20, course_hundreds_value>();
+gauge::MovingImageElement course_hundreds = make_drum(315, 20, after_course_hundreds, course_hundreds_value);
 gauge::Element* const after_course_tens[] = {&course_hundreds.base, nullptr};
-gauge::MovingImageElement course_tens = make_drum<329, 20, course_tens_value>();
+gauge::MovingImageElement course_tens = make_drum(329, 20, after_course_tens, course_tens_value);
 gauge::Element* const after_course_units[] = {&course_tens.base, nullptr};
-gauge::MovingImageElement course_units = make_drum<343, 20, course_units_value>();
+gauge::MovingImageElement course_units = make_drum(343, 20, after_course_units, course_units_value);
 gauge::Element* const after_heading_bug[] = {&course_units.base, nullptr};
 gauge::NeedleElement heading_bug = {
     {gauge::ElementKind::Needle, kT, kCardX, kCardY, after_heading_bug, heading_bug_value, 0.0},

@@ -1,0 +1,386 @@
+// The HSI's and the source selector's rules through their gauge, element and mouse callbacks, on the
+// static aircraft module with the recording panel services and the block of the platform stand-in.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/elements.h"
+#include "aircraft/core/host_vars.h"
+#include "aircraft/flight_instruments/hsi.h"
+#include "platform/standin.h"
+#include "tests/aircraft/fake_panel.h"
+
+namespace {
+
+using namespace jet;
+
+constexpr uint32_t kHeadingBugEvent = 66042;
+constexpr uint32_t kCourseEvent = 65716;
+constexpr uint32_t kGpsToggleEvent = 66375;
+enum Box : int { kBugDown = 0, kBugUp = 1, kCourseDown = 2, kCourseUp = 3 };
+constexpr uint32_t L = gauge::kMouseLeftSingle;
+constexpr uint32_t R = gauge::kMouseRightSingle;
+
+class HsiGauge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::standin::reset();
+        fake::install();
+        reset_aircraft_state();
+        hsi_state = {};
+        ins_client = {};
+        electrical.panel_power_1_volts = 28;
+        electrical.bus_4_volts = 28;
+        electrical.instrument_bus_1_volts = 28;
+        radios.nav1_switch = 1;
+    }
+    void TearDown() override {
+        ins_client = {};
+        plat::standin::reset();
+    }
+
+    static gauge::Element* Element(int n) { return find_list_element(hsi_gauge.elements, n); }
+    static bool Hidden(int n) { return (Element(n)->image_flags & gauge::kImageHidden) != 0; }
+    static double Value(int n) { return Element(n)->value; }
+    static void Install() {
+        hsi_gauge_callback(&hsi_gauge, gauge::kPreInstall, 0);
+        hsi_gauge_callback(&hsi_gauge, gauge::kPreInitialize, 0);
+    }
+    // One frame as the host runs it: pre-update, pre-draw, then the shown elements in list order.
+    static void Draw(int frames = 1) {
+        for (int f = 0; f < frames; ++f) {
+            hsi_gauge_callback(&hsi_gauge, gauge::kPreUpdate, 0);
+            hsi_gauge_callback(&hsi_gauge, gauge::kPreDraw, 0);
+            for (int n = 0; n < kHsiElementCount; ++n) {
+                gauge::Element* e = Element(n);
+                if (!Hidden(n) && e->callback != nullptr) e->value = e->callback(e);
+            }
+        }
+    }
+    static void Click(int box, uint32_t event) {
+        const gauge::MouseRect& r = hsi_gauge.mouse[box];
+        ASSERT_EQ(r.event_mask & event, event);
+        r.callback(nullptr, event);
+    }
+    static uint32_t LastEvent(uint32_t id) {
+        for (auto it = fake::panel().events.rbegin(); it != fake::panel().events.rend(); ++it)
+            if (it->id == id) return it->value;
+        return 0;
+    }
+    static uint8_t* InsBlock() {
+        ins_unit_present(0);  // the client maps (creates) the block
+        return plat::standin::mapping_memory(kInsBlockName);
+    }
+    static void InsSteering(uint32_t valid, double bearing, double distance, double cross_track) {
+        uint8_t* b = InsBlock();
+        const double v[6] = {bearing, bearing, distance, 0.0, 0.0, cross_track};
+        std::memcpy(b + kInsSteerValid, &valid, sizeof valid);
+        std::memcpy(b + kInsSteer0, v, sizeof v);
+    }
+    static DmeDrums Dme() { return {Value(kHsiDmeUnits), Value(kHsiDmeTens), Value(kHsiDmeHundreds)}; }
+    static int CourseWindow() {
+        return static_cast<int>(Value(kHsiCourseHundreds) * 100 + Value(kHsiCourseTens) * 10 +
+                                Value(kHsiCourseUnits));
+    }
+};
+
+TEST(HsiRules, RoundingWrappingDigitsAndDrums) {
+    struct Round {
+        double x;
+        int32_t r;
+    };
+    for (const Round c :
+         {Round{2.5, 3}, Round{2.49, 2}, Round{-10.0, -10}, Round{-9.5, -9}, Round{-2.6, -3}, Round{0.0, 0}})
+        EXPECT_EQ(round_half_up(c.x), c.r) << c.x;
+    EXPECT_EQ(wrap_0_359(-1), 359);
+    EXPECT_EQ(wrap_0_359(360), 0);
+    EXPECT_EQ(wrap_0_359(725), 5);
+    EXPECT_EQ(wrap_360(-10.0), 350.0);
+    EXPECT_EQ(wrap_360(360.0), 0.0);
+    EXPECT_EQ(wrap_360(363.0), 3.0);
+    EXPECT_EQ(angle_on_card(100, 90), 10);
+    EXPECT_EQ(angle_on_card(10, 350), 20);
+    for (int v : {0, 7, 43, 99, 123, 270, 359}) {
+        EXPECT_EQ(drum_digit(v, 0.0010001), v / 100) << v;
+        EXPECT_EQ(drum_digit(v, 0.0100001), v / 10 % 10) << v;
+        EXPECT_EQ(drum_digit(v, 0.1000001), v % 10) << v;
+    }
+    const DmeDrums d = dme_drums(42.5);
+    EXPECT_DOUBLE_EQ(d.units, 2.5);
+    EXPECT_EQ(d.tens, 4);
+    EXPECT_EQ(d.hundreds, 0);
+    const DmeDrums rolling = dme_drums(99.6);  // the higher drums turn with the units' fraction
+    EXPECT_NEAR(rolling.units, 9.6, 1e-9);
+    EXPECT_NEAR(rolling.tens, 9.6, 1e-9);
+    EXPECT_NEAR(rolling.hundreds, 0.6, 1e-9);
+}
+
+TEST_F(HsiGauge, HeadingBugKnobWrapsAndSendsOneTo360) {
+    fake::set_var(107, 5);
+    Install();
+    Draw();
+    struct Step {
+        int box;
+        uint32_t event;
+        int32_t setting;
+        uint32_t sent;
+    };
+    const Step steps[] = {
+        {kBugDown, R, 355, 355}, {kBugUp, R, 5, 5},   {kBugDown, L, 4, 4},     {kBugDown, L, 3, 3},
+        {kBugDown, L, 2, 2},     {kBugDown, L, 1, 1}, {kBugDown, L, 0, 360},   {kBugDown, L, 359, 359},
+        {kBugUp, L, 0, 360},     {kBugUp, L, 1, 1},   {kBugDown, R, 351, 351},
+    };
+    for (const Step& s : steps) {
+        Click(s.box, s.event);
+        EXPECT_EQ(nav_source.heading_bug_setting, s.setting);
+        EXPECT_EQ(LastEvent(kHeadingBugEvent), s.sent);
+        EXPECT_EQ(nav_source.heading_bug_sent, static_cast<int32_t>(s.sent));
+    }
+    // The wheel is not in the areas' mask, and other events do nothing.
+    EXPECT_EQ(hsi_gauge.mouse[kBugUp].event_mask & gauge::kMouseWheelUp, 0u);
+    const size_t sent = fake::panel().events.size();
+    hsi_gauge.mouse[kBugUp].callback(nullptr, gauge::kMouseLeftRelease);
+    EXPECT_EQ(fake::panel().events.size(), sent);
+
+    // While the autopilot controller steers by the INS the bug moves but the host's is left alone.
+    sp177.sp177_ins_nav = 1;
+    Click(kBugUp, L);
+    EXPECT_EQ(nav_source.heading_bug_setting, 352);
+    EXPECT_EQ(fake::panel().events.size(), sent);
+}
+
+TEST_F(HsiGauge, CourseKnobStepsTheHostsCourseWithTheRadioOnly) {
+    Install();
+    struct Step {
+        double course;
+        int box;
+        uint32_t event;
+        uint32_t sent;
+    };
+    for (const Step s :
+         {Step{1, kCourseDown, L, 360}, Step{10, kCourseDown, R, 360}, Step{3, kCourseDown, R, 353},
+          Step{359, kCourseUp, L, 360}, Step{355, kCourseUp, R, 5}, Step{360, kCourseUp, L, 1}}) {
+        fake::set_var(45, s.course);
+        Draw();
+        Click(s.box, s.event);
+        EXPECT_EQ(LastEvent(kCourseEvent), s.sent) << s.course;
+    }
+    const size_t sent = fake::panel().events.size();
+    fake::set_var(848, 1);  // the GPS drives NAV 1
+    Draw();
+    Click(kCourseUp, L);
+    fake::set_var(848, 0);
+    nav_source.nav_source_ins = 1;
+    Draw();
+    Click(kCourseUp, L);
+    nav_source.nav_source_ins = 0;
+    nav_source.nav_source_isg = 1;
+    Click(kCourseDown, R);
+    EXPECT_EQ(fake::panel().events.size(), sent);
+}
+
+TEST_F(HsiGauge, TrueCompassTurnsCardCourseAndBugButNotTheInsCourse) {
+    radios.gyro_true_switch = 1;
+    air.magnetic_variation = -10.0;
+    fake::set_var(81, 100);   // magnetic heading
+    fake::set_var(45, 50);    // NAV 1 course
+    fake::set_var(107, 100);  // the host's bug on the heading
+    Install();
+    InsSteering(1, 130.0, 20.0, 0.0);
+    Draw(2);
+    EXPECT_EQ(Value(kHsiCompassCard), 90.0);
+    EXPECT_EQ(nav_source.hsi_selected_course, 40);
+    EXPECT_EQ(CourseWindow(), 40);
+    EXPECT_EQ(Value(kHsiCourseArrow), 310.0);
+    EXPECT_EQ(Value(kHsiHeadingBug), 180.0) << "the bug under the lubber line, where the host's is";
+
+    // The course knob keeps the host's reference: one degree a click, the whole offset taken off.
+    Click(kCourseUp, L);
+    EXPECT_EQ(LastEvent(kCourseEvent), 51u);
+    Click(kBugUp, L);
+    EXPECT_EQ(LastEvent(kHeadingBugEvent), 101u);
+
+    ins_unit_present(0);
+    plat::standin::mapping_memory(kInsBlockName)[kInsPresent] = 1;
+    select_next_nav_source();
+    ASSERT_EQ(nav_source.nav_source_ins, 1);
+    Draw(2);
+    EXPECT_EQ(CourseWindow(), 130) << "the INS course as delivered (true)";
+    radios.gyro_true_switch = 0;
+    fake::set_var(107, 100);
+    Draw(2);
+    EXPECT_EQ(CourseWindow(), 140) << "made magnetic while the compass is MAG";
+    EXPECT_EQ(Value(kHsiCompassCard), 100.0);
+}
+
+TEST_F(HsiGauge, DmeDrumsRunAtFourTenthsAMileAndTheShutterWaitsForThem) {
+    fake::set_var(755, 1);
+    fake::set_var(49, 1);
+    radios.nav1_dme_flag_position = 1;
+    Install();
+    radios.nav1_dme_distance = 0.0;
+    Draw(40);
+    EXPECT_EQ(hsi_state.dme_drum, 0.0);
+    EXPECT_FALSE(Hidden(kHsiDmeShutter)) << "no distance";
+
+    radios.nav1_dme_distance = 120.0;
+    Draw();
+    EXPECT_NEAR(hsi_state.dme_drum, 110.4, 1e-9) << "taken to within ten miles, then one step";
+    int draws = 1;
+    while (hsi_state.dme_settled == 0 && draws < 100) {
+        EXPECT_FALSE(Hidden(kHsiDmeShutter));
+        Draw();
+        ++draws;
+    }
+    EXPECT_EQ(draws, 25);
+    EXPECT_EQ(hsi_state.dme_drum, 120.0);
+    Draw();
+    EXPECT_TRUE(Hidden(kHsiDmeShutter));
+    EXPECT_EQ(Dme().units, 0.0);
+    EXPECT_EQ(Dme().tens, 2.0);
+    EXPECT_EQ(Dme().hundreds, 1.0);
+
+    // Without panel power the target freezes; the drums still finish their run.
+    radios.nav1_dme_distance = 100.0;
+    electrical.panel_power_1_volts = 0;
+    Draw(5);
+    EXPECT_EQ(hsi_state.dme_target, 120.0);
+    // The radio's DME flag in view keeps the shutter closed.
+    electrical.panel_power_1_volts = 28;
+    Draw(60);
+    EXPECT_TRUE(Hidden(kHsiDmeShutter));
+    radios.nav1_dme_flag_position = 4;
+    Draw();
+    EXPECT_FALSE(Hidden(kHsiDmeShutter));
+}
+
+TEST_F(HsiGauge, IsgSourceThroughItsNamedVariables) {
+    options.isg_equipped = 1;
+    fake::panel().outside_vars["isg_active"] = 1;
+    fake::panel().outside_vars["isg_act_wpt_pos"] = 1;
+    fake::panel().outside_vars["isg_act_wpt_dist"] = 25.5;
+    fake::panel().outside_vars["isg_xtk_err_dir"] = 1;
+    fake::panel().outside_vars["isg_xtk_err_dist"] = 0.5;
+    fake::panel().outside_vars["isg_act_wpt_trk"] = 358;
+    fake::panel().outside_vars["isg_lnav_mode"] = 3;  // "isg_act_wpt_brg" offered later
+    fake::set_var(81, 0);
+    Install();
+    EXPECT_EQ(hsi_state.isg_vars[kIsgActWptBrg].var_ptr, nullptr);
+    fake::panel().outside_vars["isg_act_wpt_brg"] = 17;
+    Draw();
+    EXPECT_NE(hsi_state.isg_vars[kIsgActWptBrg].var_ptr, nullptr) << "linked at the next update";
+    EXPECT_EQ(hsi_state.isg_values[kIsgActWptBrg], 17);
+    EXPECT_EQ(nav_source.isg_lnav_mode_value, 3);
+    EXPECT_EQ(nav_source.isg_available, 1);
+
+    // An INS on the panel as well: the selector still alternates radio and ISG.
+    ins_unit_present(0);
+    plat::standin::mapping_memory(kInsBlockName)[kInsPresent] = 1;
+    select_next_nav_source();
+    EXPECT_EQ(nav_source.nav_source_isg, 1);
+    Draw(10);
+    EXPECT_EQ(CourseWindow(), 358);
+    EXPECT_NEAR(nav_source.isg_cross_track, -0.5, 1e-12) << "direction 2 only is positive";
+    EXPECT_NEAR(Value(kHsiDeviationBar), -12.7, 1e-9);
+    EXPECT_EQ(hsi_state.dme_target, 25.5);
+    EXPECT_TRUE(Hidden(kHsiToPointer) && Hidden(kHsiFromPointer));
+
+    // A track past north after the variation is still a heading on the card.
+    radios.gyro_true_switch = 1;
+    air.magnetic_variation = 5.0;
+    Draw();
+    EXPECT_EQ(CourseWindow(), 3);
+    select_next_nav_source();
+    EXPECT_EQ(nav_source.nav_source_isg, 0);
+    EXPECT_EQ(nav_source.nav_source_ins, 0);
+    select_next_nav_source();
+    EXPECT_EQ(nav_source.nav_source_isg, 1);
+    EXPECT_TRUE(fake::panel().events.empty());
+}
+
+TEST_F(HsiGauge, SelectorCycleAndTheAutopilotControllersShare) {
+    Install();
+    // No ISG, no INS: radio and the host's GPS.
+    select_next_nav_source();
+    EXPECT_EQ(fake::count_events(kGpsToggleEvent), 1);
+    EXPECT_EQ(LastEvent(kGpsToggleEvent), 0u);
+    fake::set_var(848, 1);
+    Draw();
+    select_next_nav_source();
+    EXPECT_EQ(fake::count_events(kGpsToggleEvent), 2);
+    EXPECT_EQ(nav_source.nav_source_ins, 0);
+
+    // INS unit 1 present with valid steering: the selector couples it.
+    fake::set_var(848, 0);
+    InsSteering(1, 10.0, 5.0, 0.0);
+    uint8_t* area = plat::standin::mapping_memory(kInsBlockName);
+    area[kInsPresent] = 1;
+    area[kInsHeadingDrive] = 1;
+    Draw();
+    ASSERT_EQ(nav_source.ins_data_valid, 1);
+    flight_director.fd_nav_capture = 1;
+    select_next_nav_source();
+    EXPECT_EQ(nav_source.nav_source_ins, 1);
+    EXPECT_EQ(flight_director.fd_nav_capture, 0);
+    EXPECT_EQ(area[kInsHeadingDriveRequest], 0);
+    EXPECT_EQ(area[kInsCoupleRequest], 1);
+    area[kInsCoupleRequest] = 0;  // the INS took it
+    area[kInsCoupled] = 1;
+    select_next_nav_source();
+    EXPECT_EQ(nav_source.nav_source_ins, 0);
+    EXPECT_EQ(area[kInsHeadingDriveRequest], 1);
+    EXPECT_EQ(area[kInsCoupleRequest], 1);
+
+    // With the autopilot controller on the panel it posts the requests and owns the capture.
+    area[kInsHeadingDriveRequest] = 0;
+    area[kInsCoupleRequest] = 0;
+    sp177.sp177_installed = 1;
+    flight_director.fd_nav_capture = 1;
+    select_next_nav_source();
+    EXPECT_EQ(nav_source.nav_source_ins, 1);
+    select_next_nav_source();
+    EXPECT_EQ(nav_source.nav_source_ins, 0);
+    EXPECT_EQ(flight_director.fd_nav_capture, 1);
+    EXPECT_EQ(area[kInsHeadingDriveRequest], 0);
+    EXPECT_EQ(area[kInsCoupleRequest], 0);
+}
+
+TEST_F(HsiGauge, InsDataInvalidFlagsTheHsiAndAFailedCopyChangesNothing) {
+    Install();
+    fake::set_var(49, 1);
+    InsSteering(1, 10.0, 5.0, 2.0);
+    plat::standin::mapping_memory(kInsBlockName)[kInsPresent] = 1;
+    Draw();
+    select_next_nav_source();
+    Draw(12);
+    EXPECT_TRUE(Hidden(kHsiPowerFlag));
+    EXPECT_TRUE(Hidden(kHsiNavFlag));
+    EXPECT_NEAR(Value(kHsiDeviationBar), -50.8, 1e-9);
+
+    // The lock never comes free: the last copy stands, and the frame goes on.
+    uint32_t taken = kInsLockTaken;
+    std::memcpy(plat::standin::mapping_memory(kInsBlockName) + kInsLockWord, &taken, sizeof taken);
+    InsSteering(0, 10.0, 5.0, 2.0);
+    Draw();
+    EXPECT_EQ(nav_source.ins_data_valid, 1);
+    EXPECT_TRUE(Hidden(kHsiPowerFlag));
+    uint32_t free_word = kInsLockFree;
+    std::memcpy(plat::standin::mapping_memory(kInsBlockName) + kInsLockWord, &free_word, sizeof free_word);
+    Draw();
+    EXPECT_EQ(nav_source.ins_data_valid, 0);
+    EXPECT_FALSE(Hidden(kHsiPowerFlag));
+
+    // The radio's NAV flag shows for a localizer without a glideslope, with the radio only.
+    select_next_nav_source();
+    clocks.nav_flag = 1;
+    Draw();
+    EXPECT_FALSE(Hidden(kHsiNavFlag));
+    fake::set_var(44, 1);
+    fake::set_var(755, 1);
+    Draw();
+    EXPECT_TRUE(Hidden(kHsiNavFlag));
+}
+
+}  // namespace
