@@ -11,7 +11,8 @@
 //
 // K/N: a knob or switch image shows position K of N (default: its image index of the icon's).
 // A legend's " / " breaks its line. Twin gauges (MSU1, MSU2, ...) share the description of the
-// name without its digits (MSU.txt) unless they have their own.
+// name without its digits and an underscore before them (MSU.txt, epr.txt for epr_1) unless they
+// have their own.
 //
 // A gauge that names a bitmap the tables and descriptions cannot give a picture for fails the
 // run, naming the gauge and the number.
@@ -424,6 +425,9 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
     std::filesystem::path own = m.descriptions / (name + ".txt");
     std::string family = name;
     while (!family.empty() && family.back() >= '0' && family.back() <= '9') family.pop_back();
+    // "epr_1" and "epr_2" share epr.txt.
+    if (family.size() != name.size())
+        while (!family.empty() && family.back() == '_') family.pop_back();
     std::error_code ec;
     if (!std::filesystem::exists(own, ec) && !family.empty()) own = m.descriptions / (family + ".txt");
     const std::map<uint32_t, Description> desc = read_descriptions(own);

@@ -29,6 +29,8 @@ DisplayGates display_gates;
 CabinState cabin;
 ExternalBrakeState external_brakes;
 Sp177State sp177;
+PdcsState pdcs;
+ThrottleNudgeState throttle_nudge;
 FlightDirectorState flight_director;
 NavSourceState nav_source;
 
@@ -57,6 +59,8 @@ void reset_aircraft_state() {
     cabin = {};
     external_brakes = {};
     sp177 = {};
+    pdcs = {};
+    throttle_nudge = {};
     flight_director = {};
     nav_source = {};
     reset_host_variables();

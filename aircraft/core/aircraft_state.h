@@ -5,6 +5,7 @@
 // models are still to come hold only the members that the frame and its readers use so far.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "host/gauge.h"
@@ -506,6 +507,36 @@ struct NavSourceState {
     int32_t isg_lnav_mode_value = 0;
 };
 extern NavSourceState nav_source;
+
+// The PDCS record of integer words, shared by the PDCS gauges, the airspeed indicator, the EPR
+// gauges, the autopilot controller and the systems gauge; indexed by the word numbers.
+constexpr int kPdcsWords = 80;
+constexpr std::array<int32_t, kPdcsWords> pdcs_load_values() {
+    std::array<int32_t, kPdcsWords> words = {};
+    words[53] = 440;  // speed bug target, knots
+    words[54] = 1;    // the PDCS drives the speed bug
+    words[56] = 100;  // EPR 1 reference bug position, EPR x 100
+    words[57] = 100;  // EPR 1 target, EPR x 100
+    words[58] = 1;    // the PDCS drives the EPR 1 bug
+    words[59] = 100;  // the same three for EPR 2
+    words[60] = 100;
+    words[61] = 1;
+    return words;
+}
+struct PdcsState {
+    std::array<int32_t, kPdcsWords> pdcs_state = pdcs_load_values();
+    // Set by the autopilot controller when its EPR autothrottle hands over to the speed hold near
+    // the selected altitude; the EPR gauges then show no more than the PDCS target.
+    uint8_t pdcs_epr_limit_active = 0;
+};
+extern PdcsState pdcs;
+
+// Requests of the EPR gauge's thrust lever nudge areas, taken by the systems gauge's control
+// take-over.
+struct ThrottleNudgeState {
+    uint8_t throttle_nudge_request = 0;  // 1 advance both thrust levers one step, 2 retard
+};
+extern ThrottleNudgeState throttle_nudge;
 
 // Puts every group back to its load-time value.
 void reset_aircraft_state();

@@ -27,6 +27,8 @@ extern gauge::GaugeHeader dimmer_gauge;
 extern gauge::GaugeHeader toggle_radio_gauge, toggle_gps_gauge, toggle_throttles_gauge, toggle_lights_gauge;
 extern gauge::GaugeHeader toggle_clock_gauge, toggle_overhead1_gauge, toggle_overhead1_close_gauge;
 extern gauge::GaugeHeader toggle_radio2_gauge, toggle_map_gauge, toggle_atc_gauge;
+// Engine pressure ratio indicators (aircraft/engine_panels).
+extern gauge::GaugeHeader epr_1_gauge, epr_2_gauge;
 // HSI and its navigation source selector (aircraft/flight_instruments).
 extern gauge::GaugeHeader hsi_gauge, gps_switch_gauge;
 }  // namespace jet
@@ -49,6 +51,8 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::toggle_radio2_gauge,
     &jet::toggle_map_gauge,
     &jet::toggle_atc_gauge,
+    &jet::epr_1_gauge,
+    &jet::epr_2_gauge,
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
     nullptr,

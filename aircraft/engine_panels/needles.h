@@ -4,8 +4,16 @@
 // while 1 to 10 away, and onto the target from closer than 1.
 // slew_toward: by at most `max_step` (the quantity needles' 10 per update, the reference markers'
 // one unit per draw), landing exactly on the target.
+//
+// Digit drums: a readout of whole digits shows each with place_digit(v, factor), the factor
+// picking the place (0.1000001 the last digit, 0.0100001 the one before, ...; a hair above the
+// power of ten so that exact decimals never truncate a digit low). A rolling readout turns its
+// lowest drum smoothly (lowest_drum) and each drum above rolls on with the one below while that
+// one passes from 9 to 10 (drum_with_carry), as a mechanical counter does.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace jet {
@@ -30,6 +38,29 @@ constexpr T slew_toward(T shown, T target, T max_step) {
     if (target > shown) return target - shown > max_step ? static_cast<T>(shown + max_step) : target;
     if (target < shown) return shown - target > max_step ? static_cast<T>(shown - max_step) : target;
     return target;
+}
+
+// The part of x after the point, with the sign of x.
+inline double fraction(double x) {
+    double whole = 0.0;
+    return std::modf(x, &whole);
+}
+
+// The whole digit 0..9 of v at the place `factor` picks.
+inline double place_digit(double v, double factor) {
+    return std::trunc(fraction(v * factor) * 10.0);
+}
+
+inline constexpr double kLowestDrumTop = 9.999999;
+
+// The last digit of v with its fraction, kept below 10 so that the strip never shows past its end.
+inline double lowest_drum(double v) {
+    return std::clamp(fraction(v / 10.0) * 10.0, 0.0, kLowestDrumTop);
+}
+
+// A drum showing `digit` that rolls on by the part of the drum below it beyond 9.
+inline double drum_with_carry(double digit, double lower_drum) {
+    return lower_drum > 9.0 ? digit + (lower_drum - 9.0) : digit;
 }
 
 }  // namespace jet
