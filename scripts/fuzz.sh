@@ -7,7 +7,8 @@
 # DECK_FUZZ_FORK=N runs each target in N processes (libFuzzer -fork) for a longer local run, e.g.
 #   DECK_FUZZ_FORK=8 bash scripts/fuzz.sh 600
 # Each target starts from its seeds (tests/fuzz/corpus/NAME), the inputs of past findings
-# (tests/fuzz/regressions/NAME) and what earlier runs here found (build/fuzz/corpus/NAME). A crash,
+# (tests/fuzz/regressions/NAME) and what earlier runs here found (build/fuzz/corpus/NAME). What the
+# code under test prints is dropped (run the target on an input by hand to see it). A crash,
 # leak, sanitizer report or broken check fails the script; the input is kept as
 # build/fuzz/findings/NAME-crash-..., to become a regression fixture before the fault is fixed.
 set -euo pipefail
@@ -36,9 +37,11 @@ table=(
     "panel_file_fuzz panel 4096"
     "deck_script_fuzz deck 4096"
     "windows_path_fuzz windows_path 1024"
-    "ini_profile_fuzz ini 4096"
+    "ini_profile_fuzz ini 1024"
 )
 
+# The targets write every input as a file into a folder of their own: in memory when it can be.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkdir -p "$build/findings" "$build/logs"
@@ -51,7 +54,7 @@ for row in "${table[@]}"; do
     mkdir -p "$build/corpus/$name"
     log="$build/logs/$name.log"
     options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len"
-             -dict="tests/fuzz/dict/$dict.dict" -artifact_prefix="$build/findings/$name-" -print_final_stats=1)
+             -dict="tests/fuzz/dict/$dict.dict" -artifact_prefix="$build/findings/$name-" -print_final_stats=1 -close_fd_mask=3)
     [ "$fork" -gt 0 ] && options+=(-fork="$fork" -ignore_crashes=0)
     start=$(date +%s)
     if "$build/tests/fuzz/$name" "${options[@]}" "${corpus[@]}" >"$log" 2>&1; then

@@ -2,6 +2,7 @@
 // a check that stops the run when a reader broke one of its promises.
 #pragma once
 
+#include <sanitizer/common_interface_defs.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -75,14 +76,19 @@ inline std::string c_string(const uint8_t* data, size_t size) {
     return std::string(reinterpret_cast<const char*>(data), n);
 }
 
-// A broken promise is a finding like a sanitizer report: the message, then an abort that
+// A broken promise is a finding like a sanitizer report: the message (on the sanitizers' report
+// output, which stays open when the run closes the program's own stderr), then an abort that
 // libFuzzer records as a crash with the input.
-#define FUZZ_CHECK(condition)                                                                  \
-    do {                                                                                       \
-        if (!(condition)) {                                                                    \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                      \
-        }                                                                                      \
+[[noreturn]] inline void check_failed(const char* file, int line, const char* condition) {
+    char message[512];
+    std::snprintf(message, sizeof message, "check failed: %s (%s:%d)", condition, file, line);
+    __sanitizer_report_error_summary(message);
+    std::abort();
+}
+
+#define FUZZ_CHECK(condition)                                                 \
+    do {                                                                      \
+        if (!(condition)) fuzz::check_failed(__FILE__, __LINE__, #condition); \
     } while (0)
 
 }  // namespace fuzz

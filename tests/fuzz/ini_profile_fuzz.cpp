@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr uint32_t kSizes[] = {1, 2, 3, 65, 1024};
+// Buffers from one byte up to what the callers use; the first byte of the file picks the small one.
+constexpr uint32_t kLargeSize = 1024;
+constexpr uint32_t kSmallSizes = 70;
 
 // A list fills `size` with names each terminated and a final terminator; a cut list returns
 // size - 2, as the system call does.
@@ -36,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::fresh_platform();
     fuzz::write_file("gauges/test.ini", data, size);
     const char* path = "\\gauges\\test.ini";
-    for (const uint32_t n : kSizes) {
+    const uint32_t sizes[] = {size > 0 ? 1 + data[0] % kSmallSizes : 1, kLargeSize};
+    for (const uint32_t n : sizes) {
         // Exactly `n` bytes, so that a write past the buffer is seen.
         const auto buffer = std::make_unique<char[]>(n);
         check_list(buffer.get(), n, plat::profile_string(path, nullptr, nullptr, "", buffer.get(), n));

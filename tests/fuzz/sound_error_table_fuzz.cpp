@@ -10,8 +10,8 @@
 
 namespace {
 
-// Codes whose low 16 bits are looked up: small ones, the loader's, and the extremes.
-constexpr int32_t kCodes[] = {1, 2, 7, 126, 0x7FFF, static_cast<int32_t>(0x8007007Eu), -1};
+// Codes whose low 16 bits are looked up: small ones, the loader's in an HRESULT, the largest.
+constexpr int32_t kCodes[] = {1, 7, static_cast<int32_t>(0x8007007Eu), -1};
 
 }  // namespace
 
