@@ -659,6 +659,75 @@ int32_t SelectorRow(const InsUnit& unit) {
     return static_cast<int32_t>(selector * 2 + (unit.HoldLight ? 1 : 0));
 }
 
+// An entry typed on the INPUT row (every entry but the two on the FROM-TO display).
+bool InputEntryOpen(const InsUnit& unit) {
+    switch (unit.EntryMode) {
+        case kEntryNone:
+        case kEntryFromTo:
+        case kEntryDmeSelect:
+            return false;
+        default:
+            return unit.EntryMode < kEntryDmeSelect;
+    }
+}
+
+void ShowField(DisplayRecord& display, const EntryBuffer& buffer, uint32_t letter, bool marks) {
+    const size_t n = strnlen(buffer.Text, sizeof buffer.Text - 1);
+    std::memset(display.Text, 0, sizeof display.Text);
+    std::memcpy(display.Text, buffer.Text, n);
+    display.LetterSelector = letter;
+    display.UDot1 = 0;
+    display.UDot2 = marks ? 1 : 0;
+    display.LDot1 = marks ? 1 : 0;
+    display.LDot2 = 0;
+    BumpCounters(display.ChangeCount);
+}
+
+void BlankField(DisplayRecord& display) {
+    ShowField(display, EntryBuffer{}, 0, false);
+}
+
+// Back on the INPUT row while the entry goes on (after the lamp test, say): the fields show what
+// has been typed so far, the display the entry does not use stays dark.
+void ReshowEntry(InsUnit& unit) {
+    const EntryBuffer& left = unit.LeftEntry;
+    const EntryBuffer& right = unit.RightEntry;
+    switch (unit.EntryMode) {
+        case kEntryPositionLat:
+        case kEntryWaypointLat:
+        case kEntryDmeLat:
+        case kEntryUpdateLat:
+            ShowField(unit.LeftDisplay, left, left.Sign, true);
+            BlankField(unit.RightDisplay);
+            break;
+        case kEntryPositionLon:
+        case kEntryUpdateLon:
+            // The latitude typed first waits on the left; the longitude shows from its E or W key.
+            ShowField(unit.LeftDisplay, left, left.Sign, true);
+            if (right.DigitCount >= 0) {
+                ShowField(unit.RightDisplay, right, right.Sign, true);
+            } else {
+                BlankField(unit.RightDisplay);
+            }
+            break;
+        case kEntryWaypointLon:
+        case kEntryDmeLon:
+            BlankField(unit.LeftDisplay);
+            ShowField(unit.RightDisplay, right, right.Sign, true);
+            break;
+        case kEntryStatusCode:
+            BlankField(unit.LeftDisplay);
+            ShowField(unit.RightDisplay, right, 0, false);
+            break;
+        case kEntryDmeElevation:
+            ShowField(unit.LeftDisplay, left, 1, true);
+            BlankField(unit.RightDisplay);
+            break;
+        default:
+            break;
+    }
+}
+
 void CountRun(uint32_t& count) {
     if (count != UINT32_MAX) ++count;  // a row shown for ever must not come back fresh
 }
@@ -679,7 +748,13 @@ void SetLegText(FromToRecord& record) {
 }  // namespace
 
 void SetDisplayMode(InsUnit& unit, int32_t row) {
-    if (row < 0 || row >= kDisplayRows) row = SelectorRow(unit);
+    // The selector's row while an entry is open is the INPUT row, and the entry keeps what has
+    // been typed: setting it up again would lose the digits.
+    bool reshow = false;
+    if (row < 0 || row >= kDisplayRows) {
+        reshow = InputEntryOpen(unit);
+        row = reshow ? kRowInput + (unit.HoldLight ? 1 : 0) : SelectorRow(unit);
+    }
     if (unit.DisplayModeRow < static_cast<uint32_t>(kDisplayRows)) {
         const Routine exit = kDisplayModeTable[unit.DisplayModeRow].exit;
         if (exit != nullptr) exit(unit);
@@ -687,7 +762,11 @@ void SetDisplayMode(InsUnit& unit, int32_t row) {
     unit.DisplayModeRow = static_cast<uint32_t>(row);
     unit.RowRefreshCounts[row][0] = 0;
     unit.RowRefreshCounts[row][1] = 0;
-    kDisplayModeTable[row].enter(unit);
+    if (reshow) {
+        ReshowEntry(unit);
+    } else {
+        kDisplayModeTable[row].enter(unit);
+    }
     RefreshDisplays(unit);
 }
 

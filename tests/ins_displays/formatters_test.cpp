@@ -962,6 +962,38 @@ TEST_F(Formatters, AnEntryOpensOnTheInputRowAndClosesBackToTheSelectorsRow) {
     EXPECT_EQ(u.DisplayModeRow, 6u);
 }
 
+TEST_F(Formatters, TheLampTestDuringAnEntryReturnsToTheEntryWithItsDigits) {
+    InsUnit& u = Nav();
+    u.KnobPosition = kKnobAlign;
+    u.OperatingMode = kModeAlign;
+    u.Sim.OnGround = 1;
+    Show(u, kPos);
+    for (uint32_t k : {2u, 4u, 5u}) KeyPress(u, k);
+    ASSERT_EQ(FaceOf(u.LeftDisplay), (Face{"00045", 1, {0, 1, 1, 0}}));
+    SelectDisplayRow(u, kRowTestMode);
+    EXPECT_EQ(LeftText(u), "88888");
+    SetDisplayMode(u, kRowOfSelector);  // the TEST key released
+    EXPECT_EQ(u.DisplayModeRow, 18u);
+    EXPECT_EQ(FaceOf(u.LeftDisplay), (Face{"00045", 1, {0, 1, 1, 0}}));
+    EXPECT_EQ(FaceOf(u.RightDisplay), (Face{"", 0, {0, 0, 0, 0}}));
+    KeyPress(u, 3);
+    RefreshDisplays(u);
+    EXPECT_EQ(LeftText(u), "00453");
+    // On to the longitude: before its E or W key only the latitude shows.
+    KeyPress(u, kKeyInsert);
+    ASSERT_EQ(u.EntryMode, kEntryPositionLon);
+    SelectDisplayRow(u, kRowTestMode);
+    SetDisplayMode(u, kRowOfSelector);
+    EXPECT_EQ(FaceOf(u.LeftDisplay), (Face{"00453", 1, {0, 1, 1, 0}}));
+    EXPECT_EQ(FaceOf(u.RightDisplay), (Face{"", 0, {0, 0, 0, 0}}));
+    for (uint32_t k : {4u, 7u}) KeyPress(u, k);
+    SelectDisplayRow(u, kRowTestMode);
+    SetDisplayMode(u, kRowOfSelector);
+    EXPECT_EQ(FaceOf(u.RightDisplay), (Face{"000007", 2, {0, 1, 1, 0}}));
+    KeyPress(u, kKeyClear);
+    EXPECT_EQ(u.DisplayModeRow, 6u);
+}
+
 TEST_F(Formatters, AnEntryOpenedWithHoldUsesTheInputHRow) {
     InsUnit& u = Nav();
     u.HoldLight = 1;
