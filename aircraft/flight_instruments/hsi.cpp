@@ -316,13 +316,13 @@ double course_window_value() {
     return hsi_state.gps_desired_track;
 }
 double course_units_value(gauge::Element*) {
-    return drum_digit(course_window_value(), 0.1000001);
+    return place_digit(course_window_value(), 0.1000001);
 }
 double course_tens_value(gauge::Element*) {
-    return drum_digit(course_window_value(), 0.0100001);
+    return place_digit(course_window_value(), 0.0100001);
 }
 double course_hundreds_value(gauge::Element*) {
-    return drum_digit(course_window_value(), 0.0010001);
+    return place_digit(course_window_value(), 0.0010001);
 }
 
 double dme_units_value(gauge::Element*) {
@@ -409,18 +409,11 @@ double compute_heading_offset() {
     return radios.gyro_true_switch != 0 ? air.magnetic_variation : 0.0;
 }
 
-double drum_digit(double v, double factor) {
-    const double scaled = v * factor;
-    return std::trunc((scaled - std::trunc(scaled)) * 10.0);
-}
-
 DmeDrums dme_drums(double distance) {
     DmeDrums d;
-    d.units = std::fmod(distance, 10.0);
-    d.tens = std::floor(std::fmod(distance / 10.0, 10.0));
-    if (d.units > 9.0) d.tens += d.units - std::floor(d.units);
-    d.hundreds = std::floor(std::fmod(distance / 100.0, 10.0));
-    if (d.tens > 9.0) d.hundreds += d.tens - std::floor(d.tens);
+    d.units = lowest_drum(distance);
+    d.tens = drum_with_carry(std::floor(std::fmod(distance / 10.0, 10.0)), d.units);
+    d.hundreds = drum_with_carry(std::floor(std::fmod(distance / 100.0, 10.0)), d.tens);
     return d;
 }
 
@@ -559,12 +552,12 @@ gauge::NeedleElement heading_bug = {
     nullptr,
     0};
 gauge::Element* const after_deviation_bar[] = {&heading_bug.base, nullptr};
-gauge::MovingImageElement deviation_bar = {{gauge::ElementKind::MovingImage, kT, kCardX - 60, kCardY - 30,
+gauge::MovingImageElement deviation_bar = {{gauge::ElementKind::MovingImage, kT, kCardX - 60, kCardY - 3,
                                             after_deviation_bar, deviation_bar_value, 0.0},
                                            kBitmapDeviationBar,
                                            gauge::Axis::Horizontal,
                                            120,
-                                           60,
+                                           6,
                                            -120.0,
                                            120.0,
                                            120};

@@ -30,16 +30,14 @@ double compute_heading_offset();
 constexpr double angle_on_card(double d, double card) {
     return card <= d ? d - card : 360.0 - card + d;
 }
-// The course window's digits of v: trunc(frac(v * factor) * 10).
-double drum_digit(double v, double factor);
 
 struct DmeDrums {
     double units;  // with its fraction
     double tens;
     double hundreds;
 };
-// The rolling drums of a distance: each higher drum turns with the fraction of the lower one
-// while the lower one passes from 9 to 0.
+// The rolling drums of a distance (needles.h drum rules): each higher drum turns with the
+// fraction of the lower one while the lower one passes from 9 to 0.
 DmeDrums dme_drums(double distance);
 
 // ---------------------------------------------------------------- the gauge's own state

@@ -8,6 +8,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
 #include "aircraft/core/host_vars.h"
+#include "aircraft/engine_panels/needles.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "platform/standin.h"
 #include "tests/aircraft/fake_panel.h"
@@ -103,9 +104,9 @@ TEST(HsiRules, RoundingWrappingDigitsAndDrums) {
     EXPECT_EQ(angle_on_card(100, 90), 10);
     EXPECT_EQ(angle_on_card(10, 350), 20);
     for (int v : {0, 7, 43, 99, 123, 270, 359}) {
-        EXPECT_EQ(drum_digit(v, 0.0010001), v / 100) << v;
-        EXPECT_EQ(drum_digit(v, 0.0100001), v / 10 % 10) << v;
-        EXPECT_EQ(drum_digit(v, 0.1000001), v % 10) << v;
+        EXPECT_EQ(place_digit(v, 0.0010001), v / 100) << v;
+        EXPECT_EQ(place_digit(v, 0.0100001), v / 10 % 10) << v;
+        EXPECT_EQ(place_digit(v, 0.1000001), v % 10) << v;
     }
     const DmeDrums d = dme_drums(42.5);
     EXPECT_DOUBLE_EQ(d.units, 2.5);
