@@ -509,3 +509,162 @@ TEST_F(CduTest, FaultInAStringCallbackKeepsItsNumberAndIsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ins_test;
+
+TEST_F(CduTest, MouseAreasCarryTheirBoxesCursorsEventsAndTooltips) {
+    constexpr uint32_t L = gauge::kMouseLeftSingle;
+    constexpr uint32_t LR = gauge::kMouseLeftSingle | gauge::kMouseRightSingle;
+    constexpr uint32_t S = gauge::kMouseLeftSingle | gauge::kMouseWheelUp | gauge::kMouseWheelDown;
+    constexpr uint32_t T = gauge::kMouseLeftSingle | gauge::kMouseLeftDrag | gauge::kMouseLeftRelease;
+    constexpr uint32_t H = gauge::kCursorHand;
+    constexpr uint32_t U = gauge::kCursorUpArrow;
+    constexpr uint32_t D = gauge::kCursorDownArrow;
+    struct Area {
+        int32_t x, y, w, h;
+        uint32_t cursor;
+        uint32_t events;
+        const char* tooltip;
+    };
+    const Area expected[] = {
+        {214, 245, 36, 35, H, LR, "Numeric Keypad: Digit 0"},
+        {214, 113, 36, 35, H, LR, "Numeric Keypad: Digit 1"},
+        {258, 113, 36, 35, H, LR, "Numeric Keypad: Digit 2"},
+        {301, 113, 36, 35, H, LR, "Numeric Keypad: Digit 3"},
+        {214, 156, 36, 35, H, LR, "Numeric Keypad: Digit 4"},
+        {258, 156, 36, 35, H, LR, "Numeric Keypad: Digit 5"},
+        {301, 156, 36, 35, H, LR, "Numeric Keypad: Digit 6"},
+        {214, 201, 36, 35, H, LR, "Numeric Keypad: Digit 7"},
+        {258, 201, 36, 35, H, LR, "Numeric Keypad: Digit 8"},
+        {301, 201, 36, 35, H, LR, "Numeric Keypad: Digit 9"},
+        {273, 245, 55, 35, H, L, "CLEAR Key: Clears current input"},
+        {39, 66, 36, 35, H, LR, "HOLD Switch/Light"},
+        {84, 66, 36, 35, H, L, "REMOTE Switch/Light"},
+        {141, 66, 55, 35, H, L, "INSERT Switch/Light"},
+        {171, 162, 36, 35, H, L, "Waypoint Change Key: Officializes a new Leg"},
+        {31, 111, 51, 34, D, S, "Decrease Current Waypoint Number"},
+        {82, 111, 51, 34, U, S, "Increase Current Waypoint Number"},
+        {59, 184, 29, 33, U, S, "Increase Lights/Displays Brightness"},
+        {59, 218, 29, 33, D, S, "Decrease Lights/Displays Brightness"},
+        {31, 184, 28, 67, H, S, "Decrement DataSelector Knob"},
+        {89, 184, 28, 67, H, S, "Increment DataSelector Knob"},
+        {122, 246, 22, 53, D, L, "Set Leg Switching Mode to AUTOMATIC"},
+        {145, 246, 20, 53, H, T, "Test & Action/Malfunction Codes Visualization/Clearing"},
+        {165, 246, 22, 53, U, L, "Set Leg Switching Mode to MANUAL"},
+        {4, 6, 18, 41, H, L, "Toggle ON/OFF PC Keyboard Mode"},
+        {215, 64, 36, 35, 0, 0, "ALERT Light"},
+        {258, 64, 36, 35, 0, 0, "BATTERY Light"},
+        {302, 64, 36, 35, 0, 0, "WARNING Light"},
+        {143, 109, 57, 45, 0, 0, "FROM-TO Display"},
+    };
+    for (int g = 0; g < kCduGaugeCount; ++g) {
+        const gauge::MouseRect* r = kCdus[g]->mouse;
+        EXPECT_EQ(r->type, gauge::MouseRectType::Parent);
+        EXPECT_EQ(r->width, 379);
+        EXPECT_EQ(r->height, 300);
+        EXPECT_EQ(r->tooltip, nullptr) << "the whole gauge has no tooltip";
+        ++r;
+        for (const Area& a : expected) {
+            SCOPED_TRACE(std::to_string(g) + " " + a.tooltip);
+            EXPECT_EQ(r->type, gauge::MouseRectType::Parent);
+            EXPECT_EQ(std::string(r->tooltip != nullptr ? r->tooltip : ""), a.tooltip);
+            EXPECT_EQ(r->x, a.x);
+            EXPECT_EQ(r->y, a.y);
+            EXPECT_EQ(r->width, a.w);
+            EXPECT_EQ(r->height, a.h);
+            ++r;
+            if (a.events != 0) {
+                EXPECT_EQ(r->type, gauge::MouseRectType::ChildFunc);
+                EXPECT_EQ(r->x, a.x);
+                EXPECT_EQ(r->y, a.y);
+                EXPECT_EQ(r->width, a.w);
+                EXPECT_EQ(r->height, a.h);
+                EXPECT_EQ(r->cursor, a.cursor);
+                EXPECT_EQ(r->event_mask, a.events);
+                EXPECT_NE(r->callback, nullptr);
+                ++r;
+            }
+            EXPECT_EQ(r->type, gauge::MouseRectType::ParentEnd);
+            ++r;
+        }
+        EXPECT_EQ(r->type, gauge::MouseRectType::ParentEnd);
+        EXPECT_EQ(r[1].type, gauge::MouseRectType::End);
+    }
+    // Every gauge has its own copy of each callback.
+    EXPECT_NE(cdu1_gauge.mouse[2].callback, cdu11_gauge.mouse[2].callback);
+    EXPECT_NE(cdu1_gauge.elements->next[0]->callback, cdu32_gauge.elements->next[0]->callback);
+}
+
+TEST_F(CduTest, ElementsSitWhereTheDesignPutsThem) {
+    struct Place {
+        int element;
+        int32_t x, y;
+        uint32_t first_bitmap;
+        int32_t images;
+    };
+    const Place icons[] = {
+        {kCduElementHold, 39, 66, 6005, 5},      {kCduElementRemote, 85, 66, 6010, 5},
+        {kCduElementInsert, 142, 66, 6015, 5},   {kCduElementAlert, 215, 66, 6020, 5},
+        {kCduElementBattery, 258, 66, 6025, 5},  {kCduElementWarn, 301, 66, 6100, 5},
+        {kCduElementWpChg, 172, 162, 6105, 5},   {kCduElementThumbDigit, 75, 111, 6118, 10},
+        {kCduElementRibs, 63, 125, 6200, 3},     {kCduElementDataSel, 26, 177, 6110, 8},
+        {kCduElementAutoMan, 131, 251, 6208, 1}, {kCduElementKeypad, 211, 109, 6209, 1},
+        {kCduElementKbd, 7, 11, 6210, 1},
+    };
+    for (const Place& p : icons) {
+        SCOPED_TRACE(p.element);
+        const auto* ic =
+            reinterpret_cast<const gauge::IconElement*>(elements_[4][static_cast<size_t>(p.element)]);
+        EXPECT_EQ(ic->base.kind, gauge::ElementKind::Icon);
+        EXPECT_EQ(ic->base.x, p.x);
+        EXPECT_EQ(ic->base.y, p.y);
+        EXPECT_EQ(ic->first_bitmap, p.first_bitmap);
+        EXPECT_EQ(ic->image_count, p.images);
+    }
+    struct Str {
+        int element;
+        int32_t x, y, w, h;
+        uint32_t chars;
+        const char* font;
+    };
+    const Str strings[] = {
+        {kCduElementLeftDisplay, 40, 20, 113, 33, 5, "Ruvo Gauge Font"},
+        {kCduElementLeftUpperLetter, 159, 16, 16, 16, 1, "Arial Black"},
+        {kCduElementLeftLowerLetter, 159, 34, 16, 16, 1, "Arial Black"},
+        {kCduElementLeftUpperDot1, 147, 17, 15, 15, 1, "Arial Black"},
+        {kCduElementLeftUpperDot2, 82, 17, 15, 15, 1, "Arial Black"},
+        {kCduElementLeftLowerDot1, 123, 39, 15, 15, 1, "Arial Black"},
+        {kCduElementLeftLowerDot2, 98, 39, 15, 15, 1, "Arial Black"},
+        {kCduElementRightDisplay, 187, 20, 136, 33, 6, "Ruvo Gauge Font"},
+        {kCduElementRightUpperLetter, 326, 17, 16, 16, 1, "Arial Black"},
+        {kCduElementRightLowerLetter, 326, 34, 16, 16, 1, "Arial Black"},
+        {kCduElementRightUpperDot1, 316, 17, 15, 15, 1, "Arial Black"},
+        {kCduElementRightUpperDot2, 249, 17, 15, 15, 1, "Arial Black"},
+        {kCduElementRightLowerDot1, 291, 39, 15, 15, 1, "Arial Black"},
+        {kCduElementRightLowerDot2, 269, 39, 15, 15, 1, "Arial Black"},
+        {kCduElementFromTo, 153, 120, 37, 28, 2, "Ruvo Gauge Font"},
+    };
+    for (const Str& t : strings) {
+        SCOPED_TRACE(t.element);
+        const auto* s =
+            reinterpret_cast<const gauge::StringElement*>(elements_[7][static_cast<size_t>(t.element)]);
+        EXPECT_EQ(s->base.kind, gauge::ElementKind::String);
+        EXPECT_EQ(s->base.x, t.x);
+        EXPECT_EQ(s->base.y, t.y);
+        EXPECT_EQ(s->width, t.w);
+        EXPECT_EQ(s->height, t.h);
+        EXPECT_EQ(s->max_chars, t.chars);
+        EXPECT_EQ(std::string(s->font), t.font);
+        EXPECT_EQ(s->font_weight, 400);
+        EXPECT_EQ(s->back_color, 0x0000DC00u);
+    }
+    const auto* bg = reinterpret_cast<const gauge::StaticImageElement*>(elements_[8][0]);
+    EXPECT_EQ(bg->bitmap, 6000u);
+    EXPECT_EQ(cdu32_gauge.width, 379);
+    EXPECT_EQ(cdu32_gauge.height, 300);
+    EXPECT_EQ(std::string(cdu32_gauge.name), "CDU32");
+}
+
+}  // namespace
