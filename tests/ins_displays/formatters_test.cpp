@@ -10,6 +10,7 @@
 #include "ins/computer/codes.h"
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/key_front.h"
+#include "ins/computer/status.h"
 #include "platform/standin.h"
 #include "tests/ins_displays/displays_fixture.h"
 
@@ -933,6 +934,31 @@ TEST_F(Formatters, EnteringARowRedrawsEvenAnUnchangedValueAndCountersOnlyGrow) {
             }
         }
     }
+}
+
+TEST_F(Formatters, TheOffResetDarkensTheDisplaysButTheirCountersGoOn) {
+    InsUnit& u = Nav();
+    u.PresentPosition[0] = 45.5;
+    Show(u, kPos);
+    uint32_t left[kCduSlots];
+    uint32_t from_to[kCduSlots];
+    for (int s = 0; s < kCduSlots; ++s) {
+        left[s] = u.LeftDisplay.ChangeCount[s];
+        from_to[s] = u.FromToDisplayA.ChangeCount[s];
+    }
+    UnitResetOff(u);
+    EXPECT_EQ(FaceOf(u.LeftDisplay), (Face{"", 0, {0, 0, 0, 0}}));
+    EXPECT_EQ(FaceOf(u.RightDisplay), (Face{"", 0, {0, 0, 0, 0}}));
+    for (int s = 0; s < kCduSlots; ++s) {
+        EXPECT_GT(u.LeftDisplay.ChangeCount[s], left[s]);
+        EXPECT_GT(u.FromToDisplayA.ChangeCount[s], from_to[s]);
+        left[s] = u.LeftDisplay.ChangeCount[s];
+    }
+    // Coming up again the row is entered afresh and every slot redraws.
+    u.PresentPosition[0] = 45.5;
+    Show(u, kPos);
+    EXPECT_EQ(LeftText(u), "45300");
+    for (int s = 0; s < kCduSlots; ++s) EXPECT_EQ(u.LeftDisplay.ChangeCount[s], left[s] + 1);
 }
 
 // ------------------------------------------------------------ entries and HOLD
