@@ -292,6 +292,20 @@ TEST_P(CduHost, TestShowsTheTestPatternWhileHeld) {
     EXPECT_EQ(TestByte(1), 0);
 }
 
+TEST_P(CduHost, RightClickOnHoldHoldsEveryUnitAtTheNextUpdate) {
+    Standby(msu1_);
+    Standby(msu2_);
+    Click(cdu1_, kBrightIncr);
+    Click(cdu2_, kBrightIncr);
+    host::frame();
+    ASSERT_EQ(Image(cdu2_, kHold), 0);
+    Click(cdu1_, kHoldKey, gauge::kMouseRightSingle);
+    host::run_frames(6);
+    EXPECT_EQ(Image(cdu1_, kHold), kLit);
+    EXPECT_EQ(Image(cdu11_, kHold), kLit);
+    EXPECT_EQ(Image(cdu2_, kHold), kLit);
+}
+
 TEST_P(CduHost, PcKeyboardButtonMovesTheKeyboardBetweenUnits) {
     Click(cdu1_, kKbdButton);
     host::frame();
