@@ -76,6 +76,11 @@ void refresh_settings_from_host() {
 }
 
 // ---------------------------------------------------------------- ISG link
+// The ISG's integer variables reach us as doubles; one out of range reads as 0.
+int32_t as_i32(double v) {
+    return std::isfinite(v) && std::fabs(v) < 2147483647.0 ? static_cast<int32_t>(v) : 0;
+}
+
 void link_isg(int32_t var) {
     gauge::ModuleVar& record = hsi_state.isg_vars[var];
     if (record.var_ptr != nullptr) return;
@@ -89,9 +94,7 @@ void copy_isg_values() {
         const gauge::ModuleVar& record = hsi_state.isg_vars[v];
         hsi_state.isg_values[v] = record.var_ptr != nullptr ? *record.var_ptr : 0.0;
     }
-    // The mode is a 32-bit value on the ISG's side.
-    nav_source.isg_lnav_mode_value = static_cast<int32_t>(std::trunc(
-        std::isfinite(hsi_state.isg_values[kIsgLnavMode]) ? hsi_state.isg_values[kIsgLnavMode] : 0.0));
+    nav_source.isg_lnav_mode_value = as_i32(hsi_state.isg_values[kIsgLnavMode]);
 }
 
 bool isg_active() {
@@ -110,7 +113,7 @@ void update_steering() {
                 wrap_360(h.isg_values[kIsgActWptTrk] + (radios.gyro_true_switch != 0 ? magvar : 0.0));
             h.isg_distance = h.isg_values[kIsgActWptDist];
             const double xtk = h.isg_values[kIsgXtkErrDist];
-            nav_source.isg_cross_track = static_cast<int32_t>(h.isg_values[kIsgXtkErrDir]) == 2 ? xtk : -xtk;
+            nav_source.isg_cross_track = as_i32(h.isg_values[kIsgXtkErrDir]) == 2 ? xtk : -xtk;
         } else {
             h.isg_waypoint_valid = 0;
         }
