@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/lifecycle.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/navmath.h"
 #include "ins/computer/position_update.h"
@@ -536,11 +537,7 @@ void UnitResetOff(InsUnit& unit) {
     unit.StatusHoldOffTick = 0;
     ClearPair(unit.CorrectionTarget);
 
-    // Closes an operating period still open (EnterOff closes it first in the normal course).
-    if (unit.PowerOnTick != 0) {
-        unit.OperatingTime += unit.Tick - unit.PowerOnTick;
-        unit.PowerOnTick = 0;
-    }
+    CloseOperatingPeriod(unit);
     unit.PresentPosition[0] = unit.RawPosition[0];
     unit.PresentPosition[1] = unit.RawPosition[1];
 }

@@ -1,6 +1,7 @@
 // The status figure: the state table of each build, the rate of every state per host second,
 // limits, the step clamp, the gates, the state switch and the mixing and DME states.
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "ins/computer/codes.h"
@@ -80,6 +81,10 @@ struct RateCase {
     int seconds_ins;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StatusRate : public StatusTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(StatusRate, OneFigureTakesTheStatesTimeInHostSeconds) {
@@ -137,6 +142,10 @@ struct LimitCase {
     int32_t from;
     int32_t rests_at;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StatusLimit : public StatusTest, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -358,6 +367,44 @@ TEST_F(StatusTest, Unit3FollowsTheDmeUpdatingOfUnits1And2) {
         DmeUpdateStep(u);
         EXPECT_EQ(u.StatusState, c.after);
     }
+}
+
+// Without a selection of its own a unit of 1 and 2 only follows the other unit's DME state.
+TEST_F(StatusTest, AUnitWithoutItsOwnSelectionFollowsTheOtherUnitsDmeState) {
+    struct Case {
+        uint32_t id, own, other, after;
+    };
+    const Case cases[] = {
+        {1, kStatusSingleDme1, kStatusSingleDme2, kStatusDualDme},
+        {1, kStatusFakeMi4, kStatusSingleDme2, kStatusSingleDme2},
+        {1, kStatusTripleMix, kStatusDualDme, kStatusSingleDme2},
+        {1, kStatusDualDme, kStatusDualDme, kStatusDualDme},
+        {1, kStatusSingleDme2, kStatusSingleDme2, kStatusSingleDme2},
+        {1, kStatusDualDme, kStatusFakeMi4, kStatusSingleDme1},
+        {1, kStatusSingleDme2, kStatusMi5, kStatusFakeMi4},
+        {1, kStatusSingleDme1, kStatusMi5, kStatusSingleDme1},
+        {2, kStatusSingleDme2, kStatusSingleDme1, kStatusDualDme},
+        {2, kStatusMi5, kStatusSingleDme1, kStatusSingleDme1},
+        {2, kStatusDualDme, kStatusTripleMix, kStatusSingleDme2},
+        {2, kStatusSingleDme1, kStatusFakeMi4, kStatusFakeMi4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.id << " own " << c.own << " other " << c.other);
+        InsUnit& u = Unit(c.id);
+        InsUnit& other = Unit(c.id == 1 ? 2 : 1);
+        u.UpdateFlag = 0;
+        u.DmeSelections[1] = 0;
+        u.StatusState = c.own;
+        other.StatusState = c.other;
+        SelectDmeState(u);
+        EXPECT_EQ(u.StatusState, c.after);
+        EXPECT_EQ(other.StatusState, c.other);
+    }
+    // Unit 3 has no DME states of its own.
+    Unit(3).StatusState = kStatusMi5;
+    Unit(1).StatusState = kStatusSingleDme1;
+    SelectDmeState(Unit(3));
+    EXPECT_EQ(Unit(3).StatusState, kStatusMi5);
 }
 
 TEST_F(StatusTest, ThreePresentActiveUnitsWithoutWarnMix) {
