@@ -384,4 +384,157 @@ TEST_F(HsiGauge, InsDataInvalidFlagsTheHsiAndAFailedCopyChangesNothing) {
     EXPECT_TRUE(Hidden(kHsiNavFlag));
 }
 
+TEST_F(HsiGauge, RadioNeedlesSettleAfterTheirTestPositions) {
+    Install();
+    fake::set_var(40, 70);   // the host's deviation
+    fake::set_var(41, -30);  // and glideslope
+    fake::set_var(44, 1);
+    fake::set_var(755, 1);
+    struct Case {
+        int32_t left, right;
+        double deviation, glideslope;
+    };
+    // Left swing counter still counting: the test position left; right one counting: right.
+    for (const Case c :
+         {Case{0, 16, -54, -43}, Case{15, 0, -54, -43}, Case{16, 15, 54, 43}, Case{16, 16, 70, -30}}) {
+        radios.nav1_left_swing_counter = c.left;
+        radios.nav1_right_swing_counter = c.right;
+        Draw(30);
+        EXPECT_EQ(Value(kHsiDeviationBar), c.deviation) << c.left << " " << c.right;
+        EXPECT_EQ(Value(kHsiGlideslope), c.glideslope) << c.left << " " << c.right;
+    }
+    // Slewing: by 10 while 10 or more away, then by 1, then onto the target.
+    fake::set_var(40, 45.5);
+    const double bar[] = {60, 50, 49, 48, 47, 46, 45.5};
+    for (double b : bar) {
+        Draw();
+        EXPECT_EQ(Value(kHsiDeviationBar), b);
+    }
+    fake::set_var(40, 500);
+    Draw(60);
+    EXPECT_EQ(Value(kHsiDeviationBar), 120) << "held at the end of its travel";
+    // Without a glideslope the pointer parks out of view.
+    fake::set_var(44, 0);
+    Draw(20);
+    EXPECT_EQ(Value(kHsiGlideslope), -120);
+}
+
+TEST_F(HsiGauge, ToFromPointersShowOnlyForAReceivedRadio) {
+    Install();
+    struct Case {
+        double gate, signal, to_from, gate_858, gps;
+        bool to, from;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 0, 0, true, false},  {1, 1, 2, 0, 0, false, true},  {1, 1, 0, 0, 0, false, false},
+        {1, 1, 3, 0, 0, false, false}, {0, 1, 1, 0, 0, false, false}, {1, 0, 2, 0, 0, false, false},
+        {1, 1, 1, 1, 0, false, false}, {1, 1, 2, 2, 0, false, true},  {1, 1, 1, 0, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        fake::set_var(755, c.gate);
+        fake::set_var(49, c.signal);
+        fake::set_var(43, c.to_from);
+        fake::set_var(858, c.gate_858);
+        fake::set_var(848, c.gps);
+        Draw();
+        EXPECT_EQ(!Hidden(kHsiToPointer), c.to) << c.gate << c.signal << c.to_from << c.gate_858 << c.gps;
+        EXPECT_EQ(!Hidden(kHsiFromPointer), c.from) << c.gate << c.signal << c.to_from << c.gate_858 << c.gps;
+    }
+    fake::set_var(848, 0);
+    fake::set_var(858, 0);
+    fake::set_var(43, 1);
+    nav_source.nav_source_ins = 1;
+    Draw();
+    EXPECT_TRUE(Hidden(kHsiToPointer));
+}
+
+TEST_F(HsiGauge, GpsSourceTakesTheHostsTrackDistanceAndCrossTrack) {
+    Install();
+    fake::set_var(848, 1);
+    fake::set_var(81, 80);
+    fake::set_var(838, 1.5707963);  // radians
+    fake::set_var(836, 1);
+    fake::set_var(835, 100000);  // metres
+    fake::set_var(849, 0.25);
+    Draw(20);
+    EXPECT_EQ(nav_source_in_force(), NavSource::Gps);
+    EXPECT_EQ(CourseWindow(), 90);
+    EXPECT_NEAR(Value(kHsiCourseArrow), 10.0, 1e-3);
+    EXPECT_DOUBLE_EQ(hsi_state.dme_target, 53.9);
+    EXPECT_EQ(Value(kHsiDeviationBar), 31.75);
+    fake::set_var(835, 5.0e6);
+    Draw();
+    EXPECT_EQ(hsi_state.dme_target, 999.0);
+    fake::set_var(836, 0);
+    Draw();
+    EXPECT_EQ(hsi_state.dme_target, 0.0);
+}
+
+TEST_F(HsiGauge, HeadingBugSitsOnTheCardWhereverTheCardIs) {
+    struct Case {
+        double heading, bug, angle;
+    };
+    for (const Case c : {Case{90, 120, 210}, Case{120, 90, 510}, Case{350, 10, 200}, Case{10, 350, 520}}) {
+        fake::set_var(81, c.heading);
+        fake::set_var(107, c.bug);
+        Install();
+        Draw();
+        EXPECT_EQ(Value(kHsiHeadingBug), c.angle) << c.heading << " " << c.bug;
+    }
+}
+
+TEST_F(HsiGauge, PowerFlagNeedsBothBusesASignalAndASettledFlagCounter) {
+    Install();
+    fake::set_var(49, 1);
+    Draw();
+    EXPECT_TRUE(Hidden(kHsiPowerFlag));
+    struct Case {
+        uint8_t bus4, instrument;
+        double signal;
+        int32_t counter;
+    };
+    for (const Case c : {Case{0, 28, 1, 16}, Case{28, 0, 1, 16}, Case{28, 28, 0, 16}, Case{28, 28, 1, 15}}) {
+        electrical.bus_4_volts = c.bus4;
+        electrical.instrument_bus_1_volts = c.instrument;
+        fake::set_var(49, c.signal);
+        radios.nav1_flag_counter = c.counter;
+        Draw();
+        EXPECT_FALSE(Hidden(kHsiPowerFlag)) << int(c.bus4) << int(c.instrument) << c.signal << c.counter;
+    }
+    // A non-radio source needs no NAV 1 signal.
+    electrical.bus_4_volts = electrical.instrument_bus_1_volts = 28;
+    radios.nav1_flag_counter = 16;
+    fake::set_var(49, 0);
+    fake::set_var(848, 1);
+    Draw();
+    EXPECT_TRUE(Hidden(kHsiPowerFlag));
+}
+
+TEST_F(HsiGauge, SelectorLampFollowsTheLampModeAndThePanelPower) {
+    gauge::Element* lamp = find_list_element(gps_switch_gauge.elements, kGpsSwitchLamp);
+    struct Case {
+        uint8_t mode;
+        bool lit;
+        double image;
+    };
+    for (const Case c : {Case{0, false, 0}, Case{0, true, 2}, Case{1, false, 1}, Case{1, true, 3},
+                         Case{2, false, 4}, Case{2, true, 4}}) {
+        display_gates.lamp_mode = c.mode;
+        nav_source.nav_source_isg = c.lit ? 1 : 0;
+        EXPECT_EQ(gps_switch_lamp(lamp), c.image) << int(c.mode) << c.lit;
+    }
+    for (const uint8_t volts : {uint8_t{22}, uint8_t{23}}) {
+        electrical.panel_power_1_volts = volts;
+        gps_switch_gauge_callback(&gps_switch_gauge, gauge::kPreDraw, 0);
+        EXPECT_EQ((lamp->image_flags & gauge::kImageHidden) == 0, volts > 22) << int(volts);
+    }
+    // Left clicks only.
+    nav_source.nav_source_isg = 0;
+    const size_t sent = fake::panel().events.size();
+    gps_switch_press(nullptr, gauge::kMouseRightSingle);
+    EXPECT_EQ(fake::panel().events.size(), sent);
+    gps_switch_press(nullptr, gauge::kMouseLeftSingle);
+    EXPECT_EQ(fake::count_events(kGpsToggleEvent), 1);
+}
+
 }  // namespace
