@@ -15,6 +15,8 @@ extern gauge::GaugeHeader cdu22_gauge;
 extern gauge::GaugeHeader cdu3_gauge;
 extern gauge::GaugeHeader cdu31_gauge;
 extern gauge::GaugeHeader cdu32_gauge;
+extern gauge::GaugeHeader adeu1_gauge;
+extern gauge::GaugeHeader adeu2_gauge;
 
 namespace {
 
@@ -32,6 +34,8 @@ gauge::GaugeHeader* const kGauges[] = {
     &cdu3_gauge,
     &cdu31_gauge,
     &cdu32_gauge,
+    &adeu1_gauge,
+    &adeu2_gauge,
     nullptr,
 };
 
