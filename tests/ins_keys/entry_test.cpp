@@ -537,7 +537,9 @@ TEST_F(KeysTest, StatusCodes) {
         EXPECT_EQ(u.StatusState, c.state_after);
         EXPECT_EQ(u.PositionCorrection[0] == 0.0, c.correction_cleared);
         EXPECT_EQ(u.CorrectionTarget[1] == 0.0, c.correction_cleared);
-        EXPECT_EQ(u.NavDisplayKind, c.correction_cleared ? 5u : 4u);
+        // Code 1 shows the inertial figure itself; a change into MI-5 does so through the state.
+        const bool into_mi5 = c.state_after == kStatusMi5 && c.state_before != kStatusMi5;
+        EXPECT_EQ(u.NavDisplayKind, c.correction_cleared || into_mi5 ? 5u : 4u);
         EXPECT_EQ(u.UpdateFlag == 0, c.dme_cleared);
     }
 }
