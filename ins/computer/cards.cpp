@@ -146,7 +146,7 @@ enum class LineResult { Line, End, Failed };
 // The next line that is not empty once its comment and blanks are gone, trimmed into CardLine.
 // A line longer than the buffer keeps its first 127 characters; the rest of it is passed over, so
 // it never comes back as a line of its own.
-LineResult AdeuNextLine(InsUnit& unit, FILE* file) {
+LineResult AdeuNextLine(InsUnit& unit, FILE* file, size_t* line_length) {
     char* line = unit.CardLine;
     for (;;) {
         size_t length = 0;
@@ -163,6 +163,7 @@ LineResult AdeuNextLine(InsUnit& unit, FILE* file) {
         }
         length = AdeuTrimLine(line, length);
         line[length] = '\0';
+        *line_length = length;
         if (length > 0) return LineResult::Line;
         if (c == EOF || !any) return LineResult::End;
     }
@@ -192,7 +193,8 @@ void StoreCardStation(InsUnit& unit, uint32_t n, double latitude, double longitu
 }
 
 void AdeuReadLine(InsUnit& unit, CardUnitTables& t) {
-    switch (AdeuNextLine(unit, t.File)) {
+    size_t length = 0;
+    switch (AdeuNextLine(unit, t.File, &length)) {
         case LineResult::Failed:
             AdeuError(unit, kCardCodeFile);
             return;
@@ -203,7 +205,7 @@ void AdeuReadLine(InsUnit& unit, CardUnitTables& t) {
             break;
     }
     CardEntry entry{};
-    const uint32_t code = AdeuParseLine(unit.CardLine, std::strlen(unit.CardLine), unit.CardKind, &entry);
+    const uint32_t code = AdeuParseLine(unit.CardLine, length, unit.CardKind, &entry);
     if (code != 0) {
         AdeuError(unit, code);
         return;
