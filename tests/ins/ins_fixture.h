@@ -47,6 +47,8 @@ class InsCoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::standin::reset();
+        // The host's main window, on which the module sets its PC keyboard up at load.
+        plat::standin::register_window("FS98MAIN", 0x10010);
         fake_host::install();
     }
     void TearDown() override {

@@ -32,6 +32,8 @@ class InsPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::standin::reset();
+        // The host's main window, on which the module sets its PC keyboard up at load.
+        plat::standin::register_window("FS98MAIN", 0x10010);
         config_state = {};
         config_entries = kConfigCoreEntries;
         callback_guard = {};
