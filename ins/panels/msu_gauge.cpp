@@ -6,11 +6,11 @@
 #include "ins/computer/modes.h"
 #include "ins/computer/shared_block.h"
 #include "ins/computer/state_file.h"
+#include "ins/computer/status.h"
 #include "ins/panels/guarded_callbacks.h"
 #include "platform/platform.h"
 
-// The immediate alignment of a unit belongs to the status part and is not wired yet.
-const MsuEntries kMsuCoreEntries = {::SnapshotLoad, ::SnapshotSave, nullptr};
+const MsuEntries kMsuCoreEntries = {::SnapshotLoad, ::SnapshotSave, ::ImmediateAlign};
 MsuEntries msu_entries = kMsuCoreEntries;
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ins/computer/status.h"
 #include "tests/ins_msu/msu_fixture.h"
 
 namespace {
@@ -268,6 +269,23 @@ TEST_F(MsuTest, ButtonWithoutAnImmediateAlignmentDoesNothing) {
     Unit(1).OperatingMode = kModeAlign;
     EXPECT_EQ(Click(1, kImmediate), 0);
     EXPECT_TRUE(probe.calls.empty());
+}
+
+TEST_F(MsuTest, TheButtonSpeedsUpTheAlignmentOfEveryUnitWhileOneStillAligns) {
+    for (uint32_t id = 1; id <= 3; ++id) {
+        Unit(id).Tick = 100 + id;
+        Unit(id).HeaterEndTick = 500;
+    }
+    InsUnit& aligning = ComputingUnit(1);
+    aligning.OperatingMode = kModeAlign;
+    aligning.StatusState = kStatusAlign8;
+    NavigatingUnit(2).StatusState = kStatusMi5;
+    EXPECT_EQ(Click(1, kImmediate), 0);
+    EXPECT_EQ(CurrentStatusStateTable()[kStatusAlign8].status_rate, 0.5);
+    EXPECT_EQ(CurrentStatusStateTable()[kStatusAlign50].status_rate, 0.025);
+    for (uint32_t id = 1; id <= 3; ++id)
+        EXPECT_EQ(Unit(id).HeaterEndTick, static_cast<int32_t>(100 + id)) << id;
+    RestoreAlignRates();
 }
 
 // ---------------------------------------------------------------- guard
