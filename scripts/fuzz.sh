@@ -33,6 +33,7 @@ table=(
     "sound_registry_fuzz windows_path 512"
     "sound_error_table_fuzz ini 4096"
     "data_set_name_fuzz data_set_name 512"
+    "adeu_card_fuzz adeu_card 4096"
     "state_file_fuzz state_file 2048"
     "snapshot_fuzz snapshot 10000"
     "keyboard_stream_fuzz keyboard_stream 1024"
