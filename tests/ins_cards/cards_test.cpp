@@ -9,25 +9,7 @@
 
 #include "ins/computer/key_dispatch.h"
 #include "tests/ins_cards/cards_fixture.h"
-
-// While this is set, allocations of whole list entries fail (the folder search's own allocations
-// have other sizes and go on).
-namespace {
-bool fail_allocations = false;
-constexpr std::size_t kListEntrySize = kCardNameSize + sizeof(uint32_t);
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (fail_allocations && size % kListEntrySize == 0) throw std::bad_alloc();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/ins_cards/failing_new.h"
 
 namespace cards_test {
 namespace {
@@ -140,9 +122,9 @@ TEST_F(CardsTest, NoMemoryForAnEntryStopsTheScan) {
     WriteCard("b.ADC", "");
     Attach();
     AdeuFreeCardList(Unit(1));
-    fail_allocations = true;
+    fail_list_allocations = true;
     CardListBuild(Unit(1));
-    fail_allocations = false;
+    fail_list_allocations = false;
     EXPECT_TRUE(HasCode(1, kCardCodeMemory));
     EXPECT_EQ(CardCount(Unit(1)), 0u);
     EXPECT_EQ(Unit(1).CardSelected, 0u);
