@@ -180,7 +180,7 @@ void StorePresentPosition(InsUnit& unit) {
     unit.PositionEntryTick = unit.Tick;
     if (unit.StatusNumber < 6) {
         RaiseCode(unit, kCodeActive, kCategoryLatePosition, kCodeLatePosition);
-        // The status part's FaultLatch(2, 63) belongs here.
+        FaultLatch(unit, kCategoryLatePosition, kCodeLatePosition);
     } else if (unit.StatusNumber == 6) {
         SetStatusState(unit, kStatusAlign6);
     }
@@ -428,7 +428,7 @@ void StatusCodeEntryKey(InsUnit& unit, uint32_t key) {
             SetStatusState(unit, kStatusMi5);
             break;
         case 4:
-            // The status part's SelectMixState belongs here.
+            SelectMixState(unit);
             break;
         case 5:
             if (unit.StatusState != kStatusMi5) {

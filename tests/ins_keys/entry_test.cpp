@@ -249,6 +249,8 @@ TEST_F(KeysTest, APositionKeyedLateRaisesCode63AndAtStatus6StartsAlign6) {
     late.StatusNumber = 5;
     Keys(late, {2, 4, 5, 0, 0, 0, I, 6, 0, 1, 0, 0, 0, 0, I});
     EXPECT_EQ(CodeKind(late, 2, 63), kCodeActive);
+    EXPECT_EQ(late.FaultLatched, 1u) << "on the ground the fault waits";
+    EXPECT_EQ(late.FaultyUnitTick, 0u);
 
     InsUnit& waiting = Unit(2);
     waiting.StatusNumber = 6;
@@ -263,6 +265,45 @@ TEST_F(KeysTest, APositionKeyedLateRaisesCode63AndAtStatus6StartsAlign6) {
     EXPECT_EQ(early.StatusState, kStatusAlign9);
     EXPECT_EQ(CodeKind(early, 2, 63), 0u);
     EXPECT_EQ(early.PositionEntered, 1u);
+}
+
+TEST_F(KeysTest, APositionKeyedLateInTheAirMakesTheUnitFaultyThreeTicksLater) {
+    InsUnit& late = Unit(1);
+    late.StatusNumber = 5;
+    // Lifted off between opening the entry on the ground and inserting it.
+    Keys(late, {2, 4, 5, 0, 0, 0, I, 6, 0, 1, 0, 0, 0, 0});
+    late.Sim.OnGround = 0;
+    Keys(late, {I});
+    EXPECT_EQ(CodeKind(late, 2, 63), kCodeActive);
+    EXPECT_EQ(late.FaultLatched, 0u);
+    EXPECT_EQ(late.FaultyUnitTick, kTick + 3);
+}
+
+TEST_F(KeysTest, StatusCode4MixesOnlyWithThreeRunningUnitsAndNoWarn) {
+    struct Case {
+        uint32_t msu_count;
+        uint32_t warn_unit;  // 0 = none
+        uint32_t inactive_unit;
+        uint32_t state_after;
+    };
+    const Case cases[] = {
+        {3, 0, 0, kStatusTripleMix},
+        {3, 2, 0, kStatusFakeMi4},
+        {3, 0, 3, kStatusFakeMi4},
+        {2, 0, 0, kStatusFakeMi4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.msu_count << " " << c.warn_unit << " " << c.inactive_unit);
+        for (uint32_t id = 1; id <= 3; ++id) Navigating(id).WarnLight = id == c.warn_unit ? 1 : 0;
+        if (c.inactive_unit != 0) Unit(c.inactive_unit).UnitActive = 0;
+        ins_state.MsuCount = c.msu_count;
+        InsUnit& u = Unit(1);
+        u.DataSelector = kDsrtkSts;
+        Keys(u, {4, I});
+        EXPECT_EQ(u.EntryMode, kEntryNone);
+        EXPECT_EQ(u.StatusState, c.state_after);
+        EXPECT_EQ(u.NavDisplayKind, 4u);
+    }
 }
 
 TEST_F(KeysTest, KeysOfAnInactiveUnitOnlyBreakAChord) {
