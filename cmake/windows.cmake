@@ -7,7 +7,8 @@ endif()
 
 # A static library here: a DLL cannot share another DLL's process-wide state the way the native
 # stand-in library does, and the real calls keep their state in the system anyway.
-file(GLOB PLATFORM_WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/windows/*.cpp)
+file(GLOB PLATFORM_WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/windows/*.cpp
+     ${CMAKE_SOURCE_DIR}/platform/common/*.cpp)
 add_library(platform STATIC ${PLATFORM_WINDOWS_SOURCES})
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(platform PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)

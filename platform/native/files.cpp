@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/common/shared.h"
 #include "platform/native/internal.h"
 #include "platform/standin.h"
 
@@ -60,31 +60,6 @@ bool find_entry(const std::string& dir, const std::string& name, std::string* fo
     }
     closedir(d);
     return any;
-}
-
-// Case-insensitive match of a Windows wildcard pattern ('*' and '?'); "*.*" matches every name.
-bool wildcard_match(const char* pattern, const char* name) {
-    if (std::strcmp(pattern, "*.*") == 0) return true;
-    const char* star = nullptr;
-    const char* resume = nullptr;
-    while (*name) {
-        if (*pattern == '?' || (*pattern && *pattern != '*' &&
-                                std::tolower(static_cast<unsigned char>(*pattern)) ==
-                                    std::tolower(static_cast<unsigned char>(*name)))) {
-            ++pattern;
-            ++name;
-        } else if (*pattern == '*') {
-            star = pattern++;
-            resume = name;
-        } else if (star) {
-            pattern = star + 1;
-            name = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (*pattern == '*') ++pattern;
-    return *pattern == '\0';
 }
 
 // fopen's mode from a C run-time mode: the text/binary letters mean nothing here.
@@ -208,17 +183,14 @@ void find_files(const char* windows_dir, const char* pattern, bool (*visit)(cons
     std::vector<std::string> names;
     {
         while (const dirent* e = readdir(d)) {
-            if (!wildcard_match(pattern, e->d_name)) continue;
+            if (!common::wildcard_match(pattern, e->d_name)) continue;
             struct stat st {};
             if (stat((dir + "/" + e->d_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             names.emplace_back(e->d_name);
         }
         closedir(d);
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int c = strcasecmp(a.c_str(), b.c_str());
-        return c != 0 ? c < 0 : a < b;
-    });
+    common::sort_names(names);
     set_last_error(names.empty() ? kErrorFileNotFound : 0);
     for (const std::string& n : names) {
         if (!visit(n.c_str(), user)) return;

@@ -2,18 +2,17 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/common/shared.h"
 #include "platform/native/internal.h"
 #include "platform/standin.h"
 
 namespace plat {
 namespace {
 
-// The kit keeps its queue in the module memory given at open: each read takes a 16-byte header
-// (id, offset, size, destination) plus room for the data, each write a 12-byte header plus the
-// data, and the queue ends with a 4-byte terminator.
-constexpr uint32_t kReadHeaderBytes = 16;
-constexpr uint32_t kWriteHeaderBytes = 12;
-constexpr uint32_t kTerminatorBytes = 4;
+using common::kFsuipcReadHeaderBytes;
+using common::kFsuipcTerminatorBytes;
+using common::kFsuipcWriteHeaderBytes;
+static_assert(common::kFsuipcOffsetSpaceBytes == standin::kFsuipcSpaceSize);
 
 struct Request {
     bool write;
@@ -37,76 +36,61 @@ struct FsuipcState {
 };
 FsuipcState fsuipc_state;
 
-bool fail(uint32_t* result, FsuipcResult code) {
-    if (result) *result = code;
-    return false;
-}
-
-bool succeed(uint32_t* result) {
-    if (result) *result = kFsuipcOk;
-    return true;
-}
-
 void empty_queue() {
     fsuipc_state.queue.clear();
     fsuipc_state.data.clear();
-    fsuipc_state.used_bytes = kTerminatorBytes;
-}
-
-bool in_space(uint32_t offset, uint32_t size) {
-    return offset <= standin::kFsuipcSpaceSize && size <= standin::kFsuipcSpaceSize - offset;
+    fsuipc_state.used_bytes = kFsuipcTerminatorBytes;
 }
 
 // Room in module memory for one more request with `size` bytes of data.
 bool fits(uint32_t size, uint32_t header_bytes) {
-    const uint64_t need = uint64_t{fsuipc_state.used_bytes} + header_bytes + size;
-    return need <= fsuipc_state.memory_bytes;
+    return common::fsuipc_fits(fsuipc_state.used_bytes, fsuipc_state.memory_bytes, header_bytes, size);
 }
 
 }  // namespace
 
 bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
-    if (fsuipc_state.open) return fail(result, kFsuipcErrOpen);
-    if (fsuipc_state.mode == standin::FsuipcMode::Absent) return fail(result, kFsuipcErrNoFs);
-    if (module_memory_bytes < kTerminatorBytes) return fail(result, kFsuipcErrSize);
+    if (fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrOpen);
+    if (fsuipc_state.mode == standin::FsuipcMode::Absent) return common::fsuipc_fail(result, kFsuipcErrNoFs);
+    if (module_memory_bytes < kFsuipcTerminatorBytes) return common::fsuipc_fail(result, kFsuipcErrSize);
     fsuipc_state.open = true;
     fsuipc_state.memory_bytes = module_memory_bytes;
     // Everything a full queue can need is set aside now, so queueing never allocates.
-    fsuipc_state.queue.reserve(module_memory_bytes / kWriteHeaderBytes + 1);
+    fsuipc_state.queue.reserve(module_memory_bytes / kFsuipcWriteHeaderBytes + 1);
     fsuipc_state.data.reserve(module_memory_bytes);
     empty_queue();
-    return succeed(result);
+    return common::fsuipc_succeed(result);
 }
 
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
-    if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
-    if (dest == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
-    if (!fits(size, kReadHeaderBytes)) return fail(result, kFsuipcErrSize);
+    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
+    if (dest == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!fits(size, kFsuipcReadHeaderBytes)) return common::fsuipc_fail(result, kFsuipcErrSize);
     fsuipc_state.queue.push_back({false, offset, size, dest, 0});
-    fsuipc_state.used_bytes += kReadHeaderBytes + size;
-    return succeed(result);
+    fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
+    return common::fsuipc_succeed(result);
 }
 
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
-    if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
-    if (src == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
-    if (!fits(size, kWriteHeaderBytes)) return fail(result, kFsuipcErrSize);
+    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
+    if (src == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!fits(size, kFsuipcWriteHeaderBytes)) return common::fsuipc_fail(result, kFsuipcErrSize);
     const uint32_t at = static_cast<uint32_t>(fsuipc_state.data.size());
     const auto* bytes = static_cast<const uint8_t*>(src);
     fsuipc_state.data.insert(fsuipc_state.data.end(), bytes, bytes + size);
     fsuipc_state.queue.push_back({true, offset, size, nullptr, at});
-    fsuipc_state.used_bytes += kWriteHeaderBytes + size;
-    return succeed(result);
+    fsuipc_state.used_bytes += kFsuipcWriteHeaderBytes + size;
+    return common::fsuipc_succeed(result);
 }
 
 bool fsuipc_process(uint32_t* result) {
     const uint32_t exchange = ++fsuipc_state.exchanges;
-    if (!fsuipc_state.open) return fail(result, kFsuipcErrNotOpen);
+    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
     if (fsuipc_state.mode != standin::FsuipcMode::Present) {
         empty_queue();
-        return fail(result, kFsuipcErrSendMsg);
+        return common::fsuipc_fail(result, kFsuipcErrSendMsg);
     }
     for (const Request& r : fsuipc_state.queue) {
         uint8_t* at = fsuipc_state.space + r.offset;
@@ -120,7 +104,7 @@ bool fsuipc_process(uint32_t* result) {
                 {exchange, r.write, r.offset, r.size, std::vector<uint8_t>(at, at + r.size)});
     }
     empty_queue();
-    return succeed(result);
+    return common::fsuipc_succeed(result);
 }
 
 void fsuipc_close() {

@@ -10,7 +10,6 @@ void reset_registry();
 void reset_message_boxes();
 void reset_windows();
 void reset_mapping();
-void reset_rand();
 void reset_files();
 void reset_keyboard();
 

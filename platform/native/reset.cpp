@@ -1,4 +1,5 @@
 // Brings every area of the native stand-in back to its start state.
+#include "platform/common/shared.h"
 #include "platform/native/internal.h"
 #include "platform/standin.h"
 
@@ -12,7 +13,7 @@ void reset() {
     native::reset_message_boxes();
     native::reset_windows();
     native::reset_mapping();
-    native::reset_rand();
+    common::reset_rand();
     native::reset_files();
     native::reset_keyboard();
 }

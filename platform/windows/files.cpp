@@ -1,43 +1,14 @@
 // Files by Windows path: the paths are handed to the system as written, so the current folder
 // and drive resolve them as for any Windows program.
-#include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/common/shared.h"
 #include "platform/platform.h"
 #include "platform/windows/internal.h"
 
 namespace plat {
 namespace {
-
-// Case-insensitive match of a Windows wildcard pattern ('*' and '?'); "*.*" matches every name.
-// The system's own search also matches generated short names ("LONGNA~1.AWC" for
-// "longname.awcx"), so each long name is checked again here.
-bool wildcard_match(const char* pattern, const char* name) {
-    if (std::strcmp(pattern, "*.*") == 0) return true;
-    const char* star = nullptr;
-    const char* resume = nullptr;
-    while (*name) {
-        const auto p = static_cast<unsigned char>(*pattern);
-        const auto n = static_cast<unsigned char>(*name);
-        if (p == '?' || (p != 0 && p != '*' && std::tolower(p) == std::tolower(n))) {
-            ++pattern;
-            ++name;
-        } else if (p == '*') {
-            star = pattern++;
-            resume = name;
-        } else if (star != nullptr) {
-            pattern = star + 1;
-            name = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (*pattern == '*') ++pattern;
-    return *pattern == '\0';
-}
 
 bool is_separator(char c) {
     return c == '\\' || c == '/';
@@ -77,14 +48,13 @@ void find_files(const char* windows_dir, const char* pattern, bool (*visit)(cons
     std::vector<std::string> names;
     do {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-        if (!wildcard_match(pattern, entry.cFileName)) continue;
+        // The system's own search also matches generated short names ("LONGNA~1.AWC" for
+        // "longname.awcx"), so each long name is checked again against the pattern.
+        if (!common::wildcard_match(pattern, entry.cFileName)) continue;
         names.emplace_back(entry.cFileName);
     } while (FindNextFileA(search, &entry));
     FindClose(search);
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int c = _stricmp(a.c_str(), b.c_str());
-        return c != 0 ? c < 0 : a < b;
-    });
+    common::sort_names(names);
     SetLastError(names.empty() ? kErrorFileNotFound : 0);
     for (const std::string& n : names) {
         if (!visit(n.c_str(), user)) return;

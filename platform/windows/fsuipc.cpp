@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/common/shared.h"
 #include "platform/platform.h"
 #include "platform/windows/internal.h"
 
@@ -27,16 +28,15 @@ namespace {
 
 constexpr uint32_t kReadId = 1;
 constexpr uint32_t kWriteId = 2;
-constexpr uint32_t kReadHeaderBytes = 16;
-constexpr uint32_t kWriteHeaderBytes = 12;
-constexpr uint32_t kTerminatorBytes = 4;
+using common::kFsuipcReadHeaderBytes;
+using common::kFsuipcTerminatorBytes;
+using common::kFsuipcWriteHeaderBytes;
 constexpr LRESULT kExchangeDone = 1;
 constexpr UINT kExchangeTimeoutMs = 2000;
-constexpr uint32_t kOffsetSpaceBytes = 0x10000;
 constexpr uint16_t kServerMarker = 0xFADE;
 // Bounds the reads one queue can hold: the smallest read takes a header, so a 64 KiB module
 // memory holds at most this many.
-constexpr uint32_t kMaxReads = 0x10000 / kReadHeaderBytes;
+constexpr uint32_t kMaxReads = 0x10000 / kFsuipcReadHeaderBytes;
 
 struct PendingRead {
     uint32_t at;  // position of the read's header in the block
@@ -59,16 +59,6 @@ struct FsuipcState {
 };
 FsuipcState fsuipc_state;
 
-bool fail(uint32_t* result, FsuipcResult code) {
-    if (result) *result = code;
-    return false;
-}
-
-bool succeed(uint32_t* result) {
-    if (result) *result = kFsuipcOk;
-    return true;
-}
-
 void put32(uint32_t at, uint32_t value) {
     std::memcpy(fsuipc_state.block + at, &value, 4);
 }
@@ -80,19 +70,14 @@ uint32_t get32(uint32_t at) {
 }
 
 void empty_queue() {
-    fsuipc_state.used_bytes = kTerminatorBytes;
+    fsuipc_state.used_bytes = kFsuipcTerminatorBytes;
     fsuipc_state.read_count = 0;
     if (fsuipc_state.block != nullptr) put32(0, 0);
 }
 
-bool in_space(uint32_t offset, uint32_t size) {
-    return offset <= kOffsetSpaceBytes && size <= kOffsetSpaceBytes - offset;
-}
-
 // Room in module memory for one more request with `size` bytes of data.
 bool fits(uint32_t size, uint32_t header_bytes) {
-    const uint64_t need = uint64_t{fsuipc_state.used_bytes} + header_bytes + size;
-    return need <= fsuipc_state.memory_bytes;
+    return common::fsuipc_fits(fsuipc_state.used_bytes, fsuipc_state.memory_bytes, header_bytes, size);
 }
 
 // Takes the link down without asking the host anything; safe on a half-opened link.
@@ -112,7 +97,7 @@ void release_link() {
 
 bool open_failed(uint32_t* result, FsuipcResult code) {
     release_link();
-    return fail(result, code);
+    return common::fsuipc_fail(result, code);
 }
 
 bool is_open() {
@@ -122,10 +107,10 @@ bool is_open() {
 }  // namespace
 
 bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
-    if (is_open()) return fail(result, kFsuipcErrOpen);
+    if (is_open()) return common::fsuipc_fail(result, kFsuipcErrOpen);
     // Room for the two version reads at least.
-    if (module_memory_bytes < kTerminatorBytes + 2 * kReadHeaderBytes + 8)
-        return fail(result, kFsuipcErrSize);
+    if (module_memory_bytes < kFsuipcTerminatorBytes + 2 * kFsuipcReadHeaderBytes + 8)
+        return common::fsuipc_fail(result, kFsuipcErrSize);
     fsuipc_state.window = FindWindowA("UIPCMAIN", nullptr);
     if (fsuipc_state.window == nullptr) return open_failed(result, kFsuipcErrNoFs);
     fsuipc_state.message = RegisterWindowMessageA("UIPC_Access");
@@ -150,45 +135,45 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
     fsuipc_read(0x3308, 4, &simulator, &step);
     if (!fsuipc_process(&step)) return open_failed(result, static_cast<FsuipcResult>(step));
     if (version == 0 || (simulator >> 16) != kServerMarker) return open_failed(result, kFsuipcErrVersion);
-    return succeed(result);
+    return common::fsuipc_succeed(result);
 }
 
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
-    if (!is_open()) return fail(result, kFsuipcErrNotOpen);
-    if (dest == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
-    if (!fits(size, kReadHeaderBytes) || fsuipc_state.read_count == kMaxReads) {
-        return fail(result, kFsuipcErrSize);
+    if (!is_open()) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
+    if (dest == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!fits(size, kFsuipcReadHeaderBytes) || fsuipc_state.read_count == kMaxReads) {
+        return common::fsuipc_fail(result, kFsuipcErrSize);
     }
-    const uint32_t at = fsuipc_state.used_bytes - kTerminatorBytes;
+    const uint32_t at = fsuipc_state.used_bytes - kFsuipcTerminatorBytes;
     put32(at, kReadId);
     put32(at + 4, offset);
     put32(at + 8, size);
     put32(at + 12, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dest)));
-    std::memset(fsuipc_state.block + at + kReadHeaderBytes, 0, size);
-    fsuipc_state.used_bytes += kReadHeaderBytes + size;
-    put32(fsuipc_state.used_bytes - kTerminatorBytes, 0);
+    std::memset(fsuipc_state.block + at + kFsuipcReadHeaderBytes, 0, size);
+    fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
+    put32(fsuipc_state.used_bytes - kFsuipcTerminatorBytes, 0);
     fsuipc_state.reads[fsuipc_state.read_count++] = {at, offset, size, dest};
-    return succeed(result);
+    return common::fsuipc_succeed(result);
 }
 
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
-    if (!is_open()) return fail(result, kFsuipcErrNotOpen);
-    if (src == nullptr && size > 0) return fail(result, kFsuipcErrData);
-    if (!in_space(offset, size)) return fail(result, kFsuipcErrData);
-    if (!fits(size, kWriteHeaderBytes)) return fail(result, kFsuipcErrSize);
-    const uint32_t at = fsuipc_state.used_bytes - kTerminatorBytes;
+    if (!is_open()) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
+    if (src == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!fits(size, kFsuipcWriteHeaderBytes)) return common::fsuipc_fail(result, kFsuipcErrSize);
+    const uint32_t at = fsuipc_state.used_bytes - kFsuipcTerminatorBytes;
     put32(at, kWriteId);
     put32(at + 4, offset);
     put32(at + 8, size);
-    if (size > 0) std::memcpy(fsuipc_state.block + at + kWriteHeaderBytes, src, size);
-    fsuipc_state.used_bytes += kWriteHeaderBytes + size;
-    put32(fsuipc_state.used_bytes - kTerminatorBytes, 0);
-    return succeed(result);
+    if (size > 0) std::memcpy(fsuipc_state.block + at + kFsuipcWriteHeaderBytes, src, size);
+    fsuipc_state.used_bytes += kFsuipcWriteHeaderBytes + size;
+    put32(fsuipc_state.used_bytes - kFsuipcTerminatorBytes, 0);
+    return common::fsuipc_succeed(result);
 }
 
 bool fsuipc_process(uint32_t* result) {
-    if (!is_open()) return fail(result, kFsuipcErrNotOpen);
+    if (!is_open()) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
     DWORD_PTR reply = 0;
     SetLastError(0);
     const LRESULT sent = SendMessageTimeoutA(fsuipc_state.window, fsuipc_state.message, fsuipc_state.atom, 0,
@@ -196,26 +181,27 @@ bool fsuipc_process(uint32_t* result) {
     if (sent == 0) {
         const DWORD error = GetLastError();
         empty_queue();
-        return fail(result, error == 0 || error == ERROR_TIMEOUT ? kFsuipcErrTimeout : kFsuipcErrSendMsg);
+        return common::fsuipc_fail(
+            result, error == 0 || error == ERROR_TIMEOUT ? kFsuipcErrTimeout : kFsuipcErrSendMsg);
     }
     if (static_cast<LRESULT>(reply) != kExchangeDone) {
         empty_queue();
-        return fail(result, kFsuipcErrData);
+        return common::fsuipc_fail(result, kFsuipcErrData);
     }
     // Every read record must still be where and what it was before any destination changes.
     for (uint32_t i = 0; i < fsuipc_state.read_count; ++i) {
         const PendingRead& r = fsuipc_state.reads[i];
         if (get32(r.at) != kReadId || get32(r.at + 4) != r.offset || get32(r.at + 8) != r.size) {
             empty_queue();
-            return fail(result, kFsuipcErrData);
+            return common::fsuipc_fail(result, kFsuipcErrData);
         }
     }
     for (uint32_t i = 0; i < fsuipc_state.read_count; ++i) {
         const PendingRead& r = fsuipc_state.reads[i];
-        if (r.size > 0) std::memcpy(r.dest, fsuipc_state.block + r.at + kReadHeaderBytes, r.size);
+        if (r.size > 0) std::memcpy(r.dest, fsuipc_state.block + r.at + kFsuipcReadHeaderBytes, r.size);
     }
     empty_queue();
-    return succeed(result);
+    return common::fsuipc_succeed(result);
 }
 
 void fsuipc_close() {

@@ -1,6 +1,5 @@
 // The plain Windows calls behind the platform interface: libraries, last error, the registry,
-// message boxes, window lookup, named mappings, interlocked operations, sleeps, clocks and the
-// C run-time's random generator.
+// message boxes, window lookup, named mappings, interlocked operations, sleeps and clocks.
 #include <ctime>
 
 #include "platform/platform.h"
@@ -19,13 +18,6 @@ HANDLE to_handle(uint32_t value) {
 uint32_t from_handle(HANDLE handle) {
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle));
 }
-
-// The run-time library's generator, kept here so that every build draws the same numbers from a
-// seed whatever C run-time it links.
-struct RandState {
-    uint32_t seed = 1;
-};
-RandState rand_state;
 
 }  // namespace
 
@@ -135,15 +127,6 @@ LocalTime local_time() {
 
 uint32_t wall_time() {
     return static_cast<uint32_t>(std::time(nullptr));
-}
-
-void c_srand(uint32_t seed) {
-    rand_state.seed = seed;
-}
-
-int32_t c_rand() {
-    rand_state.seed = rand_state.seed * 214013u + 2531011u;
-    return static_cast<int32_t>((rand_state.seed >> 16) & 0x7fff);
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
-// The Windows C run-time's random generator, so that both builds draw the same numbers.
-#include "platform/native/internal.h"
+// The Windows C run-time's random generator, kept here so that every build draws the same numbers
+// from a seed whatever C run-time it links.
+#include "platform/common/shared.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -21,7 +22,7 @@ int32_t c_rand() {
     return static_cast<int32_t>((rand_state.seed >> 16) & 0x7fff);
 }
 
-void native::reset_rand() {
+void common::reset_rand() {
     rand_state = {};
 }
 
