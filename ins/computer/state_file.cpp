@@ -256,7 +256,6 @@ bool UnitValid(const InsUnit& u, uint32_t id) {
     if (u.DataSelector > kLastDataSelector || u.WpDmeNumber > kLastWpDmeNumber || u.AutoMan > kLastAutoMan)
         return false;
     if (u.StatusState >= static_cast<uint32_t>(kStatusStateCount)) return false;
-    if (u.StatusNumber < 0 || u.StatusNumber > 9) return false;
     if (u.ShownCategory >= static_cast<uint32_t>(kCodeCategories)) return false;
     if (u.CodeLevel > 2) return false;
     if (!SlotOrNone(u.LegFrom) || !SlotOrNone(u.LegTo)) return false;
