@@ -6,6 +6,8 @@
 #
 # DECK_FUZZ_FORK=N runs each target in N processes (libFuzzer -fork) for a longer local run, e.g.
 #   DECK_FUZZ_FORK=8 bash scripts/fuzz.sh 600
+# DECK_FUZZ_TOTAL_SECONDS=T bounds the whole run (CI): each target gets at most T / targets seconds
+# (but 5 at least), however many targets there are.
 # Each target starts from its seeds (tests/fuzz/corpus/NAME), the inputs of past findings
 # (tests/fuzz/regressions/NAME) and what earlier runs here found (build/fuzz/corpus/NAME). What the
 # code under test prints is dropped (run the target on an input by hand to see it). A crash,
@@ -42,6 +44,20 @@ table=(
     "windows_path_fuzz windows_path 1024"
     "ini_profile_fuzz ini 1024"
 )
+
+if [ -n "${DECK_FUZZ_TOTAL_SECONDS:-}" ]; then
+    count=0
+    for row in "${table[@]}"; do
+        read -r name _ <<<"$row"
+        if [ $# -eq 0 ] || [[ " $* " == *" $name "* ]]; then count=$((count + 1)); fi
+    done
+    if [ "$count" -gt 0 ]; then
+        share=$((DECK_FUZZ_TOTAL_SECONDS / count))
+        [ "$share" -lt 5 ] && share=5
+        [ "$share" -lt "$seconds" ] && seconds=$share
+    fi
+    echo "== $count fuzz targets, $seconds s each"
+fi
 
 # The targets write every input as a file into a folder of their own: in memory when it can be.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
