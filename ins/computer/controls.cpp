@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/displays.h"
 #include "ins/computer/host_bridge.h"
+#include "ins/computer/key_dispatch.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/shared_block.h"
 #include "ins/computer/state_file.h"
@@ -175,7 +177,7 @@ void BrightnessStep(InsUnit& unit, int direction) {
 
 void DataSelStep(InsUnit& unit, int direction) {
     ClearKeyHeld(unit);
-    // The key entry's EndEntry, closing an open entry, belongs here.
+    if (unit.EntryMode != kEntryNone) EndEntry(unit);
     const uint32_t before = unit.DataSelector;
     if (direction == kStepLeft && unit.DataSelector >= 1) {
         --unit.DataSelector;
@@ -187,9 +189,7 @@ void DataSelStep(InsUnit& unit, int direction) {
         if (s != kSelectorWaypoint) unit.DmeElevationEntryArmed = 0;
         if (s != kSelectorWaypoint && s != kSelectorDisTime) unit.DmeStationEntryArmed = 0;
     }
-    if (unit.DataSelector != before) {
-        // The display part's SetDisplayMode(-1), re-selecting the display mode, belongs here.
-    }
+    if (unit.DataSelector != before) SetDisplayMode(unit, kRowOfSelector);
 }
 
 void AutoManSet(InsUnit& unit, int direction) {
@@ -206,7 +206,7 @@ void TestPress(InsUnit& unit, int value) {
         if (unit.WarnLight) return;
         unit.LampTest = 1;
         ShmSetTest(unit.UnitId, 1);
-        // The display part's SelectDisplayRow(16), the TESTMODE row, belongs here.
+        SelectDisplayRow(unit, kRowTestMode);
         return;
     }
     if (unit.ShownCategory >= static_cast<uint32_t>(kCodeCategories)) return;

@@ -9,6 +9,7 @@
 
 #include "ins/computer/codes.h"
 #include "ins/computer/controls.h"
+#include "ins/computer/displays.h"
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/keyboard.h"
 #include "ins/computer/lifecycle.h"
@@ -246,7 +247,7 @@ void EnterStandby(InsUnit& unit, int step) {
         unit.PositionEntered = 0;
         unit.AlignComplete = 0;
     } else {
-        // The display part's SetDisplayMode(-1) belongs here.
+        SetDisplayMode(unit, kRowOfSelector);
         unit.HeaterDone = 0;
         ClearFaultyUnit(unit);
         if (IsParked(unit)) ClearFaultTimers(unit);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ins/computer/displays.h"
+#include "ins/computer/key_dispatch.h"
 #include "ins/computer/lifecycle.h"
 #include "tests/ins_msu/msu_fixture.h"
 
@@ -210,6 +212,37 @@ TEST_F(MsuTest, DataSelectorStopsAtItsEndsAndDisarmsDmeEntries) {
     EXPECT_EQ(u.DmeElevationEntryArmed, 0u);
 }
 
+TEST_F(MsuTest, TheDataSelectorEndsAnOpenEntryAndShowsItsOwnRow) {
+    InsUnit& u = ComputingUnit(1);
+    u.DataSelector = 3;
+    u.EntryMode = kEntryWaypointLat;
+    u.InsertLight = 1;
+    DataSelStep(u, +1);
+    EXPECT_EQ(u.EntryMode, kEntryNone);
+    EXPECT_EQ(u.InsertLight, 0u);
+    EXPECT_EQ(u.DisplayModeRow, 2u * 4);
+    u.HoldLight = 1;
+    DataSelStep(u, +1);
+    EXPECT_EQ(u.DisplayModeRow, 2u * 5 + 1) << "the HOLD twin of the row";
+    // At its end the selector stays, and so does the row.
+    u.DataSelector = 7;
+    u.DisplayModeRow = 2;
+    DataSelStep(u, +1);
+    EXPECT_EQ(u.DisplayModeRow, 2u);
+}
+
+TEST_F(MsuTest, SwitchedOnTheDisplaysStartOnTheSelectorsRow) {
+    InsUnit& u = ComputingUnit(1);
+    u.OperatingMode = kModeOff;
+    u.UnitActive = 0;
+    u.ComputeActive = 0;
+    u.DataSelector = 2;
+    u.DisplayModeRow = kRowTestMode;
+    ModeJump(u, kModeStandby);
+    EXPECT_EQ(u.OperatingMode, kModeStandby);
+    EXPECT_EQ(u.DisplayModeRow, 4u);
+}
+
 TEST_F(MsuTest, AutoManFollowsTheSwitchSide) {
     InsUnit& u = Unit(1);
     AutoManSet(u, -1);
@@ -235,6 +268,19 @@ TEST_F(MsuTest, TestStartsTheLampTestOnlyWithNothingShownAndWarnOff) {
     TestPress(u, 0);
     EXPECT_EQ(u.LampTest, 1u);
     EXPECT_EQ(Byte(1, kTest), 1);
+}
+
+TEST_F(MsuTest, TheLampTestShowsTheTestRowAndItsHoldTwin) {
+    for (uint32_t hold = 0; hold <= 1; ++hold) {
+        InsUnit& u = ComputingUnit(1);
+        u.ShownCategory = 0;
+        u.WarnLight = 0;
+        u.LampTest = 0;
+        u.HoldLight = hold;
+        TestPress(u, 0);
+        EXPECT_EQ(u.LampTest, 1u) << hold;
+        EXPECT_EQ(u.DisplayModeRow, kRowTestMode + hold) << hold;
+    }
 }
 
 TEST_F(MsuTest, TestStepsThroughACategoryAndAcknowledgesAtItsLastEntry) {
