@@ -2,7 +2,10 @@
 // without the host library.
 #include "tests/aircraft/fake_panel.h"
 
+#include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/audio.h"
 #include "aircraft/core/module.h"
+#include "platform/standin.h"
 
 namespace fake {
 namespace {
@@ -92,6 +95,15 @@ Panel& panel() {
 void install() {
     the_panel = Panel{};
     ImportTable.panels = &table;
+}
+
+void install_fresh_module() {
+    plat::standin::reset();
+    jet::reset_aircraft_state();
+    jet::audio_state = {};
+    jet::volume_settings = {};
+    for (uint32_t& stream : jet::audio_streams) stream = 0;
+    install();
 }
 
 void set_var(int32_t token, double value) {

@@ -37,6 +37,9 @@ struct Panel {
 // The one fake; install() resets it and puts its table into the module's ImportTable.
 Panel& panel();
 void install();
+// The module as freshly loaded with the fake installed: the platform stand-in reset and the
+// aircraft state, the sound engine's state and its streams back at their load-time values.
+void install_fresh_module();
 
 // Host-side actions.
 void set_var(int32_t token, double value);

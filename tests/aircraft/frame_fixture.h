@@ -16,13 +16,8 @@
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::standin::reset();
-        jet::reset_aircraft_state();
-        jet::audio_state = {};
-        jet::volume_settings = {};
-        for (uint32_t& stream : jet::audio_streams) stream = 0;
+        fake::install_fresh_module();
         jet::sound_enabled = 1;
-        fake::install();
         fake::set_var(1, tick);
         jet::module_init();
         service(gauge::kPreInstall);

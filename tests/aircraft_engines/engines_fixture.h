@@ -36,12 +36,7 @@ inline int32_t draw_at_this_second() {
 class Engines : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::standin::reset();
-        jet::reset_aircraft_state();
-        jet::audio_state = {};
-        jet::volume_settings = {};
-        for (uint32_t& stream : jet::audio_streams) stream = 0;
-        fake::install();
+        fake::install_fresh_module();
         plat::standin::set_audio_library_path(std::string(DECK_MODULE_DIR) + "/fs2audio.so");
         jet::start_audio_engine();
         jet::startup.startup_sequence_step = 0;
