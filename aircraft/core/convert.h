@@ -1,6 +1,8 @@
-// Number conversions of the aircraft model that never overflow.
+// Number helpers of the aircraft model: conversions that never overflow and the rate rule its
+// values move by.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -17,6 +19,11 @@ inline int32_t trunc_i32(double value) {
 // `value` truncated towards zero, as a double (NaN and infinities pass through).
 inline double trunc_f(double value) {
     return std::trunc(value);
+}
+
+// Moves `value` towards `target` by at most `step`, never past it.
+inline double towards(double value, double target, double step) {
+    return value > target ? std::max(value - step, target) : std::min(value + step, target);
 }
 
 }  // namespace jet

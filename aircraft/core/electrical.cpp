@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/convert.h"
 #include "aircraft/core/host_vars.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
@@ -57,11 +58,6 @@ constexpr uint8_t kToggleSettleUpdates = 36;
 
 bool powered(uint8_t volts) {
     return volts > kPoweredAbove;
-}
-
-// Moves `value` towards `target` by at most `rate`, never past it.
-double towards(double value, double target, double rate) {
-    return value > target ? std::max(value - rate, target) : std::min(value + rate, target);
 }
 
 uint8_t& generator_bus(int bus) {

@@ -11,6 +11,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
+#include "aircraft/core/convert.h"
 #include "aircraft/core/host_vars.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
@@ -53,11 +54,6 @@ const EngineSide kEngineSides[2] = {
 
 bool engine_running(const EngineSide& side) {
     return mirrors.*side.combustion != 0;
-}
-
-// Moves `value` towards `target` by at most `step`, never past it.
-double towards(double value, double target, double step) {
-    return value > target ? std::max(value - step, target) : std::min(value + step, target);
 }
 
 // A draw of the run-time generator, seeded from the wall clock just before.
