@@ -27,17 +27,24 @@ void WarnOff(InsUnit& unit) {
     ShmSetWarn(unit.UnitId, 0);
 }
 
-// Entry index of the code in the row, -1 when the row does not hold it.
-int FindCode(const CodeRow& row, uint32_t code) {
-    const int count = row.Count < 0 ? 0 : (row.Count > kCodesPerCategory ? kCodesPerCategory : row.Count);
-    for (int j = 0; j < count; ++j) {
-        if (row.Entries[j].Code == code) return j;
-    }
-    return -1;
+// No category shown, no code level and the WARN light off.
+void ShowNothing(InsUnit& unit) {
+    unit.ShownCategory = 0;
+    unit.CodeLevel = 0;
+    WarnOff(unit);
 }
 
 int RowCount(const CodeRow& row) {
     return row.Count < 0 ? 0 : (row.Count > kCodesPerCategory ? kCodesPerCategory : row.Count);
+}
+
+// Entry index of the code in the row, -1 when the row does not hold it.
+int FindCode(const CodeRow& row, uint32_t code) {
+    const int count = RowCount(row);
+    for (int j = 0; j < count; ++j) {
+        if (row.Entries[j].Code == code) return j;
+    }
+    return -1;
 }
 
 void EmptyRow(CodeRow& row) {
@@ -141,9 +148,7 @@ void ShowCategory(InsUnit& unit) {
 void ClearCodes(InsUnit& unit) {
     for (uint32_t c = 2; c < static_cast<uint32_t>(kCodeCategories); ++c) EmptyRow(unit.Codes.Rows[c]);
     if (RowCount(unit.Codes.Rows[1]) == 0) {
-        unit.ShownCategory = 0;
-        WarnOff(unit);
-        unit.CodeLevel = 0;
+        ShowNothing(unit);
     } else if (unit.ShownCategory >= 2) {
         // The shown row was just emptied while category 1 still holds codes: show those.
         ShowNextCategory(unit);
@@ -151,9 +156,7 @@ void ClearCodes(InsUnit& unit) {
 }
 
 void ClearCodesExceptFiles(InsUnit& unit) {
-    unit.ShownCategory = 0;
-    WarnOff(unit);
-    unit.CodeLevel = 0;
+    ShowNothing(unit);
     for (uint32_t c = 1; c < static_cast<uint32_t>(kCodeCategories); ++c) {
         if (c != kFileCategory) EmptyRow(unit.Codes.Rows[c]);
     }
@@ -180,9 +183,7 @@ void AcknowledgeCodes(InsUnit& unit) {
         }
     }
     if (RowCount(*row) == 0) {
-        unit.ShownCategory = 0;
-        unit.CodeLevel = 0;
-        WarnOff(unit);
+        ShowNothing(unit);
         ShowNextCategory(unit);
     }
 }
@@ -192,9 +193,7 @@ void ClearCategory(InsUnit& unit, uint32_t category) {
     CodeRow& row = unit.Codes.Rows[category];
     for (CodeEntry& e : row.Entries) e.Code = 0;
     row.Count = 0;
-    unit.ShownCategory = 0;
-    unit.CodeLevel = 0;
-    WarnOff(unit);
+    ShowNothing(unit);
     ShowNextCategory(unit);
 }
 
