@@ -3,9 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "ins/computer/shared_block.h"
 #include "ins/computer/unit.h"
@@ -43,12 +46,31 @@ inline uint32_t AreaOffset(uint32_t unit_id, uint32_t field) {
     return kArea * (unit_id - 1) + field;
 }
 
+// A fresh simulator folder below the system's temporary folder, holding an empty card folder, set
+// as the platform's simulator folder; its native path.
+inline std::string MakeSimRoot() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ins_test_XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr) return {};
+    std::error_code ignored;
+    std::filesystem::create_directories(tmpl + "/Ruvo/Adeu", ignored);
+    plat::standin::set_sim_root(tmpl);
+    return tmpl;
+}
+
+inline void RemoveSimRoot(const std::string& root) {
+    std::error_code ignored;
+    if (!root.empty()) std::filesystem::remove_all(root, ignored);
+}
+
 class InsCoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::standin::reset();
         // The host's main window, on which the module sets its PC keyboard up at load.
         plat::standin::register_window("FS98MAIN", 0x10010);
+        // A simulator folder of the test's own with an empty card folder: the module lists its
+        // data cards at load, and a missing card folder would be recorded as a code.
+        sim_root_ = ins_test::MakeSimRoot();
         fake_host::install();
     }
     void TearDown() override {
@@ -56,6 +78,7 @@ protected:
         plat::standin::set_sleep_hook(nullptr);
         fake_host::remove();
         plat::standin::reset();  // frees what a test's own client left mapped
+        ins_test::RemoveSimRoot(sim_root_);
     }
 
     void Attach() {
@@ -107,6 +130,7 @@ protected:
         return u;
     }
 
+    std::string sim_root_;
     bool attached_ = false;
 };
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "host/gauge.h"
@@ -34,6 +37,15 @@ protected:
         plat::standin::reset();
         // The host's main window, on which the module sets its PC keyboard up at load.
         plat::standin::register_window("FS98MAIN", 0x10010);
+        // A simulator folder of the test's own with an empty card folder: the module lists its
+        // data cards at load, and a missing card folder would be recorded as a code.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "ins_panels_XXXXXX").string();
+        if (mkdtemp(tmpl.data()) != nullptr) {
+            sim_root_ = tmpl;
+            std::error_code ignored;
+            std::filesystem::create_directories(sim_root_ + "/Ruvo/Adeu", ignored);
+            plat::standin::set_sim_root(sim_root_);
+        }
         config_state = {};
         config_entries = kConfigCoreEntries;
         callback_guard = {};
@@ -45,7 +57,11 @@ protected:
         ImportTable.panels = nullptr;
         DllMain(nullptr, gauge::kProcessDetach, nullptr);
         config_entries = kConfigCoreEntries;
+        std::error_code ignored;
+        if (!sim_root_.empty()) std::filesystem::remove_all(sim_root_, ignored);
     }
+
+    std::string sim_root_;
 
     static InsUnit& Unit(uint32_t id) { return *UnitById(id); }
 
