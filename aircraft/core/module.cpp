@@ -5,6 +5,10 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/systems.h"
+#include "aircraft/engine_panels/epr.h"
+#include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/window_toggles.h"
+#include "aircraft/flight_instruments/hsi.h"
 #include "platform/platform.h"
 
 namespace jet {
@@ -19,18 +23,6 @@ void module_deinit() {
     plat::fsuipc_close();
 }
 
-}  // namespace jet
-
-namespace jet {
-// Annunciator light selector and panel-window toggles (aircraft/engine_panels).
-extern gauge::GaugeHeader dimmer_gauge;
-extern gauge::GaugeHeader toggle_radio_gauge, toggle_gps_gauge, toggle_throttles_gauge, toggle_lights_gauge;
-extern gauge::GaugeHeader toggle_clock_gauge, toggle_overhead1_gauge, toggle_overhead1_close_gauge;
-extern gauge::GaugeHeader toggle_radio2_gauge, toggle_map_gauge, toggle_atc_gauge;
-// Engine pressure ratio indicators (aircraft/engine_panels).
-extern gauge::GaugeHeader epr_1_gauge, epr_2_gauge;
-// HSI and its navigation source selector (aircraft/flight_instruments).
-extern gauge::GaugeHeader hsi_gauge, gps_switch_gauge;
 }  // namespace jet
 
 namespace {

@@ -1,42 +1,17 @@
 // The INS module's exported records and its library entry. Both builds share this source.
 #include "host/gauge.h"
 #include "ins/computer/lifecycle.h"
-
-extern gauge::GaugeHeader config_gauge;
-extern gauge::GaugeHeader msu1_gauge;
-extern gauge::GaugeHeader msu2_gauge;
-extern gauge::GaugeHeader msu3_gauge;
-extern gauge::GaugeHeader cdu1_gauge;
-extern gauge::GaugeHeader cdu11_gauge;
-extern gauge::GaugeHeader cdu12_gauge;
-extern gauge::GaugeHeader cdu2_gauge;
-extern gauge::GaugeHeader cdu21_gauge;
-extern gauge::GaugeHeader cdu22_gauge;
-extern gauge::GaugeHeader cdu3_gauge;
-extern gauge::GaugeHeader cdu31_gauge;
-extern gauge::GaugeHeader cdu32_gauge;
-extern gauge::GaugeHeader adeu1_gauge;
-extern gauge::GaugeHeader adeu2_gauge;
+#include "ins/panels/adeu_gauge.h"
+#include "ins/panels/cdu_gauge.h"
+#include "ins/panels/config_gauge.h"
+#include "ins/panels/msu_gauge.h"
 
 namespace {
 
 gauge::GaugeHeader* const kGauges[] = {
-    &config_gauge,
-    &msu1_gauge,
-    &msu2_gauge,
-    &msu3_gauge,
-    &cdu1_gauge,
-    &cdu11_gauge,
-    &cdu12_gauge,
-    &cdu2_gauge,
-    &cdu21_gauge,
-    &cdu22_gauge,
-    &cdu3_gauge,
-    &cdu31_gauge,
-    &cdu32_gauge,
-    &adeu1_gauge,
-    &adeu2_gauge,
-    nullptr,
+    &config_gauge, &msu1_gauge,  &msu2_gauge,  &msu3_gauge,  &cdu1_gauge, &cdu11_gauge,
+    &cdu12_gauge,  &cdu2_gauge,  &cdu21_gauge, &cdu22_gauge, &cdu3_gauge, &cdu31_gauge,
+    &cdu32_gauge,  &adeu1_gauge, &adeu2_gauge, nullptr,
 };
 
 // The module routines of the linkage do nothing: the INS starts and stops in DllMain.
