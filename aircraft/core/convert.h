@@ -16,6 +16,11 @@ inline int32_t trunc_i32(double value) {
     return static_cast<int32_t>(value);
 }
 
+// `value` truncated towards zero into a byte; 0 when it is outside 0..255 or NaN.
+inline uint8_t trunc_u8(double value) {
+    return value >= 0.0 && value < 256.0 ? static_cast<uint8_t>(value) : 0;
+}
+
 // `value` truncated towards zero, as a double (NaN and infinities pass through).
 inline double trunc_f(double value) {
     return std::trunc(value);

@@ -62,10 +62,6 @@ int32_t fresh_draw() {
     return plat::c_rand();
 }
 
-uint8_t whole_percent(double value) {
-    return value >= 0.0 && value < 256.0 ? static_cast<uint8_t>(value) : 0;
-}
-
 void send_starter(const EngineSide& side) {
     panel_services()->trigger_key_event(side.starter_event, 0);
 }
@@ -112,7 +108,7 @@ void host_starter(const EngineSide& side, EngineStart& s) {
 // Cranking on the starter until the start lever comes out of cutoff.
 void before_fuel(EngineStart& s) {
     if (s.engine_fuel_on != 0) {
-        s.fuel_on_n2 = whole_percent(s.engine_start_n2);
+        s.fuel_on_n2 = trunc_u8(s.engine_start_n2);
         s.start_fuel_flow_target = 875.0;
         s.ignition_counter = 0;
         s.ignition_delay = static_cast<uint16_t>(72 + fresh_draw() % 72);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/convert.h"
 #include "aircraft/core/fsuipc_link.h"
 #include "aircraft/core/host_vars.h"
 #include "aircraft/core/module.h"
@@ -37,10 +38,6 @@ void reseed() {
 // The low 8 bits of a fresh draw.
 int32_t draw_byte() {
     return plat::c_rand() & 0xFF;
-}
-
-uint8_t whole(double value) {
-    return value >= 0.0 && value < 256.0 ? static_cast<uint8_t>(value) : 0;
 }
 
 void refresh_start_variables() {
@@ -148,9 +145,9 @@ void pneumatic_start_values(bool in_air) {
 
 void clock_start_values() {
     uint8_t(&set)[3][3] = clocks.clock_counters;
-    set[2][0] = whole(std::trunc(host_var(3)));
-    set[2][1] = whole(std::trunc(host_var(4)));
-    set[2][2] = whole(std::trunc(host_var(5)));
+    set[2][0] = trunc_u8(std::trunc(host_var(3)));
+    set[2][1] = trunc_u8(std::trunc(host_var(4)));
+    set[2][2] = trunc_u8(std::trunc(host_var(5)));
     reseed();
     set[1][0] = static_cast<uint8_t>(draw_byte() % 3);
     set[1][1] = static_cast<uint8_t>(draw_byte() % 59);

@@ -73,7 +73,7 @@ void frame_rhythm_and_air_data() {
     frame.ten_second_cycle = frame.ten_second_cycle >= 179 ? 0 : frame.ten_second_cycle + 1;
 
     const double second = std::trunc(host_var(5));
-    const uint8_t clock_second = second >= 0.0 && second < 256.0 ? static_cast<uint8_t>(second) : 0;
+    const uint8_t clock_second = trunc_u8(second);
     frame.second_changed = clock_second != frame.last_clock_second ? 1 : 0;
     frame.last_clock_second = clock_second;
 
