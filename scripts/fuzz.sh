@@ -59,8 +59,13 @@ if [ -n "${DECK_FUZZ_TOTAL_SECONDS:-}" ]; then
     echo "== $count fuzz targets, $seconds s each"
 fi
 
-# The targets write every input as a file into a folder of their own: in memory when it can be.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The targets write every input as a file into a folder of their own: in memory when it can be,
+# inside one folder for the run, removed at its end (a target that crashed leaves its own behind).
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    scratch=$(mktemp -d /dev/shm/deck_fuzz_run.XXXXXX)
+    trap 'rm -rf "$scratch"' EXIT
+    export TMPDIR=$scratch
+fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkdir -p "$build/findings" "$build/logs"
