@@ -8,14 +8,13 @@
 
 #include "host/gauge.h"
 #include "host/host.h"
-#include "platform/standin.h"
+#include "tests/support/ins_host.h"
 
 namespace {
 
-constexpr char kBlockName[] = "_Ruvo150";
-constexpr uint32_t kArea = 3572;
+using ins_host::Mode;
+
 constexpr uint32_t kTest = 2056;
-constexpr uint32_t kMode = 2128;
 
 // Element numbers, depth-first from the background.
 enum : int {
@@ -67,10 +66,7 @@ protected:
     void SetUp() override {
         host::reset();
         module_ = std::string(GetParam());
-        ASSERT_GE(host::load_module(module_), 0) << host::last_error();
-        host::set_var(267, 2);  // two engines, the first running: the units have AC power
-        host::set_var(566, 1);
-        host::set_var(341, 15.0);
+        ASSERT_NO_FATAL_FAILURE(ins_host::LoadWithAcPower(module_));
         host::set_var(60, 1);  // parked: the present position may be keyed
         ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
         msu1_ = Place(2, "MSU1");
@@ -88,14 +84,7 @@ protected:
         EXPECT_GE(p, 0) << host::last_error();
         return p;
     }
-    static int32_t Mode(uint32_t unit) {
-        int32_t v;
-        std::memcpy(&v, plat::standin::mapping_memory(kBlockName) + kArea * (unit - 1) + kMode, sizeof v);
-        return v;
-    }
-    static uint8_t TestByte(uint32_t unit) {
-        return plat::standin::mapping_memory(kBlockName)[kArea * (unit - 1) + kTest];
-    }
+    static uint8_t TestByte(uint32_t unit) { return ins_host::Byte(unit, kTest); }
     static void Click(int placement, const char* tooltip, uint32_t event = gauge::kMouseLeftSingle) {
         ASSERT_TRUE(host::mouse_tooltip(placement, tooltip, event)) << host::last_error();
     }

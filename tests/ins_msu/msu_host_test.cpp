@@ -8,15 +8,15 @@
 
 #include "host/gauge.h"
 #include "host/host.h"
-#include "platform/standin.h"
+#include "tests/support/ins_host.h"
 
 namespace {
 
-constexpr char kBlockName[] = "_Ruvo150";
-constexpr uint32_t kArea = 3572;
+using ins_host::Byte;
+using ins_host::Mode;
+
 constexpr uint32_t kPresent = 2052;
 constexpr uint32_t kOn = 2053;
-constexpr uint32_t kMode = 2128;
 
 constexpr char kLeft[] = "Rotate ModeSelector Knob one position to the LEFT";
 constexpr char kRight[] = "Rotate ModeSelector Knob one position to the RIGHT";
@@ -36,24 +36,13 @@ protected:
     void SetUp() override {
         host::reset();
         module_ = std::string(GetParam());
-        ASSERT_GE(host::load_module(module_), 0) << host::last_error();
-        host::set_var(267, 2);  // two engines, the first running: the units have AC power
-        host::set_var(566, 1);
-        host::set_var(341, 15.0);
+        ASSERT_NO_FATAL_FAILURE(ins_host::LoadWithAcPower(module_));
         ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
         msu_ = host::place_gauge(2, module_ + "!MSU1");
         ASSERT_GE(msu_, 0) << host::last_error();
         host::open_window(1);
     }
     void TearDown() override { host::reset(); }
-
-    static uint8_t* Block() { return plat::standin::mapping_memory(kBlockName); }
-    static uint8_t Byte(uint32_t unit, uint32_t field) { return Block()[kArea * (unit - 1) + field]; }
-    static int32_t Mode(uint32_t unit = 1) {
-        int32_t v;
-        std::memcpy(&v, Block() + kArea * (unit - 1) + kMode, sizeof v);
-        return v;
-    }
 
     void Click(const char* tooltip) {
         ASSERT_TRUE(host::mouse_tooltip(msu_, tooltip, gauge::kMouseLeftSingle)) << host::last_error();
