@@ -83,6 +83,8 @@ void InsProcessAttach(void* module_handle) {
     ShmClearClientCallbacks();
     HostBridgeReset();
     SimInputsReset();
+    ModesReset();
+    NavigationReset();
     StatusReset();
 
     // Thread attach and detach notifications are not wanted; natively the host sends none.
@@ -146,11 +148,6 @@ void UnitUpdate(InsUnit& unit) {
         }
     } else {
         UnitPeriodicTasks(unit);
-        // The status figure and the random-failure timers of a unit still active.
-        if (unit.UnitActive) {
-            StatusStep(unit);
-            FaultTimerTasks(unit);
-        }
     }
 
     if (unit.UnitActive && unit.ComputeActive) {

@@ -430,6 +430,8 @@ void UnitPeriodicTasks(InsUnit& unit) {
         }
     }
 
+    StatusStep(unit);
+
     if (unit.AlertBlink && unit.WallClock != unit.AlertBlinkTime) {
         unit.AlertBlinkTime = unit.WallClock;
         SetAlertLight(unit, unit.AlertLight ? 0 : 1);
@@ -462,12 +464,16 @@ void UnitPeriodicTasks(InsUnit& unit) {
         }
     }
 
+    FaultyUnitTimerTask(unit);
+
     if (unit.DelayedKnobTime != 0 && unit.WallClock >= unit.DelayedKnobTime) {
         unit.DelayedKnobTime = 0;
         if (unit.KnobPosition >= 0 && unit.KnobPosition <= static_cast<int32_t>(kModeAttitude)) {
             ModeJump(unit, static_cast<uint32_t>(unit.KnobPosition));
         }
     }
+
+    MoveCheckTask(unit);
 
     if (unit.PositionEntryTick != 0) {
         const int64_t since = Since(unit.Tick, unit.PositionEntryTick);
@@ -476,6 +482,8 @@ void UnitPeriodicTasks(InsUnit& unit) {
             if (!unit.AlignPosCheckDone) StoredPositionCheck(unit);
         }
     }
+
+    NavFaultTimerTasks(unit);
 }
 
 void ResetUnitTimers(InsUnit& unit, bool full) {

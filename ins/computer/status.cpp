@@ -696,9 +696,11 @@ void InjectFaultyUnit(InsUnit& unit) {
     SetStatusState(unit, kStatusFaultyUnit);
 }
 
-void FaultTimerTasks(InsUnit& unit) {
+void FaultyUnitTimerTask(InsUnit& unit) {
     if (TickDue(unit.Tick, unit.FaultyUnitTick)) InjectFaultyUnit(unit);
+}
 
+void MoveCheckTask(InsUnit& unit) {
     if (unit.MoveCheckTime != 0 && unit.WallClock >= unit.MoveCheckTime) {
         unit.MoveCheckTime = 0;
         if (unit.Sim.GroundSpeed != 0.0) {
@@ -706,7 +708,15 @@ void FaultTimerTasks(InsUnit& unit) {
             FaultLatch(unit, kFaultCategory, kPositionFaultCode);
         }
     }
+}
 
+void FaultTimerTasks(InsUnit& unit) {
+    FaultyUnitTimerTask(unit);
+    MoveCheckTask(unit);
+    NavFaultTimerTasks(unit);
+}
+
+void NavFaultTimerTasks(InsUnit& unit) {
     if (unit.OperatingMode != kModeNav) return;
     if (TickDue(unit.Tick, unit.NavFailTick)) {
         unit.NavFailTick = 0;

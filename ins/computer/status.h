@@ -102,6 +102,10 @@ void InjectFaultyUnit(InsUnit& unit);
 // The failure timers of an active unit's update: the FaultyUnit injection, the movement check
 // and, in NAV, the navigation failure, shut-down, steering-offset and position-fault timers.
 void FaultTimerTasks(InsUnit& unit);
+// The same three, each at its own place in the update.
+void FaultyUnitTimerTask(InsUnit& unit);
+void MoveCheckTask(InsUnit& unit);
+void NavFaultTimerTasks(InsUnit& unit);
 
 // A random draw 0..999 (blocks 0..99 ms).
 uint32_t RandomThousand();
