@@ -12,5 +12,7 @@ for preset in default asan; do
     echo "== $preset tests"
     ctest --preset "$preset"
 done
+echo "== fuzz targets, briefly (scripts/fuzz.sh for longer runs)"
+DECK_FUZZ_TOTAL_SECONDS=180 bash scripts/fuzz.sh 15
 echo "== windows build and tests under wine"
 bash scripts/test-windows.sh
