@@ -46,7 +46,7 @@ void CardReaderStep(InsUnit& unit);
 // Ends reading, darkens ERROR, closes the card and clears the reader's codes.
 void CardClearError(InsUnit& unit);
 
-// The unit's listed cards, for the gauge's tests and the snapshot.
+// The unit's listed cards, in list order.
 size_t CardCount(const InsUnit& unit);
 const char* CardNameAt(const InsUnit& unit, size_t index);  // null past the end
 uint32_t CardKindAt(const InsUnit& unit, size_t index);     // 0 past the end
