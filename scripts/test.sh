@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything in both flavours (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs the whole test suite in each.
+# and runs the whole test suite in each, then every fuzz target briefly, then the Windows build
+# and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
