@@ -32,6 +32,10 @@ const std::vector<uint32_t>& sleep_log();
 // while the code under test waits, e.g. release a spin lock at the third yield.
 using SleepHook = void (*)(uint32_t ms);
 void set_sleep_hook(SleepHook hook);
+// The performance counter moves between any two reads by a deterministic part of a millisecond;
+// on, it moves by whole simulated milliseconds only, so a test can predict every interval (a
+// counter difference across a sleep is then a whole number of milliseconds). Off after reset().
+void set_whole_ms_counter(bool on);
 
 // ---------------------------------------------------------------- FSUIPC
 constexpr uint32_t kFsuipcSpaceSize = 0x10000;

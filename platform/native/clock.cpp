@@ -14,10 +14,16 @@ struct ClockState {
     standin::Clock clock{};
     std::vector<uint32_t> sleep_log{};
     standin::SleepHook sleep_hook = nullptr;
+    // Where inside the current millisecond the performance counter is read: drawn afresh at each
+    // read, so the counter moves between any two reads as a real one does.
+    uint64_t counter_draw = 0;
+    int64_t last_counter = -1;
+    bool whole_ms_counter = false;
 };
 ClockState clock_state;
 
 constexpr int64_t kCounterFrequency = 10'000'000;
+constexpr int64_t kCountsPerMs = kCounterFrequency / 1000;
 constexpr int64_t kMsPerDay = 86'400'000;
 
 // Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
@@ -69,7 +75,15 @@ uint32_t tick_count_ms() {
 }
 
 int64_t performance_counter() {
-    return static_cast<int64_t>(clock_state.clock.ms) * (kCounterFrequency / 1000);
+    ClockState& c = clock_state;
+    if (c.whole_ms_counter) return static_cast<int64_t>(c.clock.ms) * kCountsPerMs;
+    c.counter_draw = c.counter_draw * 6364136223846793005ull + 1442695040888963407ull;
+    const int64_t within_ms = static_cast<int64_t>((c.counter_draw >> 33) % kCountsPerMs);
+    int64_t now = static_cast<int64_t>(c.clock.ms) * kCountsPerMs + within_ms;
+    // Never behind the previous read, and never equal to it.
+    if (now <= c.last_counter) now = c.last_counter + 1;
+    c.last_counter = now;
+    return now;
 }
 
 int64_t performance_frequency() {
@@ -122,6 +136,9 @@ const std::vector<uint32_t>& sleep_log() {
 }
 void set_sleep_hook(SleepHook hook) {
     clock_state.sleep_hook = hook;
+}
+void set_whole_ms_counter(bool on) {
+    clock_state.whole_ms_counter = on;
 }
 
 }  // namespace standin

@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(DriftRandom, EachDrawSleepsARandomTimeAndTheGeneratorIsReseededEveryTenthDraw) {
+    plat::standin::set_whole_ms_counter(true);
     const size_t from = plat::standin::sleep_log().size();
     RuntimeRand r{plat::wall_time() % 100};
     // Ten draws sleep less than a second, so the reseed at the eleventh sees the same wall second.
@@ -82,6 +83,7 @@ TEST_F(DriftRandom, DirectionsAreSpreadRoundTheCompassFromTheWallClock) {
 }
 
 TEST_F(DriftRandom, ThePoolRatesAreAllFreeAfterSeeding) {
+    plat::standin::set_whole_ms_counter(true);
     ins_state.DriftRateTaken[1] = 1;
     SeedDriftRates();
     for (uint32_t taken : ins_state.DriftRateTaken) EXPECT_EQ(taken, 0u);

@@ -180,6 +180,7 @@ TEST_F(ResetFaults, SwitchingOnSchedulesTheFailuresWhoseDrawMeetsTheirSeed) {
         uint32_t seed1, seed2, seed3;
         bool nav, steer, position;
     };
+    plat::standin::set_whole_ms_counter(true);
     const Case cases[] = {
         {9, 14, 14, true, true, true},
         {10, 15, 15, false, false, false},
@@ -284,6 +285,7 @@ TEST_F(ResetFaults, TheSteeringOffsetIsZeroOrThreeToNineDegrees) {
 }
 
 TEST_F(ResetFaults, APositionFaultOnTheGroundWaitsForTheLiftOffThenTheUnitTurnsFaulty) {
+    plat::standin::set_whole_ms_counter(true);
     InsUnit& u = NavigatingUnit(1);
     u.PositionFaultTick = HostTick() + 1;
     Second(u);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/standin.h"
@@ -19,7 +20,9 @@ protected:
 
 TEST_F(Clocks, StartState) {
     EXPECT_EQ(tick_count_ms(), 0u);
-    EXPECT_EQ(performance_counter(), 0);
+    const int64_t count = performance_counter();
+    EXPECT_GE(count, 0);
+    EXPECT_LT(count, 10'000) << "within the first millisecond";
     EXPECT_EQ(performance_frequency(), 10'000'000);
     EXPECT_EQ(wall_time(), 1767225600u);
     const LocalTime t = local_time();
@@ -36,12 +39,35 @@ TEST_F(Clocks, SleepsAdvanceTheClockWithoutWaitingAndAreLogged) {
     sleep_ms(5);
     EXPECT_EQ(standin::sleep_log(), (std::vector<uint32_t>{0, 500, 5}));
     EXPECT_EQ(tick_count_ms(), 505u);
-    EXPECT_EQ(performance_counter(), 505 * 10'000);
+    const int64_t count = performance_counter();
+    EXPECT_GE(count, 505 * 10'000);
+    EXPECT_LT(count, 506 * 10'000);
     standin::advance_ms(1495);
     EXPECT_EQ(tick_count_ms(), 2000u);
     EXPECT_EQ(wall_time(), 1767225602u);
     EXPECT_EQ(local_time().second, 2);
     EXPECT_EQ(local_time().millisecond, 0);
+}
+
+TEST_F(Clocks, ThePerformanceCounterMovesBetweenAnyTwoReadsAndRepeatsAfterAReset) {
+    std::vector<int64_t> first;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 7 == 0) sleep_ms(static_cast<uint32_t>(i % 3));
+        first.push_back(performance_counter());
+    }
+    for (size_t i = 1; i < first.size(); ++i) EXPECT_GT(first[i], first[i - 1]) << i;
+    // Below a millisecond the reads differ from one another, so a short interval is not always
+    // a whole number of milliseconds.
+    int not_whole = 0;
+    for (size_t i = 1; i < first.size(); ++i) not_whole += (first[i] - first[i - 1]) % 10'000 != 0;
+    EXPECT_GT(not_whole, 150);
+    EXPECT_LT(first.back(), static_cast<int64_t>(tick_count_ms() + 1) * 10'000);
+
+    standin::reset();
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (i % 7 == 0) sleep_ms(static_cast<uint32_t>(i % 3));
+        EXPECT_EQ(performance_counter(), first[i]) << i;
+    }
 }
 
 struct Carry {
