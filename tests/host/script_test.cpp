@@ -3,6 +3,7 @@
 #include "host/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -39,11 +40,18 @@ class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host::reset();
-        root = std::filesystem::path(::testing::TempDir()) / "deck_root";
+        // ctest runs each test in its own process at the same time: each gets its own folder.
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::path(::testing::TempDir()) /
+               (std::string("deck_root_") + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
     }
-    void TearDown() override { host::reset(); }
+    void TearDown() override {
+        host::reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
     std::filesystem::path root;
 };
 
