@@ -412,7 +412,12 @@ void add(Module& m, Job j) {
     }
     auto it = m.jobs.find(j.number);
     if (it != m.jobs.end()) {
-        if (it->second.kind != j.kind || it->second.width != j.width || it->second.height != j.height)
+        // A gauge may show its background again as an icon's first image of the same size.
+        const bool background_as_icon =
+            it->second.gauge == j.gauge && ((it->second.kind == Job::Background && j.kind == Job::Icon) ||
+                                            (it->second.kind == Job::Icon && j.kind == Job::Background));
+        if ((it->second.kind != j.kind && !background_as_icon) || it->second.width != j.width ||
+            it->second.height != j.height)
             fault("gauge " + j.gauge + " names bitmap " + std::to_string(j.number) + " that gauge " +
                   it->second.gauge + " uses for another picture");
         return;

@@ -5,13 +5,41 @@
 #include "ins/panels/cdu_gauge.h"
 #include "ins/panels/config_gauge.h"
 #include "ins/panels/msu_gauge.h"
+#include "ins/panels/small_gauges.h"
 
 namespace {
 
 gauge::GaugeHeader* const kGauges[] = {
-    &config_gauge, &msu1_gauge,  &msu2_gauge,  &msu3_gauge,  &cdu1_gauge, &cdu11_gauge,
-    &cdu12_gauge,  &cdu2_gauge,  &cdu21_gauge, &cdu22_gauge, &cdu3_gauge, &cdu31_gauge,
-    &cdu32_gauge,  &adeu1_gauge, &adeu2_gauge, nullptr,
+    &config_gauge,
+    &msu1_gauge,
+    &msu2_gauge,
+    &msu3_gauge,
+    &cdu1_gauge,
+    &cdu11_gauge,
+    &cdu12_gauge,
+    &cdu2_gauge,
+    &cdu21_gauge,
+    &cdu22_gauge,
+    &cdu3_gauge,
+    &cdu31_gauge,
+    &cdu32_gauge,
+    &adeu1_gauge,
+    &adeu2_gauge,
+    &nav_mode_single_gauge,
+    &nav_mode_dual_gauge,
+    &nav_mode_triple_gauge,
+    &update_flags_gauge,
+    &bat_parallel_gauge,
+    &msu_panel_icon_gauge,
+    &msu_panel_icon_b_gauge,
+    &msu_panel_icon_l_gauge,
+    &cdu_panel_icon_gauge,
+    &cdu_panel_icon_b_gauge,
+    &cdu_panel_icon_l_gauge,
+    &adeu_panel_icon_gauge,
+    &adeu_panel_icon_b_gauge,
+    &adeu_panel_icon_l_gauge,
+    nullptr,
 };
 
 // The module routines of the linkage do nothing: the INS starts and stops in DllMain.
