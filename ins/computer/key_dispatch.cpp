@@ -112,18 +112,6 @@ bool ReadDecimal(const char* text, size_t max_len, uint64_t* n) {
     return true;
 }
 
-// The HOLD position buffer: raw and corrected position while HOLD is on, cleared when it is off.
-void HoldBufferRefresh(InsUnit& unit) {
-    if (unit.HoldLight) {
-        unit.UpdateBuffer[0] = unit.RawPosition[0];
-        unit.UpdateBuffer[1] = unit.RawPosition[1];
-        unit.UpdateBuffer[2] = unit.PresentPosition[0];
-        unit.UpdateBuffer[3] = unit.PresentPosition[1];
-    } else {
-        for (double& v : unit.UpdateBuffer) v = 0.0;
-    }
-}
-
 // A store goes to this unit alone, or with REMOTE lit to every unit whose REMOTE is lit.
 template <class Store>
 void ForEachStoreUnit(InsUnit& unit, Store store) {
