@@ -47,7 +47,6 @@ constexpr int kLit = 4;
 constexpr int kNone = -1;
 
 constexpr char kTestButton[] = "Test & Action/Malfunction Codes Visualization/Clearing";
-constexpr char kDataSelIncr[] = "Increment DataSelector Knob";
 constexpr char kBrightDecr[] = "Decrease Lights/Displays Brightness";
 constexpr char kBrightIncr[] = "Increase Lights/Displays Brightness";
 constexpr char kWpIncr[] = "Increase Current Waypoint Number";
@@ -56,10 +55,6 @@ constexpr char kInsertKey[] = "INSERT Switch/Light";
 constexpr char kHoldKey[] = "HOLD Switch/Light";
 constexpr char kClearKey[] = "CLEAR Key: Clears current input";
 constexpr char kKbdButton[] = "Toggle ON/OFF PC Keyboard Mode";
-constexpr char kMsuRight[] = "Rotate ModeSelector Knob one position to the RIGHT";
-constexpr char kMsuPull[] = "Pull ModeSelector Knob";
-
-constexpr double kHeaterAt15C = 145.0;  // seconds of heater time before a unit may align
 
 class CduHost : public ::testing::TestWithParam<const char*> {
 protected:
@@ -98,23 +93,9 @@ protected:
     static std::string Text(int placement, int element) { return host::element_text(placement, element); }
     static int Image(int placement, int element) { return host::element_image(placement, element); }
     static uint64_t Redraws(int placement, int element) { return host::element_redraws(placement, element); }
-    static void Seconds(double s) { host::run_frames(static_cast<uint32_t>(s * 18.0 + 0.5)); }
-
-    // The knob to STBY; the unit lights at its next update, within the Config gauge's rotation.
-    void Standby(int msu) {
-        Click(msu, kMsuRight);
-        host::run_frames(6);
-    }
-    // Unit 1 from OFF through the heater period to ALIGN, the data selector of CDU1 at POS.
-    void AlignUnit1() {
-        Standby(msu1_);
-        Click(msu1_, kMsuPull);
-        Click(msu1_, kMsuRight);
-        Seconds(kHeaterAt15C + 3.0);
-        ASSERT_EQ(Mode(1), 2);
-        for (int i = 0; i < 3; ++i) Click(cdu1_, kDataSelIncr);
-        host::frame();
-    }
+    static void Seconds(double s) { ins_host::Seconds(s); }
+    static void Standby(int msu) { ins_host::Standby(msu); }
+    void AlignUnit1() { ins_host::AlignUnit1(msu1_, cdu1_); }
 
     std::string module_;
     int msu1_ = -1;
@@ -172,7 +153,7 @@ TEST_P(CduHost, KeyedPositionShowsOnTheUnitsOtherCduAndNotOnTheOtherUnit) {
 
 TEST_P(CduHost, EachCduRedrawsItsRightDisplayOnlyWhenItsSlotsCounterMoves) {
     Standby(msu1_);
-    for (int i = 0; i < 3; ++i) Click(cdu1_, kDataSelIncr);
+    for (int i = 0; i < 3; ++i) Click(cdu1_, ins_host::kDataSelIncr);
     host::run_frames(5);
     const uint64_t one = Redraws(cdu1_, kRight);
     const uint64_t eleven = Redraws(cdu11_, kRight);
@@ -313,7 +294,7 @@ TEST_P(CduHost, PcKeyboardButtonMovesTheKeyboardBetweenUnits) {
 
 TEST_P(CduHost, AutoManSwitchAndDataSelectorAreMechanical) {
     Click(cdu1_, "Set Leg Switching Mode to MANUAL");
-    Click(cdu1_, kDataSelIncr, gauge::kMouseWheelDown);
+    Click(cdu1_, ins_host::kDataSelIncr, gauge::kMouseWheelDown);
     host::frame();
     EXPECT_EQ(Image(cdu1_, kAutoMan), 0);
     EXPECT_EQ(Image(cdu11_, kAutoMan), 0);

@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "host/gauge.h"
 #include "host/host.h"
 #include "platform/standin.h"
+#include "tests/support/ins_host.h"
 
 namespace {
-
-constexpr char kBlockName[] = "_Ruvo150";
-constexpr uint32_t kArea = 3572;
-constexpr uint32_t kMode = 2128;
 
 // CDU element numbers, depth-first from the background.
 enum : int {
@@ -30,9 +26,6 @@ enum : int {
 constexpr int kNone = -1;
 
 constexpr char kKbdButton[] = "Toggle ON/OFF PC Keyboard Mode";
-constexpr char kDataSelIncr[] = "Increment DataSelector Knob";
-constexpr char kMsuRight[] = "Rotate ModeSelector Knob one position to the RIGHT";
-constexpr char kMsuPull[] = "Pull ModeSelector Knob";
 
 // Scan codes.
 constexpr uint8_t kMain0 = 11;
@@ -46,17 +39,12 @@ constexpr uint8_t kPageUp = 201;
 constexpr uint8_t kEnd = 207;
 constexpr uint8_t kPadDivide = 181;
 
-constexpr double kHeaterAt15C = 145.0;  // seconds of heater time before a unit may align
-
 class KeyboardHost : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         host::reset();
         module_ = std::string(GetParam());
-        ASSERT_GE(host::load_module(module_), 0) << host::last_error();
-        host::set_var(267, 2);  // two engines, the first running: the units have AC power
-        host::set_var(566, 1);
-        host::set_var(341, 15.0);
+        ASSERT_NO_FATAL_FAILURE(ins_host::LoadWithAcPower(module_));
         host::set_var(60, 1);  // parked: the present position may be keyed
         ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
         msu1_ = Place(2, "MSU1");
@@ -73,14 +61,8 @@ protected:
         EXPECT_GE(p, 0) << host::last_error();
         return p;
     }
-    static int32_t Mode(uint32_t unit) {
-        int32_t v;
-        std::memcpy(&v, plat::standin::mapping_memory(kBlockName) + kArea * (unit - 1) + kMode, sizeof v);
-        return v;
-    }
-    static void Click(int placement, const char* tooltip) {
-        ASSERT_TRUE(host::mouse_tooltip(placement, tooltip, gauge::kMouseLeftSingle)) << host::last_error();
-    }
+    static int32_t Mode(uint32_t unit) { return ins_host::Mode(unit); }
+    static void Click(int placement, const char* tooltip) { ins_host::Click(placement, tooltip); }
     // Key strokes on the PC, then a full rotation of the Config gauge so every unit frame polls.
     static void Type(std::initializer_list<uint8_t> scans) {
         for (uint8_t s : scans) {
@@ -91,21 +73,9 @@ protected:
     }
     static std::string Text(int placement, int element) { return host::element_text(placement, element); }
     static int Image(int placement, int element) { return host::element_image(placement, element); }
-    static void Seconds(double s) { host::run_frames(static_cast<uint32_t>(s * 18.0 + 0.5)); }
-
-    void Standby(int msu) {
-        Click(msu, kMsuRight);
-        host::run_frames(6);
-    }
-    void AlignUnit1() {
-        Standby(msu1_);
-        Click(msu1_, kMsuPull);
-        Click(msu1_, kMsuRight);
-        Seconds(kHeaterAt15C + 3.0);
-        ASSERT_EQ(Mode(1), 2);
-        for (int i = 0; i < 3; ++i) Click(cdu1_, kDataSelIncr);
-        host::frame();
-    }
+    static void Seconds(double s) { ins_host::Seconds(s); }
+    static void Standby(int msu) { ins_host::Standby(msu); }
+    void AlignUnit1() { ins_host::AlignUnit1(msu1_, cdu1_); }
 
     std::string module_;
     int msu1_ = -1;
