@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 
 namespace jet {
@@ -35,6 +36,19 @@ double refresh_host_var(int32_t token) {
 double host_var(int32_t token) {
     const gauge::ModuleVar* record = host_var_record(token);
     return record == nullptr ? 0.0 : record->value;
+}
+
+double host_value(HostVar var) {
+    return host_var(static_cast<int32_t>(var));
+}
+
+double refresh_host_value(HostVar var) {
+    return refresh_host_var(static_cast<int32_t>(var));
+}
+
+void send_host_event(uint32_t event_id, uint32_t value) {
+    gauge::PanelServices* services = panel_services();
+    if (services != nullptr) services->trigger_key_event(event_id, value);
 }
 
 void reset_host_variables() {
