@@ -16,14 +16,15 @@
 #include "host/draw.h"
 #include "host/host.h"
 #include "host/text.h"
+#include "ins/shared_block_layout.h"
 #include "platform/platform.h"
 #include "platform/standin.h"
 
 namespace host {
 namespace {
 
-constexpr const char* kSharedBlockName = "_Ruvo150";
-constexpr uint32_t kSharedBlockSize = 10716;
+constexpr const char* kSharedBlockName = kShmName;
+constexpr uint32_t kSharedBlockSize = kShmBlockSize;
 constexpr double kFramesPerSecond = 18.0;
 constexpr size_t kMaxListed = 8;  // values of one key shown in a failure
 

@@ -1,44 +1,42 @@
 // The aircraft module's side of the INS's named block: presence, a locked copy of the steering
 // record, and the heading-drive and coupling toggle requests.
 //
-// The block belongs to the INS module and the two modules share no code, so the layout the client
-// relies on is written out here as offsets; a test holds them against the INS's own record. The
-// block is mapped by name at the first accessor call and kept for the rest of the process. While
-// no block can be mapped, and for a unit index outside 0..2, every accessor returns 0 and every
-// request is dropped.
+// The block belongs to the INS module and the two modules share no code that runs; its layout is
+// the one header both include (ins/shared_block_layout.h). The block is mapped by name at the
+// first accessor call and kept for the rest of the process. While no block can be mapped, and for
+// a unit index outside 0..2, every accessor returns 0 and every request is dropped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "ins/shared_block_layout.h"
 #include "platform/platform.h"
 
 namespace jet {
 
-inline constexpr char kInsBlockName[] = "_Ruvo150";
-constexpr uint32_t kInsBlockSize = 10716;
-constexpr uint32_t kInsAreaSize = 3572;  // one area per unit, unit 1 first
-constexpr int32_t kInsUnitCount = 3;
-constexpr uint32_t kInsViewAccess = 0xF001F;  // full access
+inline constexpr const auto& kInsBlockName = kShmName;
+constexpr uint32_t kInsBlockSize = kShmBlockSize;
+constexpr uint32_t kInsAreaSize = kShmAreaSize;  // one area per unit, unit 1 first
+constexpr int32_t kInsUnitCount = static_cast<int32_t>(kShmUnitCount);
+constexpr uint32_t kInsViewAccess = kShmViewAccess;
 
-// Offsets within a unit's area.
-constexpr uint32_t kInsHeadingDriveRequest = 1;  // u8
-constexpr uint32_t kInsCoupleRequest = 2;        // u8
-constexpr uint32_t kInsPresent = 2052;           // u8
-constexpr uint32_t kInsHeadingDrive = 2057;      // u8
-constexpr uint32_t kInsCoupled = 2058;           // u8
-constexpr uint32_t kInsLockWord = 2072;          // u32: 0 free, 1 taken
-constexpr uint32_t kInsSteerValid = 2076;        // u32
-constexpr uint32_t kInsSteer0 = 2080;            // six f64, only 4-aligned in unit 2's area
-constexpr int32_t kInsSteerCount = 6;
-static_assert(kInsUnitCount * kInsAreaSize == kInsBlockSize);
-static_assert(kInsSteer0 + 8 * kInsSteerCount <= kInsAreaSize);
-static_assert(kInsLockWord % 4 == 0 && kInsAreaSize % 4 == 0, "the lock word must stay 4-aligned");
+// The fields the client touches, as offsets within a unit's area.
+constexpr uint32_t kInsHeadingDriveRequest = offsetof(SharedUnitArea, ShmHeadingDriveRequest);  // u8
+constexpr uint32_t kInsCoupleRequest = offsetof(SharedUnitArea, ShmCoupleRequest);              // u8
+constexpr uint32_t kInsPresent = offsetof(SharedUnitArea, ShmPresent);                          // u8
+constexpr uint32_t kInsHeadingDrive = offsetof(SharedUnitArea, ShmHeadingDrive);                // u8
+constexpr uint32_t kInsCoupled = offsetof(SharedUnitArea, ShmCoupled);                          // u8
+constexpr uint32_t kInsLockWord = offsetof(SharedUnitArea, ShmLockWord);                        // u32
+constexpr uint32_t kInsSteerValid = offsetof(SharedUnitArea, ShmSteerValid);                    // u32
+// Six f64 from here, only 4-aligned in unit 2's area.
+constexpr uint32_t kInsSteer0 = offsetof(SharedUnitArea, ShmSteer);
+constexpr int32_t kInsSteerCount = static_cast<int32_t>(kShmSteerCount);
 
-constexpr uint32_t kInsLockFree = 0;   // comparand
-constexpr uint32_t kInsLockTaken = 1;  // exchange value
-// Yields before a read gives up on a lock word that stays taken. The writer holds the word only
-// for six stores, so a word taken this long belongs to a holder that will not let go.
-constexpr uint32_t kInsLockSpinLimit = 1000;
+constexpr uint32_t kInsLockFree = kShmLockFree;
+constexpr uint32_t kInsLockTaken = kShmLockTaken;
+// Yields before a read gives up on a lock word that stays taken (the bound both sides keep).
+constexpr uint32_t kInsLockSpinLimit = kShmLockSpinLimit;
 
 // The caller's copy of a unit's steering record, in the block's order: bearing to the TO waypoint
 // (degrees true), desired track, distance to go (NM), time to go (minutes), track-angle error

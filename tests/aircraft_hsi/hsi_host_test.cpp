@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "host/host.h"
+#include "ins/shared_block_layout.h"
 #include "platform/standin.h"
 
 namespace {
 
-constexpr char kBlockName[] = "_Ruvo150";
+constexpr const char* kBlockName = kShmName;
 constexpr uint32_t kBlockSize = 10716;
 constexpr uint32_t kHeadingDriveRequest = 1;
 constexpr uint32_t kCoupleRequest = 2;
@@ -24,7 +25,7 @@ constexpr uint32_t kCoupled = 2058;
 constexpr uint32_t kLockWord = 2072;
 constexpr uint32_t kSteerValid = 2076;
 constexpr uint32_t kSteer0 = 2080;
-constexpr uint32_t kClientSpinLimit = 1000;
+constexpr uint32_t kClientSpinLimit = kShmLockSpinLimit;
 
 constexpr char kKnobRight[] = "Rotate ModeSelector Knob one position to the RIGHT";
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "ins/shared_block_layout.h"
 #include "platform/platform.h"
 #include "platform/standin.h"
 
@@ -69,6 +71,7 @@ TEST_F(ScriptTest, ErrorsStopAndNameTheLine) {
         const char* line;
         const char* message;
     };
+    const std::string unmapped = std::string("the shared block ") + kShmName + " is not mapped";
     const Case cases[] = {
         {"lod jetpanel", "unknown command \"lod\""},
         {"set var 107 abc", "bad number \"abc\""},
@@ -111,7 +114,7 @@ TEST_F(ScriptTest, ErrorsStopAndNameTheLine) {
         {"key -5", "bad number"},
         {"echo \"open", "unterminated quote"},
         {"\"quoted\" start", "a line starts with a command"},
-        {"print shm u8 0", "the shared block _Ruvo150 is not mapped"},
+        {"print shm u8 0", unmapped.c_str()},
         {"print offset u32 65533", "outside"},
         {"print var", "expected: var TOKEN"},
     };
@@ -248,7 +251,7 @@ TEST_F(ScriptTest, MouseThatIsNotTakenIsAnError) {
 }
 
 TEST_F(ScriptTest, SharedBlockCuesFilesAndKeyboard) {
-    const plat::MappingHandle h = plat::create_file_mapping("_Ruvo150", 10716);
+    const plat::MappingHandle h = plat::create_file_mapping(kShmName, 10716);
     ASSERT_NE(h, 0u);
     auto* block = static_cast<uint8_t*>(plat::map_view(h, 0xF001F, 10716));
     ASSERT_NE(block, nullptr);
@@ -385,7 +388,23 @@ TEST_F(ScriptTest, ArbitraryInputNeverCrashes) {
         }
         host::reset();
         const Outcome o = run(text, 50);
-        (void)o;
+        EXPECT_LE(host::frame_count(), 50u) << "the frame bound holds for any script\n" << text;
+        if (o.result == host::ScriptResult::Ok) {
+            EXPECT_EQ(o.err, "") << text;
+            continue;
+        }
+        // A script that stops reports once, naming a line it has and what stopped it.
+        ASSERT_TRUE(o.result == host::ScriptResult::Error || o.result == host::ScriptResult::ExpectFailed)
+            << text;
+        ASSERT_EQ(o.err.rfind("t.deck:", 0), 0u) << o.err;
+        size_t end = 0;
+        const int line = std::stoi(o.err.substr(7), &end);
+        const auto script_lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+        EXPECT_GE(line, 1) << o.err;
+        EXPECT_LE(line, script_lines) << o.err;
+        const std::string kind = o.result == host::ScriptResult::Error ? ": error: " : ": expect failed: ";
+        EXPECT_EQ(o.err.compare(7 + end, kind.size(), kind), 0) << o.err;
+        EXPECT_EQ(o.err.find("t.deck:", 1), std::string::npos) << "one report only: " << o.err;
     }
 }
 

@@ -8,11 +8,12 @@
 
 #include "host/gauge.h"
 #include "host/host.h"
+#include "ins/shared_block_layout.h"
 #include "platform/standin.h"
 
 namespace {
 
-constexpr char kBlockName[] = "_Ruvo150";
+constexpr const char* kBlockName = kShmName;
 
 class InsModuleEntry : public ::testing::TestWithParam<const char*> {
 protected:

@@ -12,11 +12,12 @@
 
 #include "host/gauge.h"
 #include "host/host.h"
+#include "ins/shared_block_layout.h"
 #include "platform/standin.h"
 
 namespace {
 
-constexpr char kBlockName[] = "_Ruvo150";
+constexpr const char* kBlockName = kShmName;
 constexpr uint32_t kArea = 3572;
 constexpr uint32_t kCodes = 2136;
 constexpr uint32_t kRowSize = 36;

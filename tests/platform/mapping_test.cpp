@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "ins/shared_block_layout.h"
 #include "platform/platform.h"
 #include "platform/standin.h"
 
@@ -10,9 +11,9 @@ namespace {
 
 using namespace plat;
 
-constexpr const char* kName = "_Ruvo150";
-constexpr uint32_t kSize = 10716;
-constexpr uint32_t kAllAccess = 0xF001F;
+constexpr const char* kName = kShmName;
+constexpr uint32_t kSize = kShmBlockSize;
+constexpr uint32_t kAllAccess = kShmViewAccess;
 
 class Mapping : public ::testing::Test {
 protected:

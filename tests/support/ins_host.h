@@ -10,11 +10,12 @@
 
 #include "host/gauge.h"
 #include "host/host.h"
+#include "ins/shared_block_layout.h"
 #include "platform/standin.h"
 
 namespace ins_host {
 
-constexpr char kBlockName[] = "_Ruvo150";
+constexpr const char* kBlockName = kShmName;
 constexpr uint32_t kArea = 3572;  // bytes of one unit's area
 constexpr uint32_t kMode = 2128;  // the unit's operating mode, 32-bit
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/gauge.h"
+#include "ins/shared_block_layout.h"
 #include "platform/platform.h"
 #include "tests/windows/check.h"
 
@@ -69,12 +70,12 @@ TEST(ins_module_makes_the_shared_block_at_load) {
     for (const char* file : files) {
         HMODULE lib = LoadLibraryA(module_path(file).c_str());
         CHECK(lib != nullptr);
-        const plat::MappingHandle h = plat::create_file_mapping("_Ruvo150", 10716);
+        const plat::MappingHandle h = plat::create_file_mapping(kShmName, 10716);
         CHECK(h != 0);
         CHECK_EQ(plat::get_last_error(), plat::kErrorAlreadyExists);
         plat::close_handle(h);
         if (lib) FreeLibrary(lib);
-        const plat::MappingHandle after = plat::create_file_mapping("_Ruvo150", 10716);
+        const plat::MappingHandle after = plat::create_file_mapping(kShmName, 10716);
         CHECK_EQ(plat::get_last_error(), 0u);
         plat::close_handle(after);
     }
