@@ -189,7 +189,6 @@ TEST_F(HostFrame, NamedVariablesTheHostDoesNotKnowAreLeftAlone) {
 }
 
 TEST_F(HostFrame, ACabinGaugeBeltsRequestChimesOnce) {
-    if (!lists("fs2crew_audio")) GTEST_SKIP() << "no sound engine gauge in the module";
     place_panel();
     host::frame();
     host::set_named("KORABELTS", 2.0);
@@ -259,7 +258,6 @@ TEST_F(HostFrame, AnAirborneStartPutsTheCabinAt6000FeetAnd25Degrees) {
 }
 
 TEST_F(HostFrame, TheConfigurationFileSetsTheChimeVolume) {
-    if (!lists("fs2crew_audio")) GTEST_SKIP() << "no sound engine gauge in the module";
     const std::string root = ::testing::TempDir() + "jetcore_host_cfg";
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
