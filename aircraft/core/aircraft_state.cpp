@@ -1,7 +1,7 @@
 // The aircraft state that crosses gauges: the one instance of each area's group.
 #include "aircraft/core/aircraft_state.h"
 
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 
 namespace jet {
 
@@ -63,7 +63,7 @@ void reset_aircraft_state() {
     throttle_nudge = {};
     flight_director = {};
     nav_source = {};
-    reset_host_variables();
+    reset_host_values();
 }
 
 }  // namespace jet

@@ -5,7 +5,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/convert.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
 
@@ -15,20 +15,7 @@ namespace {
 constexpr uint8_t kBusVolts = 28;
 constexpr uint8_t kPoweredAbove = 22;
 
-constexpr int32_t kTokenLandingLights = 14;
-constexpr int32_t kTokenOnGround = 60;
-constexpr int32_t kTokenParkingBrake = 323;
-constexpr int32_t kTokenBatteryMaster = 364;
-constexpr int32_t kTokenAntiCollision = 368;
-constexpr int32_t kTokenTaxiLights = 369;
-constexpr int32_t kTokenAvionicsMaster = 740;
-constexpr int32_t kTokenN2[2] = {625, 644};
-
-constexpr uint32_t kEventBatteryMaster = 66241;
-constexpr uint32_t kEventAvionicsMaster = 66293;
-constexpr uint32_t kEventLandingLights = 65751;
-constexpr uint32_t kEventTaxiLights = 66240;
-constexpr uint32_t kEventAntiCollision = 66239;
+constexpr HostVar kN2[2] = {HostVar::kEngine1N2Percent, HostVar::kEngine2N2Percent};
 
 constexpr uint8_t kCsdPhase = 4;
 constexpr uint8_t kHostLightsPhase = 6;
@@ -74,14 +61,14 @@ bool apu_on_speed() {
 }
 
 // Keeps one of the host's on/off values in step with the aircraft's wanted state.
-void keep_host_toggle(HostToggle toggle, bool wanted, double host_value, uint32_t event) {
+void keep_host_toggle(HostToggle toggle, bool wanted, double host_state, uint32_t event) {
     uint8_t& wait = electrical.host_toggle_wait[toggle];
-    if ((host_value != 0.0) == wanted) {
+    if ((host_state != 0.0) == wanted) {
         wait = 0;
         return;
     }
     if (wait != 0) return;
-    panel_services()->trigger_key_event(event, 0);
+    send_host_event(event);
     wait = kToggleSettleUpdates;
 }
 
@@ -95,12 +82,16 @@ void battery() {
     ElectricalState& e = electrical;
     if (e.battery_switch != 0 && powered(e.battery_volts)) {
         e.lamp_bus_volts = std::max(e.battery_volts, e.tr_volts[2]);
-        keep_host_toggle(kBatteryMasterToggle, true, host_var(kTokenBatteryMaster), kEventBatteryMaster);
-        keep_host_toggle(kAvionicsMasterToggle, true, host_var(kTokenAvionicsMaster), kEventAvionicsMaster);
+        keep_host_toggle(kBatteryMasterToggle, true, host_value(HostVar::kBatteryMaster),
+                         kEventBatteryMasterToggle);
+        keep_host_toggle(kAvionicsMasterToggle, true, host_value(HostVar::kAvionicsMaster),
+                         kEventAvionicsMasterToggle);
     } else if (e.battery_switch == 0) {
         e.lamp_bus_volts = 0;
-        keep_host_toggle(kBatteryMasterToggle, false, host_var(kTokenBatteryMaster), kEventBatteryMaster);
-        keep_host_toggle(kAvionicsMasterToggle, false, host_var(kTokenAvionicsMaster), kEventAvionicsMaster);
+        keep_host_toggle(kBatteryMasterToggle, false, host_value(HostVar::kBatteryMaster),
+                         kEventBatteryMasterToggle);
+        keep_host_toggle(kAvionicsMasterToggle, false, host_value(HostVar::kAvionicsMaster),
+                         kEventAvionicsMasterToggle);
     }
 }
 
@@ -114,7 +105,7 @@ void ground_power() {
         }
     }
     // The cart is only there while the parking brake holds the aircraft.
-    if (host_var(kTokenParkingBrake) == 0.0) e.ground_power_volts = 0;
+    if (host_value(HostVar::kParkingBrake) == 0.0) e.ground_power_volts = 0;
 }
 
 // ---------------------------------------------------------------- 3
@@ -125,15 +116,15 @@ void constant_speed_drives() {
         if ((disconnect_switch[drive] != 0 || e.csd_drive_temperature[drive] > 135.0) &&
             powered(e.lamp_bus_volts))
             e.csd_disconnected[drive] = 1;
-        if (disconnect_switch[drive] == 0 && host_var(kTokenOnGround) != 0.0 &&
-            host_var(kTokenN2[drive]) < 5.0)
+        if (disconnect_switch[drive] == 0 && host_value(HostVar::kOnGround) != 0.0 &&
+            host_value(kN2[drive]) < 5.0)
             e.csd_disconnected[drive] = 0;
     }
     static constexpr double kLimit[2] = {85.0, 74.0};
     static constexpr double kCooling[2] = {0.03, 0.033};
     for (int drive = 0; drive < 2; ++drive) {
         double& temperature = e.csd_drive_temperature[drive];
-        if (host_var(kTokenN2[drive]) > 30.0 && e.csd_disconnected[drive] == 0)
+        if (host_value(kN2[drive]) > 30.0 && e.csd_disconnected[drive] == 0)
             temperature = std::min(temperature + 0.3, kLimit[drive]);
         else
             temperature = std::max(temperature - kCooling[drive], 40.0);
@@ -142,17 +133,18 @@ void constant_speed_drives() {
 
 void host_lights() {
     const ElectricalState& e = electrical;
-    const double landing = refresh_host_var(kTokenLandingLights);
-    const double taxi = refresh_host_var(kTokenTaxiLights);
-    const double anti_collision = refresh_host_var(kTokenAntiCollision);
+    const double landing = refresh_host_value(HostVar::kLandingLightsOn);
+    const double taxi = refresh_host_value(HostVar::kTaxiLightsOn);
+    const double anti_collision = refresh_host_value(HostVar::kAntiCollisionLightsOn);
     const bool panel_power = e.panel_power_1_volts != 0 || e.panel_power_2_volts != 0;
     const ElectricalInputs& in = electrical_inputs;
     keep_host_toggle(kLandingLightsToggle,
                      (in.landing_lights_outboard != 0 || in.landing_lights_inboard != 0) && panel_power,
-                     landing, kEventLandingLights);
-    keep_host_toggle(kTaxiLightsToggle, in.taxi_light_switch != 0 && panel_power, taxi, kEventTaxiLights);
+                     landing, kEventLandingLightsToggle);
+    keep_host_toggle(kTaxiLightsToggle, in.taxi_light_switch != 0 && panel_power, taxi,
+                     kEventTaxiLightsToggle);
     keep_host_toggle(kAntiCollisionToggle, in.anti_collision_switch != 0 && e.lamp_bus_volts != 0,
-                     anti_collision, kEventAntiCollision);
+                     anti_collision, kEventAntiCollisionToggle);
 }
 
 // ---------------------------------------------------------------- 4, 5, 6
@@ -169,7 +161,7 @@ void generator_outputs() {
     ElectricalState& e = electrical;
     for (int engine = 0; engine < 2; ++engine)
         e.generator_output_volts[engine] =
-            host_var(kTokenN2[engine]) >= 45.0 && e.csd_disconnected[engine] == 0 ? kBusVolts : 0;
+            host_value(kN2[engine]) >= 45.0 && e.csd_disconnected[engine] == 0 ? kBusVolts : 0;
     e.generator_output_volts[kApuOutput] = apu_on_speed() ? kBusVolts : 0;
 }
 

@@ -12,7 +12,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
 #include "platform/platform.h"
@@ -20,16 +20,12 @@
 namespace jet {
 namespace {
 
-constexpr int32_t kTokenAltitude = 74;
-constexpr int32_t kTokenOutsideAir = 341;
-constexpr int32_t kTokenTotalAir = 350;
-
 // What tells engine 1 from engine 2.
 struct EngineSide {
-    int32_t fuel_token;  // start lever, 0 = cut off
-    int32_t n1_token;
-    int32_t n2_token;
-    int32_t epr_token;  // the host's value the EPR is computed from
+    HostVar fuel_control;  // start lever, 0 = cut off
+    HostVar n1;
+    HostVar n2;
+    HostVar epr_input;
     uint32_t starter_event;
     uint8_t EngineState::*starting;
     double EngineState::*start_n1;
@@ -42,11 +38,13 @@ struct EngineSide {
 };
 
 const EngineSide kEngineSides[2] = {
-    {560, 624, 625, 626, kEventEngine1Starter, &EngineState::engine_1_starting,
+    {HostVar::kEngine1FuelControl, HostVar::kEngine1N1Percent, HostVar::kEngine1N2Percent,
+     HostVar::kEngine1EprInput, kEventEngine1Starter, &EngineState::engine_1_starting,
      &EngineState::engine_1_start_n1, &EngineState::engine_1_egt, &EngineState::epr_1_actual,
      &EngineState::engine_1_start_switch, &EngineState::engine_1_oil_temperature, 105.0,
      &FsuipcMirrors::fsuipc_in_0894},
-    {570, 643, 644, 645, kEventEngine2Starter, &EngineState::engine_2_starting,
+    {HostVar::kEngine2FuelControl, HostVar::kEngine2N1Percent, HostVar::kEngine2N2Percent,
+     HostVar::kEngine2EprInput, kEventEngine2Starter, &EngineState::engine_2_starting,
      &EngineState::engine_2_start_n1, &EngineState::engine_2_egt, &EngineState::epr_2_actual,
      &EngineState::engine_2_start_switch, &EngineState::engine_2_oil_temperature, 99.0,
      &FsuipcMirrors::fsuipc_in_092c},
@@ -63,13 +61,13 @@ int32_t fresh_draw() {
 }
 
 void send_starter(const EngineSide& side) {
-    panel_services()->trigger_key_event(side.starter_event, 0);
+    send_host_event(side.starter_event);
 }
 
 void begin_start(const EngineSide& side, EngineStart& s) {
     EngineState& e = engines;
-    s.engine_start_n2 = host_var(side.n2_token);
-    e.*side.start_n1 = host_var(side.n1_token);
+    s.engine_start_n2 = host_value(side.n2);
+    e.*side.start_n1 = host_value(side.n1);
     s.starter_valve_open = 1;
     e.*side.starting = 1;
     s.fuel_on_n2 = 0;
@@ -131,7 +129,7 @@ void choose_peak(EngineStart& s) {
     s.start_egt_random = static_cast<uint8_t>(fresh_draw() % 20);
     int32_t base = 510;
     if (options.engine_variant == 9) {
-        if (host_var(kTokenOutsideAir) >= 15.0) {
+        if (host_value(HostVar::kOutsideAirCelsius) >= 15.0) {
             base = 380;
         } else {
             base = 340;
@@ -218,11 +216,13 @@ void engine_start(const EngineSide& side, EngineStart& s) {
     EngineState& e = engines;
     uint8_t& starting = e.*side.starting;
     uint8_t& start_switch = e.*side.start_switch;
-    s.engine_egt_target = egt_running_value(e.*side.epr, host_var(kTokenTotalAir), host_var(kTokenAltitude));
+    s.engine_egt_target =
+        egt_running_value(e.*side.epr, host_value(HostVar::kTotalAirTemperature256thCelsius),
+                          host_value(HostVar::kAltitudeFeet));
 
     // Until the lever leaves cutoff a start held at GRD begins again below on every update, so
     // the cranking follows the host's starter.
-    s.engine_fuel_on = host_var(side.fuel_token) != 0.0 ? 1 : 0;
+    s.engine_fuel_on = host_value(side.fuel_control) != 0.0 ? 1 : 0;
     if (s.engine_fuel_on == 0) starting = 0;
 
     if (engine_running(side) && starting == 0) {
@@ -231,7 +231,7 @@ void engine_start(const EngineSide& side, EngineStart& s) {
     }
 
     if (start_switch == kStartSwitchGround) {
-        refresh_host_var(side.fuel_token);
+        refresh_host_value(side.fuel_control);
         if (starting == 0 && !engine_running(side)) begin_start(side, s);
     } else {
         if (simulator.sim_version > 9 && s.host_starter_engaged != 0) {
@@ -276,10 +276,10 @@ double epr_from(double t) {
 
 void epr_and_windmilling() {
     EngineState& e = engines;
-    e.epr_1_actual = epr_from(host_var(626));
-    e.epr_2_actual = epr_from(host_var(645));
+    e.epr_1_actual = epr_from(host_value(kEngineSides[0].epr_input));
+    e.epr_2_actual = epr_from(host_value(kEngineSides[1].epr_input));
     if (mirrors.fsuipc_in_0894 == 0 || mirrors.fsuipc_in_092c == 0) {
-        const double altitude = host_var(kTokenAltitude);
+        const double altitude = host_value(HostVar::kAltitudeFeet);
         const double ias = air.indicated_airspeed_raw;
         e.windmill_n1 = std::max(altitude / 5000.0 + ias / 20.0, 0.0);
         e.windmill_n2 = std::max(altitude / 5000.0 + ias * 0.07090909 - 0.436363636, 0.0);

@@ -10,10 +10,6 @@ namespace jet {
 // in feet. The start EGT settles to it and the EGT gauges show it once the engine runs.
 double egt_running_value(double epr, double total_air_temperature_raw, double altitude_ft);
 
-// Host key events of the engines' starters, engine 1 and engine 2.
-constexpr uint32_t kEventEngine1Starter = 66300;
-constexpr uint32_t kEventEngine2Starter = 66301;
-
 // Start switch positions.
 constexpr uint8_t kStartSwitchGround = 0;
 constexpr uint8_t kStartSwitchOff = 1;

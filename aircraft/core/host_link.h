@@ -10,25 +10,118 @@
 namespace jet {
 
 // Host variable tokens the module reads, each named by its meaning and unit. Keep them in token
-// order; a token has one name.
+// order; a token has one name. Tokens whose meaning is not known to the module are named by number:
+// they are refreshed for the gauges that look at them and compared only against fixed thresholds.
 enum class HostVar : int32_t {
     kTick18Hz = 1,
     kClockHour = 3,
     kClockMinute = 4,
     kClockSecond = 5,
+    kPanelLightsOn = 10,
+    kLandingLightsOn = 14,
+    kNav1FrequencyBcd = 24,  // four BCD digits, 0x1095 = 110.95 MHz
+    kNav2FrequencyBcd = 27,
+    kUnnamed31 = 31,
+    kNav1CourseDeviation = 40,
+    kGlideslopeDeviation = 41,
+    kNav1ToFrom = 43,       // 1 TO, 2 FROM
+    kGlideslopeValid = 44,  // 1 valid
+    kNav1CourseDegrees = 45,
+    kNav1Signal = 49,
     kOnGround = 60,
+    kGroundSpeed = 61,
+    kAltitudeMetres = 73,
     kAltitudeFeet = 74,
+    kAltimeterSettingInHg = 76,
+    kUnnamed77 = 77,  // the ground spoiler flag needs it above 0.25
+    kHeadingDegrees = 81,
+    kAutopilotEngaged = 103,
+    kHeadingBugDegrees = 107,
+    kYawDamperOn = 114,
+    kAutothrottleArmed = 123,
+    kCentreTankCapacityGallons = 290,
+    kLeftTankCapacityGallons = 292,
+    kRightTankCapacityGallons = 298,
+    kRightTankGallons = 303,
+    kLeftTankGallons = 304,
+    kCentreTankGallons = 305,
+    kParkingBrake = 323,  // 0 released .. 32767
+    kSpoilerDeflection = 325,
+    kSpoilersPosition = 326,  // 0 stowed .. 16383 full
+    kUnnamed328 = 328,
+    kTrailingEdgeFlaps = 329,  // 0 .. 16383
+    kUnnamed335 = 335,
+    kOutsideAirCelsius = 341,
+    kKollsmanSixteenthsHpa = 342,
+    kTotalAirTemperature256thCelsius = 350,  // times 256 gives degrees C
+    kAlternatorMaster = 363,
+    kBatteryMaster = 364,
+    kAntiCollisionLightsOn = 368,
+    kTaxiLightsOn = 369,
+    kSpeedBrakeInput = 559,     // 0 .. 1, lever = (1 - input) * 16383
+    kEngine1FuelControl = 560,  // start lever, 0 = cut off
+    kUnnamed567 = 567,
+    kEngine2FuelControl = 570,
+    kUnnamed577 = 577,
+    kUnnamed584 = 584,
     kSimulationSeconds = 604,
+    kEngine1N1Percent = 624,
+    kEngine1N2Percent = 625,
+    kEngine1EprInput = 626,  // the host's value the EPR is computed from
+    kEngine1Thrust = 633,    // negative while reversing
+    kEngine1Reverser = 641,  // above 0.000001 while the reverser is out
+    kEngine2N1Percent = 643,
+    kEngine2N2Percent = 644,
+    kEngine2EprInput = 645,
+    kEngine2Thrust = 652,
+    kEngine2Reverser = 660,
+    kAvionicsMaster = 740,
+    kNavGate = 755,  // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
+    kGpsDistanceMetres = 835,
+    kGpsWaypointActive = 836,
+    kUnnamed837 = 837,
+    kGpsDesiredTrackRadians = 838,
+    kGpsDrivesNav1 = 848,
+    kGpsCrossTrack = 849,
+    kToFromGate = 858,  // 1 hides the TO/FROM pointers
+    kUnnamed866 = 866,  // 0 or 1, kept in step with the ground spoiler flag
+    kCabinOpenToOutside = 868,
 };
 
 // The value `var` had at its last refresh (0 before the first).
 double host_value(HostVar var);
 // Asks the host for the current value of `var` and returns it.
 double refresh_host_value(HostVar var);
+// Every host variable back to value 0 (module load).
+void reset_host_values();
 
-// Host key events the module sends, by meaning. Keep them in id order.
+// Host key events the module sends or watches, by meaning. Keep them in id order.
 enum HostEvent : uint32_t {
     kEventAutopilotMaster = 65580,
+    kEventBrakeKey = 65588,
+    kEventSpoilerKey = 65589,
+    kEventNav1CourseSet = 65716,
+    kEventLandingLightsToggle = 65751,
+    kEventFlapExtend = 65758,
+    kEventFlapRetract = 65759,
+    kEventSpoilerSet = 65786,
+    kEventAutopilotOff = 65791,
+    kEventFirstPanelWindow = 65907,  // the start-up sequence opens windows from here upwards
+    kEventSpoilersArmOff = 65923,
+    kEventSpeedBrakeSet = 65924,
+    kEventEngine1Cutoff = 65987,
+    kEventEngine2Cutoff = 65992,
+    kEventHeadingBugSet = 66042,
+    kEventPanelLightsPedestal = 66056,
+    kEventPanelLightsGlobal = 66057,
+    kEventAntiCollisionToggle = 66239,
+    kEventTaxiLightsToggle = 66240,
+    kEventBatteryMasterToggle = 66241,
+    kEventAlternatorMasterToggle = 66242,
+    kEventAvionicsMasterToggle = 66293,
+    kEventEngine1Starter = 66300,
+    kEventEngine2Starter = 66301,
+    kEventGpsDrivesNav1Toggle = 66375,
 };
 
 // Sends a host key event; nothing happens while the host has not filled the import table.

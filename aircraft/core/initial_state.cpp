@@ -7,7 +7,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/fsuipc_link.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
 #include "platform/platform.h"
@@ -15,21 +15,7 @@
 namespace jet {
 namespace {
 
-constexpr uint32_t kEventBatteryMaster = 66241;
-constexpr uint32_t kEventAlternatorMaster = 66242;
-constexpr uint32_t kEventAvionicsMaster = 66293;
-constexpr uint32_t kEventGpsDrivesNav1 = 66375;
-constexpr uint32_t kEventSpoilersArmOff = 65923;
-constexpr uint32_t kEventSpeedBrakeSet = 65924;
-constexpr uint32_t kEventSpoilerSet = 65786;
-constexpr uint32_t kEventFirstPanelWindow = 65907;
-constexpr uint32_t kEventEngine1Cutoff = 65987;
-constexpr uint32_t kEventEngine2Cutoff = 65992;
 constexpr uint16_t kInitialStateCycle = 36;
-
-void send_event(uint32_t event_id) {
-    panel_services()->trigger_key_event(event_id, 0);
-}
 
 void reseed() {
     plat::c_srand(plat::wall_time());
@@ -41,44 +27,61 @@ int32_t draw_byte() {
 }
 
 void refresh_start_variables() {
-    static constexpr int32_t kTokens[] = {60,  74,  3,   4,   5,   305, 304, 303,
-                                          290, 292, 298, 341, 625, 644, 326, 323};
-    for (int32_t token : kTokens) refresh_host_var(token);
+    static constexpr HostVar kStartVariables[] = {
+        HostVar::kOnGround,
+        HostVar::kAltitudeFeet,
+        HostVar::kClockHour,
+        HostVar::kClockMinute,
+        HostVar::kClockSecond,
+        HostVar::kCentreTankGallons,
+        HostVar::kLeftTankGallons,
+        HostVar::kRightTankGallons,
+        HostVar::kCentreTankCapacityGallons,
+        HostVar::kLeftTankCapacityGallons,
+        HostVar::kRightTankCapacityGallons,
+        HostVar::kOutsideAirCelsius,
+        HostVar::kEngine1N2Percent,
+        HostVar::kEngine2N2Percent,
+        HostVar::kSpoilersPosition,
+        HostVar::kParkingBrake,
+    };
+    for (HostVar var : kStartVariables) refresh_host_value(var);
 }
 
 void align_host_switches() {
     // The switch states are looked up here: nothing before has read them, and toggling on a stale
     // 0 would switch a master that is already on off.
-    static constexpr int32_t kSwitchTokens[] = {364, 363, 740, 848};
-    for (int32_t token : kSwitchTokens) refresh_host_var(token);
-    if (host_var(364) == 0.0) send_event(kEventBatteryMaster);
-    if (host_var(363) == 0.0) send_event(kEventAlternatorMaster);
-    if (host_var(740) == 0.0) send_event(kEventAvionicsMaster);
-    if (host_var(848) != 0.0) send_event(kEventGpsDrivesNav1);
+    static constexpr HostVar kSwitches[] = {HostVar::kBatteryMaster, HostVar::kAlternatorMaster,
+                                            HostVar::kAvionicsMaster, HostVar::kGpsDrivesNav1};
+    for (HostVar var : kSwitches) refresh_host_value(var);
+    if (host_value(HostVar::kBatteryMaster) == 0.0) send_host_event(kEventBatteryMasterToggle);
+    if (host_value(HostVar::kAlternatorMaster) == 0.0) send_host_event(kEventAlternatorMasterToggle);
+    if (host_value(HostVar::kAvionicsMaster) == 0.0) send_host_event(kEventAvionicsMasterToggle);
+    if (host_value(HostVar::kGpsDrivesNav1) != 0.0) send_host_event(kEventGpsDrivesNav1Toggle);
 }
 
 void fuel_start_values() {
     fuel.fuel_levels_seen = 0;
     mirrors.fsuipc_in_0578 = 0;
     fuel.fuel_refresh_request = 1;
-    fuel.tank_capacity_gal[0] = host_var(292);
-    fuel.tank_capacity_gal[1] = host_var(298);
-    fuel.tank_capacity_gal[2] = host_var(290);
+    fuel.tank_capacity_gal[0] = host_value(HostVar::kLeftTankCapacityGallons);
+    fuel.tank_capacity_gal[1] = host_value(HostVar::kRightTankCapacityGallons);
+    fuel.tank_capacity_gal[2] = host_value(HostVar::kCentreTankCapacityGallons);
     if (electrical.lamp_bus_volts != 0) {
         for (int pump = 0; pump < 4; ++pump) {
             fuel.boost_pump_switch[pump] = 1;
             fuel.boost_pump_pressure[pump] = 38;
         }
         fuel.crossfeed_switch = 0;
-        if (host_var(305) > 30.0) {
+        if (host_value(HostVar::kCentreTankGallons) > 30.0) {
             for (int pump = 4; pump < 6; ++pump) {
                 fuel.boost_pump_switch[pump] = 1;
                 fuel.boost_pump_pressure[pump] = 38;
             }
         }
     }
-    fuel.fuel_temperature[0] = host_var(341) - 10.0;
-    fuel.fuel_temperature[1] = host_var(341) - 10.0;
+    fuel.fuel_temperature[0] = host_value(HostVar::kOutsideAirCelsius) - 10.0;
+    fuel.fuel_temperature[1] = host_value(HostVar::kOutsideAirCelsius) - 10.0;
 }
 
 void electrical_start_values() {
@@ -145,9 +148,9 @@ void pneumatic_start_values(bool in_air) {
 
 void clock_start_values() {
     uint8_t(&set)[3][3] = clocks.clock_counters;
-    set[2][0] = trunc_u8(std::trunc(host_var(3)));
-    set[2][1] = trunc_u8(std::trunc(host_var(4)));
-    set[2][2] = trunc_u8(std::trunc(host_var(5)));
+    set[2][0] = trunc_u8(std::trunc(host_value(HostVar::kClockHour)));
+    set[2][1] = trunc_u8(std::trunc(host_value(HostVar::kClockMinute)));
+    set[2][2] = trunc_u8(std::trunc(host_value(HostVar::kClockSecond)));
     reseed();
     set[1][0] = static_cast<uint8_t>(draw_byte() % 3);
     set[1][1] = static_cast<uint8_t>(draw_byte() % 59);
@@ -165,7 +168,7 @@ void pre_install_initial_values() {
     fsuipc_open_link();
     align_host_switches();
 
-    const bool in_air = host_var(60) == 0.0;
+    const bool in_air = host_value(HostVar::kOnGround) == 0.0;
     fuel_start_values();
     mirrors.gross_weight_lb = 65000.0;
     air.gross_weight_klb = 65.0;
@@ -178,8 +181,9 @@ void pre_install_initial_values() {
     hydraulic_start_values(in_air);
     pneumatic_start_values(in_air);
     pressurisation.pressurisation_reset_request = 0;
-    pressurisation.landing_altitude_setting = in_air ? 0.0 : std::trunc(host_var(74) / 100.0) * 100.0;
-    cabin.cabin_altitude = host_var(74);
+    pressurisation.landing_altitude_setting =
+        in_air ? 0.0 : std::trunc(host_value(HostVar::kAltitudeFeet) / 100.0) * 100.0;
+    cabin.cabin_altitude = host_value(HostVar::kAltitudeFeet);
     engines.engine_1_starting = 0;
     engines.engine_2_starting = 0;
     clock_start_values();
@@ -195,9 +199,9 @@ void pre_install_initial_values() {
     key_hooks.flap_extend_request = 0;
     key_hooks.flap_retract_request = 0;
 
-    send_event(kEventSpoilersArmOff);
-    send_event(kEventSpeedBrakeSet);
-    send_event(kEventSpoilerSet);
+    send_host_event(kEventSpoilersArmOff);
+    send_host_event(kEventSpeedBrakeSet);
+    send_host_event(kEventSpoilerSet);
 }
 
 void initial_state_pass() {
@@ -208,7 +212,7 @@ void initial_state_pass() {
     startup.random_scale_a = 0.95 + (plat::c_rand() % 13104) / 65536.0;
     startup.random_scale_b = 0.965 + (plat::c_rand() % 4586) / 65536.0;
 
-    if (display_gates.global_display_gate == 0 && host_var(10) != 0.0) {
+    if (display_gates.global_display_gate == 0 && host_value(HostVar::kPanelLightsOn) != 0.0) {
         display_gates.pedestal_display_gate = 1;
         radios.radio_lighting_switch = 1;
         display_gates.overhead_display_gate = 1;
@@ -235,7 +239,7 @@ void initial_state_pass() {
     }
     pneumatics.zone_temperature = cabin.cabin_temperature;
 
-    if (host_var(625) > 10.0 || host_var(644) > 10.0) {
+    if (host_value(HostVar::kEngine1N2Percent) > 10.0 || host_value(HostVar::kEngine2N2Percent) > 10.0) {
         cabin.emergency_exit_lights_armed = 1;
         if (options.init_with_apu_elec == 0) {
             engines.apu_stop_request = 1;
@@ -263,10 +267,10 @@ void startup_sequence_pass() {
         if (s.startup_sequence_counter == 12 || s.startup_sequence_counter >= 72) {
             if (s.startup_sequence_step >= 2) {
                 // Each panel window is opened at the first send and closed at the second.
-                send_event(kEventFirstPanelWindow + static_cast<uint32_t>(s.startup_sequence_step - 2));
+                send_host_event(kEventFirstPanelWindow + static_cast<uint32_t>(s.startup_sequence_step - 2));
                 if (s.startup_sequence_step == 2 && options.init_with_eng_shutdown != 0) {
-                    send_event(kEventEngine1Cutoff);
-                    send_event(kEventEngine2Cutoff);
+                    send_host_event(kEventEngine1Cutoff);
+                    send_host_event(kEventEngine2Cutoff);
                 }
             }
         }

@@ -5,21 +5,17 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 
 namespace jet {
 namespace {
 
-void send_event(uint32_t event_id, uint32_t value) {
-    panel_services()->trigger_key_event(event_id, value);
-}
-
 void spoiler_key() {
     key_hooks.speed_brake_key_request = 1;
     // Puts the host's spoilers back where the speed brake model has them.
     key_hooks.spoiler_position = key_hooks.spoiler_position_sent;
-    send_event(kEventSpoilerSet, static_cast<uint32_t>(trunc_i32(key_hooks.spoiler_position_sent)));
+    send_host_event(kEventSpoilerSet, static_cast<uint32_t>(trunc_i32(key_hooks.spoiler_position_sent)));
 }
 
 void brake_key() {
@@ -38,7 +34,7 @@ void flap_retract() {
 
 void ap_master() {
     if (air.ap_engaged != 0) {
-        send_event(kEventApOff, 0);
+        send_host_event(kEventAutopilotOff);
         key_hooks.ap_disconnect_flag = 1;
         if (sound_enabled) play_cue(kPanelStream, "wmapdis", volume_settings.ap_disc_volume);
     } else if (key_hooks.ap_disconnect_flag != 0) {
@@ -51,8 +47,8 @@ struct Hook {
     void (*work)();
 };
 constexpr Hook kHooks[kKeyHookCount] = {
-    {kEventSpoilerKey, spoiler_key},   {kEventBrakeKey, brake_key}, {kEventFlapExtend, flap_extend},
-    {kEventFlapRetract, flap_retract}, {kEventApMaster, ap_master},
+    {kEventSpoilerKey, spoiler_key},   {kEventBrakeKey, brake_key},        {kEventFlapExtend, flap_extend},
+    {kEventFlapRetract, flap_retract}, {kEventAutopilotMaster, ap_master},
 };
 
 // A deadline passes when the tick reaches it, also when the tick jumped past it (a frame rate
@@ -66,7 +62,7 @@ bool deadline_passed(double deadline, double tick) {
 void key_event_handler(uint32_t event_id, uint32_t, void*) {
     for (int32_t hook = 0; hook < kKeyHookCount; ++hook) {
         if (event_id != kHooks[hook].event_id || key_hooks.key_hook_deadline[hook] != kHookIdle) continue;
-        key_hooks.key_hook_deadline[hook] = refresh_host_var(kTickToken) + 1.0;
+        key_hooks.key_hook_deadline[hook] = refresh_host_value(HostVar::kTick18Hz) + 1.0;
         kHooks[hook].work();
     }
 }
@@ -75,9 +71,9 @@ void expire_key_hooks() {
     for (int32_t hook = 0; hook < kKeyHookCount; ++hook) {
         double& deadline = key_hooks.key_hook_deadline[hook];
         if (deadline == kHookIdle) continue;
-        if (!deadline_passed(deadline, refresh_host_var(kTickToken))) continue;
+        if (!deadline_passed(deadline, refresh_host_value(HostVar::kTick18Hz))) continue;
         deadline = kHookIdle;
-        if (hook == kApMasterHook) send_event(kEventApOff, 0);
+        if (hook == kApMasterHook) send_host_event(kEventAutopilotOff);
     }
 }
 

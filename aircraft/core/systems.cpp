@@ -6,12 +6,12 @@
 #include "aircraft/core/systems.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
-#include "aircraft/core/fsuipc_link.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
@@ -20,8 +20,6 @@ namespace jet {
 namespace {
 
 constexpr uint32_t kSystemsBitmap = 9001;
-constexpr uint32_t kEventPanelLightsGlobal = 66057;
-constexpr uint32_t kEventPanelLightsPedestal = 66056;
 constexpr uint16_t kPeriodicCycle = 90;
 
 gauge::StaticImageElement systems_background = {
@@ -32,10 +30,6 @@ gauge::StaticImageElement systems_background = {
 const gauge::MouseRect kSystemsMouse[] = {
     {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
 };
-
-void send_event(uint32_t event_id, uint32_t value) {
-    panel_services()->trigger_key_event(event_id, value);
-}
 
 template <uint32_t Size, class T>
 constexpr FsuipcReadRequest read_of(uint32_t offset, T& dest) {
@@ -52,7 +46,7 @@ void ivsi_power() {
 
 // ---------------------------------------------------------------- pass 3
 void refresh_host_variables() {
-    for (int32_t i = 0; i < kRefreshedHostVariableCount; ++i) refresh_host_var(kRefreshedHostVariables[i]);
+    for (int32_t i = 0; i < kRefreshedHostVariableCount; ++i) refresh_host_value(kRefreshedHostVariables[i]);
 }
 
 // ---------------------------------------------------------------- pass 4
@@ -72,7 +66,7 @@ void frame_rhythm_and_air_data() {
     frame.frame_phase = frame.frame_phase >= 17 ? 0 : frame.frame_phase + 1;
     frame.ten_second_cycle = frame.ten_second_cycle >= 179 ? 0 : frame.ten_second_cycle + 1;
 
-    const double second = std::trunc(host_var(5));
+    const double second = std::trunc(host_value(HostVar::kClockSecond));
     const uint8_t clock_second = trunc_u8(second);
     frame.second_changed = clock_second != frame.last_clock_second ? 1 : 0;
     frame.last_clock_second = clock_second;
@@ -89,17 +83,17 @@ void frame_rhythm_and_air_data() {
     air.bank_angle_deg = mirrors.fsuipc_in_057c * frame.bank_factor;
     air.gross_weight_klb = mirrors.gross_weight_lb / 1000.0;
     air.ground_speed_kt = mirrors.fsuipc_in_02b4 / 33292.288;
-    air.kollsman_hpa = host_var(342) / 16.0;
+    air.kollsman_hpa = host_value(HostVar::kKollsmanSixteenthsHpa) / 16.0;
     air.pressure_altitude_ft = (1.0 - std::pow(air.kollsman_hpa / 1013.25, 0.190284)) * 145366.45;
-    air.altitude_ft = host_var(74);
-    air.total_air_temperature = host_var(350) * 256.0;
+    air.altitude_ft = host_value(HostVar::kAltitudeFeet);
+    air.total_air_temperature = host_value(HostVar::kTotalAirTemperature256thCelsius) * 256.0;
     // Below -273 degrees the root has no value; the model takes 0 rather than carry NaN around.
     const double ratio = (air.total_air_temperature + 273.0) / 288.0;
     air.temperature_ratio_root = ratio > 0.0 ? std::sqrt(ratio) : 0.0;
-    air.outside_air_temperature = host_var(341);
-    air.on_ground = trunc_i32(host_var(60));
+    air.outside_air_temperature = host_value(HostVar::kOutsideAirCelsius);
+    air.on_ground = trunc_i32(host_value(HostVar::kOnGround));
     air.vertical_speed_fpm = -(mirrors.fsuipc_in_0842 * 3.28084);
-    air.ap_engaged = trunc_i32(host_var(103));
+    air.ap_engaged = trunc_i32(host_value(HostVar::kAutopilotEngaged));
     air.pitch_angle_deg = mirrors.fsuipc_in_0578 / 65536.0 * 360.0 / 65536.0;
 }
 
@@ -148,9 +142,9 @@ void periodic_exchange() {
     fsuipc_write(0x2F80, mirrors.fsuipc_byte_one);
 
     if (display_gates.global_display_gate != 0) {
-        send_event(kEventPanelLightsGlobal, 0);
+        send_host_event(kEventPanelLightsGlobal);
     } else if (electrical.instrument_bus_1_volts != 0 && display_gates.pedestal_display_gate != 0) {
-        send_event(kEventPanelLightsPedestal, 0);
+        send_host_event(kEventPanelLightsPedestal);
     }
 
     if (mirrors.fsuipc_out_310a != 0) fsuipc_write(0x310A, mirrors.fsuipc_out_310a);
@@ -258,13 +252,49 @@ void pre_update() {
 
 }  // namespace
 
-const int32_t kRefreshedHostVariables[] = {
-    24,  27,  652, 74,  73,  77,  76,  5,   60,  560, 570, 341, 61,  329, 328, 10,  625, 644, 624, 643,
-    626, 645, 335, 364, 740, 114, 567, 577, 866, 326, 350, 342, 325, 584, 559, 103, 123, 323, 868,
+const HostVar kRefreshedHostVariables[] = {
+    HostVar::kNav1FrequencyBcd,
+    HostVar::kNav2FrequencyBcd,
+    HostVar::kEngine2Thrust,
+    HostVar::kAltitudeFeet,
+    HostVar::kAltitudeMetres,
+    HostVar::kUnnamed77,
+    HostVar::kAltimeterSettingInHg,
+    HostVar::kClockSecond,
+    HostVar::kOnGround,
+    HostVar::kEngine1FuelControl,
+    HostVar::kEngine2FuelControl,
+    HostVar::kOutsideAirCelsius,
+    HostVar::kGroundSpeed,
+    HostVar::kTrailingEdgeFlaps,
+    HostVar::kUnnamed328,
+    HostVar::kPanelLightsOn,
+    HostVar::kEngine1N2Percent,
+    HostVar::kEngine2N2Percent,
+    HostVar::kEngine1N1Percent,
+    HostVar::kEngine2N1Percent,
+    HostVar::kEngine1EprInput,
+    HostVar::kEngine2EprInput,
+    HostVar::kUnnamed335,
+    HostVar::kBatteryMaster,
+    HostVar::kAvionicsMaster,
+    HostVar::kYawDamperOn,
+    HostVar::kUnnamed567,
+    HostVar::kUnnamed577,
+    HostVar::kUnnamed866,
+    HostVar::kSpoilersPosition,
+    HostVar::kTotalAirTemperature256thCelsius,
+    HostVar::kKollsmanSixteenthsHpa,
+    HostVar::kSpoilerDeflection,
+    HostVar::kUnnamed584,
+    HostVar::kSpeedBrakeInput,
+    HostVar::kAutopilotEngaged,
+    HostVar::kAutothrottleArmed,
+    HostVar::kParkingBrake,
+    HostVar::kCabinOpenToOutside,
 };
-const int32_t kRefreshedHostVariableCount =
-    sizeof(kRefreshedHostVariables) / sizeof(kRefreshedHostVariables[0]);
-static_assert(sizeof(kRefreshedHostVariables) / sizeof(kRefreshedHostVariables[0]) == 39);
+const int32_t kRefreshedHostVariableCount = static_cast<int32_t>(std::size(kRefreshedHostVariables));
+static_assert(std::size(kRefreshedHostVariables) == 39);
 
 const FsuipcReadRequest kFsuipcReadBatch[] = {
     read_of<1>(0x3365, mirrors.fsuipc_in_3365), read_of<1>(0x115E, mirrors.fsuipc_in_115e),

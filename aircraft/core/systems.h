@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "aircraft/core/host_link.h"
 #include "host/gauge.h"
 
 namespace jet {
@@ -22,7 +23,7 @@ extern const FsuipcReadRequest kFsuipcReadBatch[];
 extern const int32_t kFsuipcReadBatchSize;
 
 // Host variables refreshed at every pre-update, in refresh order.
-extern const int32_t kRefreshedHostVariables[];
+extern const HostVar kRefreshedHostVariables[];
 extern const int32_t kRefreshedHostVariableCount;
 
 }  // namespace jet

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/needles.h"
 
@@ -15,9 +15,10 @@ EprGaugeState epr_gauges;
 const EprSide kEprSides[kEprEngines] = {
     {"epr_1",
      &ElectricalState::instrument_bus_1_volts,
-     641,
-     624,
-     {641, 626, 633, 342, 60, 73},
+     HostVar::kEngine1Reverser,
+     HostVar::kEngine1N1Percent,
+     {HostVar::kEngine1Reverser, HostVar::kEngine1EprInput, HostVar::kEngine1Thrust,
+      HostVar::kKollsmanSixteenthsHpa, HostVar::kOnGround, HostVar::kAltitudeMetres},
      &EngineState::engine_1_starting,
      &EngineState::engine_1_start_n1,
      &EngineState::epr_1_actual,
@@ -26,9 +27,10 @@ const EprSide kEprSides[kEprEngines] = {
      58},
     {"epr_2",
      &ElectricalState::instrument_bus_2_volts,
-     660,
-     643,
-     {660, 645, 652, 342, 60, 73},
+     HostVar::kEngine2Reverser,
+     HostVar::kEngine2N1Percent,
+     {HostVar::kEngine2Reverser, HostVar::kEngine2EprInput, HostVar::kEngine2Thrust,
+      HostVar::kKollsmanSixteenthsHpa, HostVar::kOnGround, HostVar::kAltitudeMetres},
      &EngineState::engine_2_starting,
      &EngineState::engine_2_start_n1,
      &EngineState::epr_2_actual,
@@ -91,8 +93,8 @@ int32_t epr_reference_marker(int engine) {
 double epr_shown(int engine) {
     const EprSide& side = kEprSides[engine];
     if (electrical.*side.power == 0) return 1.0;
-    if (host_var(side.reverser_token) > kReverserDeployed)
-        return std::clamp(1.0 + (host_var(side.n1_token) - kReverserN1Base) * kReverserEprPerN1, 1.0,
+    if (host_value(side.reverser) > kReverserDeployed)
+        return std::clamp(1.0 + (host_value(side.n1) - kReverserN1Base) * kReverserEprPerN1, 1.0,
                           kReverserEprTop);
     if (engines.*side.starting != 0) return start_epr(engines.*side.start_n1);
     const double actual = engines.*side.actual;
@@ -176,7 +178,7 @@ void epr_throttle_nudge(uint8_t request, uint32_t event) {
 
 void epr_pre_draw(int engine, gauge::Element* first) {
     const EprSide& side = kEprSides[engine];
-    for (int32_t token : side.refreshed_tokens) refresh_host_var(token);
+    for (HostVar var : side.refreshed) refresh_host_value(var);
 
     epr_gauges.epr_display[engine] = epr_shown(engine) * 100.0;
     const EprDrums drums = epr_readout_drums(epr_gauges.epr_display[engine]);

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/host_link.h"
 #include "host/gauge.h"
 
 namespace jet {
@@ -74,9 +75,9 @@ constexpr uint8_t kNudgeRetard = 2;
 struct EprSide {
     const char* gauge;
     uint8_t ElectricalState::*power;
-    int32_t reverser_token;
-    int32_t n1_token;
-    int32_t refreshed_tokens[6];
+    HostVar reverser;
+    HostVar n1;
+    HostVar refreshed[6];
     uint8_t EngineState::*starting;
     double EngineState::*start_n1;
     double EngineState::*actual;

@@ -6,7 +6,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/needles.h"
@@ -22,28 +22,16 @@ const char* const kIsgVarNames[kIsgVarCount] = {
 
 namespace {
 
-// Host variable tokens.
-constexpr int32_t kVarNav1Deviation = 40;
-constexpr int32_t kVarGlideslopeDeviation = 41;
-constexpr int32_t kVarToFrom = 43;          // 1 TO, 2 FROM
-constexpr int32_t kVarGlideslopeFlag = 44;  // 1 valid
-constexpr int32_t kVarNav1Course = 45;
-constexpr int32_t kVarNav1Signal = 49;
-constexpr int32_t kVarHeading = 81;
-constexpr int32_t kVarHeadingBug = 107;
-constexpr int32_t kVarNavGate = 755;
-constexpr int32_t kVarGpsDistance = 835;  // metres
-constexpr int32_t kVarGpsWaypointActive = 836;
-constexpr int32_t kVarGpsDesiredTrack = 838;  // radians
-constexpr int32_t kVarGpsDrivesNav1 = 848;
-constexpr int32_t kVarGpsCrossTrack = 849;
-constexpr int32_t kVarToFromGate = 858;
-
-constexpr int32_t kPreDrawRefresh[] = {81, 838, 836, 848, 755, 49, 43, 837, 858, 45, 31, 44, 858, 835, 849};
-
-// Host events.
-constexpr uint32_t kEventHeadingBugSet = 66042;
-constexpr uint32_t kEventNav1CourseSet = 65716;
+constexpr HostVar kPreDrawRefresh[] = {
+    HostVar::kHeadingDegrees,    HostVar::kGpsDesiredTrackRadians,
+    HostVar::kGpsWaypointActive, HostVar::kGpsDrivesNav1,
+    HostVar::kNavGate,           HostVar::kNav1Signal,
+    HostVar::kNav1ToFrom,        HostVar::kUnnamed837,
+    HostVar::kToFromGate,        HostVar::kNav1CourseDegrees,
+    HostVar::kUnnamed31,         HostVar::kGlideslopeValid,
+    HostVar::kToFromGate,        HostVar::kGpsDistanceMetres,
+    HostVar::kGpsCrossTrack,
+};
 
 constexpr double kDegreesPerRadian = 57.29578;
 constexpr double kNmPerMetre = 0.000539;
@@ -72,7 +60,7 @@ int32_t rounded_offset() {
 void refresh_settings_from_host() {
     nav_source.heading_offset = compute_heading_offset();
     nav_source.hsi_selected_course =
-        wrap_0_359(round_half_up(host_var(kVarNav1Course) + nav_source.heading_offset));
+        wrap_0_359(round_half_up(host_value(HostVar::kNav1CourseDegrees) + nav_source.heading_offset));
 }
 
 // ---------------------------------------------------------------- ISG link
@@ -133,10 +121,10 @@ void update_steering() {
 }
 
 void update_to_from(gauge::Element* first) {
-    const bool suppressed = host_var(kVarNavGate) == 0 || host_var(kVarNav1Signal) == 0 ||
-                            host_var(kVarToFromGate) == 1 || nav_source.nav_source_ins != 0 ||
-                            nav_source.nav_source_isg != 0 || host_var(kVarGpsDrivesNav1) != 0;
-    const double to_from = suppressed ? 0.0 : host_var(kVarToFrom);
+    const bool suppressed = host_value(HostVar::kNavGate) == 0 || host_value(HostVar::kNav1Signal) == 0 ||
+                            host_value(HostVar::kToFromGate) == 1 || nav_source.nav_source_ins != 0 ||
+                            nav_source.nav_source_isg != 0 || host_value(HostVar::kGpsDrivesNav1) != 0;
+    const double to_from = suppressed ? 0.0 : host_value(HostVar::kNav1ToFrom);
     show_element_when(first, kHsiToPointer, to_from == 1);
     show_element_when(first, kHsiFromPointer, to_from == 2);
 }
@@ -146,7 +134,7 @@ void update_dme_target(NavSource source) {
     if (!any_panel_power()) return;
     const bool wanted = radios.nav1_switch != 0 || (source == NavSource::Ins && nav_source.ins_data_valid) ||
                         (source == NavSource::Isg && h.isg_waypoint_valid) ||
-                        host_var(kVarGpsDrivesNav1) != 0;
+                        host_value(HostVar::kGpsDrivesNav1) != 0;
     if (!wanted) return;
     if (radios.nav1_dme_counter <= kDmeSettled) {
         h.dme_target = 0.0;
@@ -163,15 +151,15 @@ void update_dme_target(NavSource source) {
             break;
         case NavSource::Radio: {
             h.dme_from_radio = 1;
-            const bool receiving = host_var(kVarNav1Signal) > 0 || radios.dme_hold != 0;
+            const bool receiving = host_value(HostVar::kNav1Signal) > 0 || radios.dme_hold != 0;
             // Without a station and without a hold the drums run down behind the shutter.
             h.dme_target = receiving && radios.nav1_dme_distance > 0.0 ? radios.nav1_dme_distance : 0.0;
             break;
         }
         case NavSource::Gps:
             h.dme_from_radio = 0;
-            h.dme_target = host_var(kVarGpsWaypointActive) != 0
-                               ? std::fmin(host_var(kVarGpsDistance) * kNmPerMetre, kMaxDmeNm)
+            h.dme_target = host_value(HostVar::kGpsWaypointActive) != 0
+                               ? std::fmin(host_value(HostVar::kGpsDistanceMetres) * kNmPerMetre, kMaxDmeNm)
                                : 0.0;
             break;
     }
@@ -198,15 +186,16 @@ void update_dme_drums() {
 
 void update_flags(gauge::Element* first, NavSource source) {
     const HsiState& h = hsi_state;
-    const bool shutter_open = host_var(kVarNavGate) > 0 && h.dme_target != 0.0 && h.dme_settled != 0 &&
+    const bool shutter_open = host_value(HostVar::kNavGate) > 0 && h.dme_target != 0.0 &&
+                              h.dme_settled != 0 &&
                               (h.dme_from_radio == 0 || radios.nav1_dme_flag_position < 2);
     show_element_when(first, kHsiDmeShutter, !shutter_open);
 
     const bool nav_flag = clocks.nav_flag != 0 && source == NavSource::Radio &&
-                          !(host_var(kVarGlideslopeFlag) == 1 && host_var(kVarNavGate) != 0);
+                          !(host_value(HostVar::kGlideslopeValid) == 1 && host_value(HostVar::kNavGate) != 0);
     show_element_when(first, kHsiNavFlag, nav_flag);
 
-    const bool signal = host_var(kVarNav1Signal) != 0 || source != NavSource::Radio;
+    const bool signal = host_value(HostVar::kNav1Signal) != 0 || source != NavSource::Radio;
     const bool source_valid = (source != NavSource::Ins || nav_source.ins_data_valid != 0) &&
                               (source != NavSource::Isg || h.isg_waypoint_valid != 0);
     const bool flag_out = electrical.bus_4_volts != 0 && electrical.instrument_bus_1_volts != 0 && signal &&
@@ -215,7 +204,7 @@ void update_flags(gauge::Element* first, NavSource source) {
 }
 
 void hsi_pre_draw(gauge::Element* first) {
-    for (int32_t token : kPreDrawRefresh) refresh_host_var(token);
+    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
 
     if (isg_active()) nav_source.isg_available = 1;
     if (ins_unit_present(0) != 0) nav_source.ins_available = 1;
@@ -223,8 +212,8 @@ void hsi_pre_draw(gauge::Element* first) {
     HsiState& h = hsi_state;
     refresh_settings_from_host();
     const double offset = nav_source.heading_offset;
-    h.gps_desired_track = wrap_360(host_var(kVarGpsDesiredTrack) * kDegreesPerRadian + offset);
-    h.compass_card_heading = wrap_360(host_var(kVarHeading) + offset);
+    h.gps_desired_track = wrap_360(host_value(HostVar::kGpsDesiredTrackRadians) * kDegreesPerRadian + offset);
+    h.compass_card_heading = wrap_360(host_value(HostVar::kHeadingDegrees) + offset);
     // The setting already is in the HSI's reference, so the bug is drawn at it.
     h.heading_bug_display = nav_source.heading_bug_setting;
     nav_source.heading_bug_setting = wrap_0_359(nav_source.heading_bug_setting);
@@ -267,7 +256,7 @@ void update_course_angle() {
             d = h.gps_desired_track;
             break;
         case NavSource::Radio:
-            d = wrap_360(refresh_host_var(kVarNav1Course) + nav_source.heading_offset);
+            d = wrap_360(refresh_host_value(HostVar::kNav1CourseDegrees) + nav_source.heading_offset);
             break;
     }
     h.hsi_course_angle = angle_on_card(d, h.compass_card_heading);
@@ -280,12 +269,13 @@ double deviation_target() {
         case NavSource::Ins:
             return nav_source.ins_cross_track * kCrossTrackScale;
         case NavSource::Gps:
-            return host_var(kVarGpsCrossTrack) * kGpsCrossTrackScale;
+            return host_value(HostVar::kGpsCrossTrack) * kGpsCrossTrackScale;
         case NavSource::Radio:
             break;
     }
     if (radios.nav1_left_swing_counter <= kSwingSettled) return -kRadioDeviationTest;
-    if (radios.nav1_right_swing_counter > kSwingSettled) return refresh_host_var(kVarNav1Deviation);
+    if (radios.nav1_right_swing_counter > kSwingSettled)
+        return refresh_host_value(HostVar::kNav1CourseDeviation);
     return kRadioDeviationTest;
 }
 
@@ -340,11 +330,11 @@ double dme_hundreds_value(gauge::Element*) {
 
 double glideslope_value(gauge::Element*) {
     double target = kGlideslopeParked;
-    if (host_var(kVarNavGate) != 0 && host_var(kVarGlideslopeFlag) == 1) {
+    if (host_value(HostVar::kNavGate) != 0 && host_value(HostVar::kGlideslopeValid) == 1) {
         if (radios.nav1_left_swing_counter <= kSwingSettled)
             target = -kGlideslopeTest;
         else if (radios.nav1_right_swing_counter > kSwingSettled)
-            target = refresh_host_var(kVarGlideslopeDeviation);
+            target = refresh_host_value(HostVar::kGlideslopeDeviation);
         else
             target = kGlideslopeTest;
     }
@@ -354,11 +344,6 @@ double glideslope_value(gauge::Element*) {
 }
 
 // ---------------------------------------------------------------- knobs
-void send_host_event(uint32_t event, uint32_t value) {
-    if (gauge::PanelServices* services = panel_services(); services != nullptr)
-        services->trigger_key_event(event, value);
-}
-
 void heading_bug_step(uint32_t event, int32_t small_step) {
     int32_t delta = 0;
     if (event == gauge::kMouseLeftSingle) delta = small_step;
@@ -380,7 +365,8 @@ void course_step(uint32_t event, int32_t small_step) {
     if (event == gauge::kMouseRightSingle) delta = small_step * 10;
     if (delta == 0) return;
     // The course of the INS, the ISG and the GPS is their own.
-    if (nav_source.nav_source_ins != 0 || nav_source.nav_source_isg != 0 || host_var(kVarGpsDrivesNav1) != 0)
+    if (nav_source.nav_source_ins != 0 || nav_source.nav_source_isg != 0 ||
+        host_value(HostVar::kGpsDrivesNav1) != 0)
         return;
     nav_source.course_setting =
         wrap_0_359(wrap_0_359(nav_source.hsi_selected_course - rounded_offset()) + delta);
@@ -423,18 +409,18 @@ DmeDrums dme_drums(double distance) {
 NavSource nav_source_in_force() {
     if (nav_source.nav_source_isg != 0) return NavSource::Isg;
     if (nav_source.nav_source_ins != 0) return NavSource::Ins;
-    if (host_var(kVarGpsDrivesNav1) != 0) return NavSource::Gps;
+    if (host_value(HostVar::kGpsDrivesNav1) != 0) return NavSource::Gps;
     return NavSource::Radio;
 }
 
 void hsi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     switch (service) {
         case gauge::kPreInstall:
-            refresh_host_var(kVarHeadingBug);
-            refresh_host_var(kVarNav1Course);
+            refresh_host_value(HostVar::kHeadingBugDegrees);
+            refresh_host_value(HostVar::kNav1CourseDegrees);
             refresh_settings_from_host();
-            nav_source.heading_bug_setting =
-                wrap_0_359(round_half_up(host_var(kVarHeadingBug) + nav_source.heading_offset));
+            nav_source.heading_bug_setting = wrap_0_359(
+                round_half_up(host_value(HostVar::kHeadingBugDegrees) + nav_source.heading_offset));
             break;
         case gauge::kPreInitialize:
             if (options.isg_equipped != 0 && hsi_state.isg_vars[kIsgActive].var_ptr == nullptr) {

@@ -1,7 +1,7 @@
 // The navigation source selector `gps_switch`: a lit push button that takes the HSI from the radio
 // to the ISG, the INS or the host's GPS and back, coupling and uncoupling the INS as it goes.
 #include "aircraft/core/aircraft_state.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/flight_instruments/hsi.h"
@@ -10,16 +10,12 @@ namespace jet {
 
 namespace {
 
-constexpr int32_t kVarGpsDrivesNav1 = 848;
-constexpr uint32_t kEventToggleGpsDrivesNav1 = 66375;
-
 constexpr uint32_t kBitmapBackground = 5120;
 constexpr uint32_t kBitmapLampFirst = 5121;  // dark (DIM), dark (BRIGHT), lit dim, lit bright, test
 constexpr int32_t kLampImages = 5;
 
 void toggle_gps_drives_nav1() {
-    if (gauge::PanelServices* services = panel_services(); services != nullptr)
-        services->trigger_key_event(kEventToggleGpsDrivesNav1, 0);
+    send_host_event(kEventGpsDrivesNav1Toggle);
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ void select_next_nav_source() {
             ins_request_steering(0, 0);
             ins_request_coupling(0, 0);
         }
-    } else if (host_var(kVarGpsDrivesNav1) != 0) {
+    } else if (host_value(HostVar::kGpsDrivesNav1) != 0) {
         toggle_gps_drives_nav1();
     } else if (nav_source.isg_available != 0) {
         nav_source.nav_source_isg = 1;
@@ -55,7 +51,7 @@ void select_next_nav_source() {
 
 void gps_switch_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (service != gauge::kPreDraw) return;
-    refresh_host_var(kVarGpsDrivesNav1);
+    refresh_host_value(HostVar::kGpsDrivesNav1);
     if (gauge != nullptr) show_element_when(gauge->elements, kGpsSwitchLamp, panel_powered());
 }
 
@@ -67,8 +63,8 @@ int32_t gps_switch_press(const gauge::PixPoint*, uint32_t event) {
 }
 
 double gps_switch_lamp(gauge::Element*) {
-    const bool lit =
-        nav_source.nav_source_ins != 0 || nav_source.nav_source_isg != 0 || host_var(kVarGpsDrivesNav1) != 0;
+    const bool lit = nav_source.nav_source_ins != 0 || nav_source.nav_source_isg != 0 ||
+                     host_value(HostVar::kGpsDrivesNav1) != 0;
     switch (display_gates.lamp_mode) {
         case kLampModeDim:
             return lit ? 2 : 0;

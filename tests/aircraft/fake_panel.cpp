@@ -110,6 +110,10 @@ void set_var(int32_t token, double value) {
     the_panel.vars[token] = value;
 }
 
+void set_var(jet::HostVar var, double value) {
+    set_var(static_cast<int32_t>(var), value);
+}
+
 void press_key(uint32_t id, uint32_t value) {
     if (the_panel.handler != nullptr) the_panel.handler(id, value, nullptr);
 }

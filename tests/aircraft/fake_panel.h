@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/core/host_link.h"
 #include "host/gauge.h"
 
 namespace fake {
@@ -43,6 +44,7 @@ void install_fresh_module();
 
 // Host-side actions.
 void set_var(int32_t token, double value);
+void set_var(jet::HostVar var, double value);
 void press_key(uint32_t id, uint32_t value = 0);
 void set_named(const std::string& name, double value);  // registers when new
 double named(const std::string& name);

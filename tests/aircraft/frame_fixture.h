@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         fake::install_fresh_module();
         jet::sound_enabled = 1;
-        fake::set_var(1, tick);
+        fake::set_var(jet::HostVar::kTick18Hz, tick);
         jet::module_init();
         service(gauge::kPreInstall);
         service(gauge::kPreInitialize);
@@ -33,7 +33,7 @@ protected:
     void update(int count = 1) {
         for (int i = 0; i < count; ++i) {
             tick += 1;
-            fake::set_var(1, tick);
+            fake::set_var(jet::HostVar::kTick18Hz, tick);
             service(gauge::kPreUpdate);
         }
     }

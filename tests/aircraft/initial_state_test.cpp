@@ -20,7 +20,7 @@ protected:
         jet::reset_aircraft_state();
         jet::volume_settings = {};
         fake::install();
-        fake::set_var(1, tick);
+        fake::set_var(jet::HostVar::kTick18Hz, tick);
         setup();
         jet::module_init();
         service(gauge::kPreInstall);
@@ -43,30 +43,30 @@ protected:
 };
 
 void ground_with_masters_on() {
-    fake::set_var(60, 1);
-    fake::set_var(74, 1234.0);
-    fake::set_var(341, 12.0);
-    fake::set_var(292, 1499.0);
-    fake::set_var(298, 1498.0);
-    fake::set_var(290, 2300.0);
-    fake::set_var(305, 100.0);
-    fake::set_var(364, 1);
-    fake::set_var(363, 1);
-    fake::set_var(740, 1);
-    fake::set_var(3, 14.0);
-    fake::set_var(4, 35.0);
-    fake::set_var(5, 59.9);
+    fake::set_var(jet::HostVar::kOnGround, 1);
+    fake::set_var(jet::HostVar::kAltitudeFeet, 1234.0);
+    fake::set_var(jet::HostVar::kOutsideAirCelsius, 12.0);
+    fake::set_var(jet::HostVar::kLeftTankCapacityGallons, 1499.0);
+    fake::set_var(jet::HostVar::kRightTankCapacityGallons, 1498.0);
+    fake::set_var(jet::HostVar::kCentreTankCapacityGallons, 2300.0);
+    fake::set_var(jet::HostVar::kCentreTankGallons, 100.0);
+    fake::set_var(jet::HostVar::kBatteryMaster, 1);
+    fake::set_var(jet::HostVar::kAlternatorMaster, 1);
+    fake::set_var(jet::HostVar::kAvionicsMaster, 1);
+    fake::set_var(jet::HostVar::kClockHour, 14.0);
+    fake::set_var(jet::HostVar::kClockMinute, 35.0);
+    fake::set_var(jet::HostVar::kClockSecond, 59.9);
 }
 
 void airborne_with_engines_running() {
-    fake::set_var(60, 0);
-    fake::set_var(74, 21000.0);
-    fake::set_var(341, -30.0);
-    fake::set_var(625, 80.0);
-    fake::set_var(644, 79.0);
-    fake::set_var(364, 1);
-    fake::set_var(363, 1);
-    fake::set_var(740, 1);
+    fake::set_var(jet::HostVar::kOnGround, 0);
+    fake::set_var(jet::HostVar::kAltitudeFeet, 21000.0);
+    fake::set_var(jet::HostVar::kOutsideAirCelsius, -30.0);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 80.0);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 79.0);
+    fake::set_var(jet::HostVar::kBatteryMaster, 1);
+    fake::set_var(jet::HostVar::kAlternatorMaster, 1);
+    fake::set_var(jet::HostVar::kAvionicsMaster, 1);
 }
 
 TEST_F(Start, GroundPreInstallValues) {
@@ -137,8 +137,8 @@ TEST_F(Start, GroundPreInstallValues) {
 
 TEST_F(Start, HostMastersThatAreOffAreSwitchedOnAndTheGpsSwitchOff) {
     load_with([] {
-        fake::set_var(60, 1);
-        fake::set_var(848, 1);
+        fake::set_var(jet::HostVar::kOnGround, 1);
+        fake::set_var(jet::HostVar::kGpsDrivesNav1, 1);
     });
     EXPECT_EQ(event_ids(), (std::vector<uint32_t>{66241, 66242, 66293, 66375, 65923, 65924, 65786}));
 }
@@ -150,7 +150,7 @@ TEST_F(Start, RepeatedPreInstallBeforeReadyTurnsTheBoostPumpsOn) {
         EXPECT_EQ(jet::fuel.boost_pump_switch[pump], 1) << pump;
         EXPECT_EQ(jet::fuel.boost_pump_pressure[pump], 38) << pump;
     }
-    fake::set_var(305, 30.0);  // centre tank at 30 gallons
+    fake::set_var(jet::HostVar::kCentreTankGallons, 30.0);  // centre tank at 30 gallons
     jet::fuel = {};
     service(gauge::kPreInstall);
     EXPECT_EQ(jet::fuel.boost_pump_switch[3], 1);
@@ -210,8 +210,8 @@ TEST_F(Start, AirborneStartReachesItsInitialValues) {
 
 TEST_F(Start, GroundStartTakesTheOutsideTemperatureOrTheConfiguredCabinTemperature) {
     load_with([] {
-        fake::set_var(60, 1);
-        fake::set_var(341, -5.0);
+        fake::set_var(jet::HostVar::kOnGround, 1);
+        fake::set_var(jet::HostVar::kOutsideAirCelsius, -5.0);
     });
     to_initial_state();
     EXPECT_DOUBLE_EQ(jet::cabin.cabin_temperature, -5.0);
@@ -224,8 +224,8 @@ TEST_F(Start, GroundStartTakesTheOutsideTemperatureOrTheConfiguredCabinTemperatu
     EXPECT_EQ(jet::engines.apu_stop_request, 0);
 
     load_with([] {
-        fake::set_var(60, 1);
-        fake::set_var(341, -5.0);
+        fake::set_var(jet::HostVar::kOnGround, 1);
+        fake::set_var(jet::HostVar::kOutsideAirCelsius, -5.0);
     });
     jet::options.initial_cabin_temp = 22.0;
     to_initial_state();
@@ -235,8 +235,8 @@ TEST_F(Start, GroundStartTakesTheOutsideTemperatureOrTheConfiguredCabinTemperatu
 
 TEST_F(Start, GroundStartWithEnginesRunningAndApuOptionKeepsTheApu) {
     load_with([] {
-        fake::set_var(60, 1);
-        fake::set_var(625, 60.0);
+        fake::set_var(jet::HostVar::kOnGround, 1);
+        fake::set_var(jet::HostVar::kEngine1N2Percent, 60.0);
     });
     jet::options.init_with_apu_elec = 1;
     to_initial_state();
@@ -249,13 +249,13 @@ TEST_F(Start, GroundStartWithEnginesRunningAndApuOptionKeepsTheApu) {
 }
 
 TEST_F(Start, PanelLightsFollowTheHostUnlessTheGlobalGateIsSet) {
-    load_with([] { fake::set_var(10, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kPanelLightsOn, 1); });
     to_initial_state();
     EXPECT_EQ(jet::display_gates.pedestal_display_gate, 1);
     EXPECT_EQ(jet::display_gates.overhead_display_gate, 1);
     EXPECT_EQ(jet::radios.radio_lighting_switch, 1);
 
-    load_with([] { fake::set_var(10, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kPanelLightsOn, 1); });
     jet::display_gates.global_display_gate = 1;
     to_initial_state();
     EXPECT_EQ(jet::display_gates.pedestal_display_gate, 0);
@@ -263,7 +263,7 @@ TEST_F(Start, PanelLightsFollowTheHostUnlessTheGlobalGateIsSet) {
 }
 
 TEST_F(Start, TheInitialStateComesAtTheThirtySixthUpdate) {
-    load_with([] { fake::set_var(60, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
     update(35);
     EXPECT_EQ(jet::startup.initial_state_done, 0);
     update();
@@ -272,7 +272,7 @@ TEST_F(Start, TheInitialStateComesAtTheThirtySixthUpdate) {
 }
 
 TEST_F(Start, TheInitialStateRunsOnce) {
-    load_with([] { fake::set_var(60, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
     to_initial_state();
     jet::cabin.cabin_temperature = 30.0;
     jet::sp177.sp177_selected_mach = 0.5;
@@ -306,7 +306,7 @@ protected:
 };
 
 TEST_F(Sequence, EachPanelWindowOpensAtCount12AndClosesAt72ThenTheStreamsMayStart) {
-    load_with([] { fake::set_var(60, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
     bind_audio();
     jet::startup.startup_sequence_step = 10;
     jet::audio_state.streams_created = 0;
@@ -337,7 +337,7 @@ TEST_F(Sequence, EachPanelWindowOpensAtCount12AndClosesAt72ThenTheStreamsMayStar
 }
 
 TEST_F(Sequence, EngineShutdownOptionSendsTheCutoffsWithTheFirstWindow) {
-    load_with([] { fake::set_var(60, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
     jet::options.init_with_eng_shutdown = 1;
     const auto sent = run_sequence(36);
     std::vector<std::pair<int, uint32_t>> got;
@@ -363,7 +363,7 @@ class SequenceEnd : public Sequence, public ::testing::WithParamInterface<ElecCa
 
 TEST_P(SequenceEnd, AppliesTheElectricalOption) {
     const ElecCase& c = GetParam();
-    load_with([] { fake::set_var(60, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
     jet::options.init_with_gpu_elec = c.gpu;
     jet::options.init_with_apu_elec = c.apu;
     jet::engines.apu_stop_request = 1;

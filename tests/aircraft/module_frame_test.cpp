@@ -188,14 +188,14 @@ TEST_F(Frame, SpoilerKeyResendsTheLastSpoilerPositionOncePerTick) {
 
 TEST_F(Frame, AutopilotMasterSendsOffAtThePressAndOnceMoreATickLater) {
     bind_audio();
-    fake::set_var(103, 1);
+    fake::set_var(jet::HostVar::kAutopilotEngaged, 1);
     update();  // the frame copies the engaged state
     ASSERT_EQ(jet::air.ap_engaged, 1);
     panel().events.clear();
 
-    fake::press_key(jet::kEventApMaster);
-    fake::press_key(jet::kEventApMaster);
-    EXPECT_EQ(fake::count_events(jet::kEventApOff), 1);
+    fake::press_key(jet::kEventAutopilotMaster);
+    fake::press_key(jet::kEventAutopilotMaster);
+    EXPECT_EQ(fake::count_events(jet::kEventAutopilotOff), 1);
     EXPECT_EQ(panel().events.back().value, 0u);
     EXPECT_EQ(jet::key_hooks.ap_disconnect_flag, 1);
     EXPECT_EQ(played("wmapdis"), 1);
@@ -204,19 +204,19 @@ TEST_F(Frame, AutopilotMasterSendsOffAtThePressAndOnceMoreATickLater) {
     EXPECT_FLOAT_EQ(log.back().value, 2.0f);
 
     update();
-    EXPECT_EQ(fake::count_events(jet::kEventApOff), 2);
+    EXPECT_EQ(fake::count_events(jet::kEventAutopilotOff), 2);
     EXPECT_EQ(panel().events.back().value, 0u);
     update(20);
-    EXPECT_EQ(fake::count_events(jet::kEventApOff), 2);
+    EXPECT_EQ(fake::count_events(jet::kEventAutopilotOff), 2);
     EXPECT_EQ(played("wmapdis"), 1);
 }
 
 TEST_F(Frame, AutopilotMasterWithoutSoundPlaysNoCue) {
     bind_audio();
     jet::sound_enabled = 0;
-    fake::set_var(103, 1);
+    fake::set_var(jet::HostVar::kAutopilotEngaged, 1);
     update();
-    fake::press_key(jet::kEventApMaster);
+    fake::press_key(jet::kEventAutopilotMaster);
     EXPECT_EQ(jet::key_hooks.ap_disconnect_flag, 1);
     EXPECT_EQ(played("wmapdis"), 0);
 }
@@ -226,12 +226,12 @@ TEST_F(Frame, AutopilotMasterWhileDisengagedClearsTheDisconnectFlagSilently) {
     update();
     jet::key_hooks.ap_disconnect_flag = 1;
     panel().events.clear();
-    fake::press_key(jet::kEventApMaster);
+    fake::press_key(jet::kEventAutopilotMaster);
     EXPECT_EQ(jet::key_hooks.ap_disconnect_flag, 0);
     EXPECT_TRUE(panel().events.empty());
     EXPECT_EQ(played("wmapdis"), 0);
     update();  // the expiry of a disengaged press sends the off event
-    EXPECT_EQ(fake::count_events(jet::kEventApOff), 1);
+    EXPECT_EQ(fake::count_events(jet::kEventAutopilotOff), 1);
 }
 
 TEST_F(Frame, ALockOutEndsWhenTheTickJumpsPastOrGoesBack) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/key_hooks.h"
 #include "tests/aircraft/frame_fixture.h"
 
@@ -147,12 +147,12 @@ TEST_F(Frame, BatchValuesReachTheDerivedStateOneUpdateLater) {
 }
 
 TEST_F(Frame, HostVariablesFeedTheDerivedStateAtTheSameUpdate) {
-    fake::set_var(342, 1013.25 * 16);
-    fake::set_var(74, 12345.0);
-    fake::set_var(350, 0.0);
-    fake::set_var(341, -12.5);
-    fake::set_var(60, 1.0);
-    fake::set_var(103, 1.0);
+    fake::set_var(jet::HostVar::kKollsmanSixteenthsHpa, 1013.25 * 16);
+    fake::set_var(jet::HostVar::kAltitudeFeet, 12345.0);
+    fake::set_var(jet::HostVar::kTotalAirTemperature256thCelsius, 0.0);
+    fake::set_var(jet::HostVar::kOutsideAirCelsius, -12.5);
+    fake::set_var(jet::HostVar::kOnGround, 1.0);
+    fake::set_var(jet::HostVar::kAutopilotEngaged, 1.0);
     update();
     EXPECT_DOUBLE_EQ(jet::air.kollsman_hpa, 1013.25);
     EXPECT_NEAR(jet::air.pressure_altitude_ft, 0.0, 1e-9);
@@ -163,8 +163,8 @@ TEST_F(Frame, HostVariablesFeedTheDerivedStateAtTheSameUpdate) {
     EXPECT_EQ(jet::air.on_ground, 1);
     EXPECT_EQ(jet::air.ap_engaged, 1);
 
-    fake::set_var(342, 900.0 * 16);
-    fake::set_var(350, -2.0);  // below absolute zero once scaled
+    fake::set_var(jet::HostVar::kKollsmanSixteenthsHpa, 900.0 * 16);
+    fake::set_var(jet::HostVar::kTotalAirTemperature256thCelsius, -2.0);  // below absolute zero once scaled
     update();
     EXPECT_DOUBLE_EQ(jet::air.pressure_altitude_ft, (1.0 - std::pow(900.0 / 1013.25, 0.190284)) * 145366.45);
     EXPECT_DOUBLE_EQ(jet::air.total_air_temperature, -512.0);
@@ -223,7 +223,7 @@ TEST_F(Frame, SelectedMachAsIas) {
 
 // ---------------------------------------------------------------- rhythm and counters
 TEST_F(Frame, PhaseAndCycleWrapAndTheFirstUpdateCountsAsASecondChange) {
-    fake::set_var(5, 42.7);
+    fake::set_var(jet::HostVar::kClockSecond, 42.7);
     update();
     EXPECT_EQ(jet::frame.second_changed, 1);
     EXPECT_EQ(jet::frame.last_clock_second, 42);
@@ -231,7 +231,7 @@ TEST_F(Frame, PhaseAndCycleWrapAndTheFirstUpdateCountsAsASecondChange) {
     EXPECT_EQ(jet::frame.ten_second_cycle, 1);
     update();
     EXPECT_EQ(jet::frame.second_changed, 0);
-    fake::set_var(5, 43.0);
+    fake::set_var(jet::HostVar::kClockSecond, 43.0);
     update();
     EXPECT_EQ(jet::frame.second_changed, 1);
     update(14);
@@ -251,7 +251,7 @@ TEST_F(Frame, GroundAndAirborneCountersAdvanceByTwoToTheirCaps) {
     EXPECT_EQ(jet::frame.on_ground_counter, 0);
     update(5);
     EXPECT_EQ(jet::frame.autobrake_counter, 72);
-    fake::set_var(60, 1.0);
+    fake::set_var(jet::HostVar::kOnGround, 1.0);
     update(17);
     EXPECT_EQ(jet::frame.on_ground_counter, 34);
     EXPECT_EQ(jet::frame.autobrake_counter, 0);
@@ -313,8 +313,9 @@ TEST_F(Frame, PeriodicExchangeAtCycle90) {
 }
 
 TEST_F(Frame, PeriodicPedestalLightsEventNeedsTheGateAndTransferBus1) {
-    fake::set_var(625, 60.0);  // engines running: the generators power the transfer buses
-    fake::set_var(644, 60.0);
+    fake::set_var(jet::HostVar::kEngine1N2Percent,
+                  60.0);  // engines running: the generators power the transfer buses
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 60.0);
     jet::electrical.instrument_bus_1_volts = 28;
     update(90);
     ASSERT_NE(jet::electrical.instrument_bus_1_volts, 0);
@@ -428,16 +429,16 @@ TEST_F(Frame, IvsiPowerFollowsTransferBus1OnceLinked) {
     service(gauge::kPreInitialize);
     update();
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.power"], 0.0);
-    fake::set_var(625, 60.0);  // engine 1's generator powers transfer bus 1
-    fake::set_var(644, 60.0);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60.0);  // engine 1's generator powers transfer bus 1
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 60.0);
     jet::electrical.instrument_bus_1_volts = 28;
     update();
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.power"], 1.0);
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.redraw"], 7.0);
 
     service(gauge::kPreKill);
-    fake::set_var(625, 0.0);
-    fake::set_var(644, 0.0);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 0.0);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 0.0);
     jet::electrical.instrument_bus_1_volts = 0;
     update(2);
     EXPECT_EQ(panel().outside_vars["ILH_TCAS!IVSI.power"], 1.0) << "pre-kill drops the link until relinked";

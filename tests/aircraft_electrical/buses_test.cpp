@@ -94,8 +94,8 @@ TEST_F(Electrical, FromColdAndDarkBatteryGroundPowerApuAndEngineGeneratorsTakeTh
     EXPECT_EQ(powered(snapshot()), all);
 
     // Engine generators once the engines turn above 45 % N2.
-    fake::set_var(625, 60);
-    fake::set_var(644, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 60);
     click(&ElectricalState::generator_1_switch, 0, 1);
     update(2);
     EXPECT_EQ(electrical.bus_source[0], 1);
@@ -107,7 +107,7 @@ TEST_F(Electrical, FromColdAndDarkBatteryGroundPowerApuAndEngineGeneratorsTakeTh
 
     // Neither the APU stopping nor the cart leaving touches the buses now.
     jet::engines.apu_rpm_percent = 0.0;
-    fake::set_var(323, 0);
+    fake::set_var(jet::HostVar::kParkingBrake, 0);
     update(3);
     EXPECT_EQ(powered(snapshot()), kEverythingButStandbySupply);
 }
@@ -122,7 +122,7 @@ public:
 
     // Engine 2's generator on bus 2 and the APU on bus 1.
     void engine_2_and_apu() {
-        fake::set_var(644, 60);
+        fake::set_var(jet::HostVar::kEngine2N2Percent, 60);
         jet::engines.apu_rpm_percent = 100.0;
         update();
         click(&ElectricalState::apu_generator_1_switch, 2, 1);
@@ -166,8 +166,8 @@ const Names kAllFromGroundPower = {"dc_bus_1_volts",
                                    "bus_5_volts"};
 
 const Loss kLosses[] = {
-    {"ParkingBrakeReleasedOnGroundPower", &LosingASource::ground_power, [] { fake::set_var(323, 0); },
-     with(kAllFromGroundPower, "ground_power_volts")},
+    {"ParkingBrakeReleasedOnGroundPower", &LosingASource::ground_power,
+     [] { fake::set_var(jet::HostVar::kParkingBrake, 0); }, with(kAllFromGroundPower, "ground_power_volts")},
     {"GroundPowerSwitchedOff", &LosingASource::ground_power,
      [] {
          electrical.ground_power_switch = 2;
@@ -180,18 +180,19 @@ const Loss kLosses[] = {
      &LosingASource::engines,
      [] { electrical.battery_switch = 0; },
      {"lamp_bus_volts"}},
-    {"Engine1BelowGeneratorSpeed", &LosingASource::engines, [] { fake::set_var(625, 40); }, kGeneratorSide1},
+    {"Engine1BelowGeneratorSpeed", &LosingASource::engines,
+     [] { fake::set_var(jet::HostVar::kEngine1N2Percent, 40); }, kGeneratorSide1},
     {"Engine1BelowGeneratorSpeedWithoutTransfer",
      &LosingASource::engines_without_transfer,
-     [] { fake::set_var(625, 40); },
+     [] { fake::set_var(jet::HostVar::kEngine1N2Percent, 40); },
      {"dc_bus_1_volts", "instrument_bus_1_volts", "panel_power_1_volts", "tr_1", "bus_3_volts"}},
     {"Engine2BelowGeneratorSpeed",
      &LosingASource::engines,
-     [] { fake::set_var(644, 0); },
+     [] { fake::set_var(jet::HostVar::kEngine2N2Percent, 0); },
      {"dc_bus_2_volts", "panel_power_2_volts", "tr_3"}},
     {"Engine2BelowGeneratorSpeedWithoutTransfer",
      &LosingASource::engines_without_transfer,
-     [] { fake::set_var(644, 0); },
+     [] { fake::set_var(jet::HostVar::kEngine2N2Percent, 0); },
      {"dc_bus_2_volts", "instrument_bus_2_volts", "panel_power_2_volts", "tr_2", "tr_3", "bus_5_volts"}},
     {"Csd1DisconnectedByItsSwitch", &LosingASource::engines, [] { electrical.csd_1_disconnect_switch = 1; },
      kGeneratorSide1, 18},
@@ -230,10 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Sources, LosingASource, ::testing::ValuesIn(kLosses),
 
 TEST_F(Electrical, ARemovedSourceStaysOffUntilSelectedAgain) {
     on_engine_generators();
-    fake::set_var(625, 30);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 30);
     update();
     EXPECT_EQ(electrical.bus_source[0], 0);
-    fake::set_var(625, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
     update(20);
     EXPECT_EQ(electrical.bus_source[0], 0);
     EXPECT_EQ(electrical.dc_bus_1_volts, 0);
@@ -245,8 +246,8 @@ TEST_F(Electrical, ARemovedSourceStaysOffUntilSelectedAgain) {
 
 TEST_F(Electrical, ConnectingASourceThatIsNotThereDoesNothing) {
     update();
-    fake::set_var(625, 44);               // below generator speed
-    jet::engines.apu_rpm_percent = 95.0;  // not above 95
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 44);  // below generator speed
+    jet::engines.apu_rpm_percent = 95.0;                 // not above 95
     click(&ElectricalState::generator_1_switch, 0, 1);
     click(&ElectricalState::apu_generator_2_switch, 3, 1);
     click(&ElectricalState::ground_power_switch, 4, 1);  // no cart
@@ -288,7 +289,7 @@ TEST_F(Electrical, GroundPowerCartComesAndGoesWithTheClickAndTheParkingBrake) {
     click(&ElectricalState::ground_power_switch, 4, 1);
     update(4);
     ASSERT_EQ(electrical.bus_source[0], 4);
-    fake::set_var(323, 0);
+    fake::set_var(jet::HostVar::kParkingBrake, 0);
     update();
     EXPECT_EQ(electrical.ground_power_volts, 0);
     EXPECT_EQ(electrical.bus_source[0], 0);
@@ -298,7 +299,7 @@ TEST_F(Electrical, GroundPowerCartComesAndGoesWithTheClickAndTheParkingBrake) {
 }
 
 TEST_F(Electrical, AClickedSwitchActsOnTheSecondUpdateAndSpringsBackOnTheFourth) {
-    fake::set_var(625, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
     update();
     ASSERT_EQ(electrical.bus_source[0], 1) << "the pre-install source survives a running generator";
     click(&ElectricalState::generator_1_switch, 0, 2);
@@ -316,8 +317,8 @@ TEST_F(Electrical, AClickedSwitchActsOnTheSecondUpdateAndSpringsBackOnTheFourth)
 
 TEST_F(Electrical, StartOptionSwitchesConnectOnTheSecondUpdate) {
     // The start options set a switch to 1 and its counter to 0 between two updates.
-    fake::set_var(625, 60);
-    fake::set_var(644, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 60);
     update();
     electrical.bus_source[0] = electrical.bus_source[1] = 0;
     electrical.dc_bus_1_volts = electrical.dc_bus_2_volts = 0;
@@ -346,7 +347,7 @@ TEST_F(Electrical, InTheAirTheApuCarriesOneBusOnTheGroundBoth) {
     EXPECT_EQ(electrical.bus_source[0], 3);
     EXPECT_EQ(electrical.bus_source[1], 3) << "on the ground";
 
-    fake::set_var(60, 0);
+    fake::set_var(jet::HostVar::kOnGround, 0);
     click(&ElectricalState::apu_generator_1_switch, 2, 1);
     update(2);
     EXPECT_EQ(electrical.bus_source[0], 3);
@@ -362,7 +363,7 @@ TEST_F(Electrical, InTheAirApuGeneratorOnDropsTheOtherSideEvenWhenTheApuIsSlow) 
     update();
     electrical.bus_source[1] = 3;
     electrical.dc_bus_2_volts = 28;
-    fake::set_var(60, 0);
+    fake::set_var(jet::HostVar::kOnGround, 0);
     update();
     click(&ElectricalState::apu_generator_1_switch, 2, 1);
     jet::engines.apu_rpm_percent = 95.0;  // still above the drop-out at 95, not above the connect
@@ -399,8 +400,8 @@ class Transfer : public Electrical, public ::testing::WithParamInterface<Transfe
 
 TEST_P(Transfer, BusesAndRectifierCurrents) {
     const TransferCase& c = GetParam();
-    fake::set_var(625, c.bus_1_live ? 60 : 0);
-    fake::set_var(644, c.bus_2_live ? 60 : 0);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, c.bus_1_live ? 60 : 0);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, c.bus_2_live ? 60 : 0);
     electrical.bus_transfer_switch = c.bus_transfer_switch;
     jet::electrical_inputs.ap_glideslope_capture = c.glideslope;
     update(2);
@@ -455,7 +456,7 @@ TEST_F(Electrical, StandbySupplyDropsOnceTransferBus1IsLive) {
     electrical.standby_power_switch = 1;
     update();
     electrical.standby_power_switch = 0;
-    fake::set_var(625, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
     electrical.bus_source[0] = 1;
     update(2);
     EXPECT_EQ(electrical.battery_standby_volts, 0);

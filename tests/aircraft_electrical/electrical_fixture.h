@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "aircraft/core/aircraft_state.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/system_passes.h"
 #include "platform/standin.h"
 #include "tests/aircraft/fake_panel.h"
 
 namespace elec_test {
 
-constexpr uint32_t kBatteryMaster = 66241;
-constexpr uint32_t kAvionicsMaster = 66293;
-constexpr uint32_t kLandingLights = 65751;
-constexpr uint32_t kTaxiLights = 66240;
-constexpr uint32_t kAntiCollision = 66239;
+constexpr uint32_t kBatteryMaster = jet::kEventBatteryMasterToggle;
+constexpr uint32_t kAvionicsMaster = jet::kEventAvionicsMasterToggle;
+constexpr uint32_t kLandingLights = jet::kEventLandingLightsToggle;
+constexpr uint32_t kTaxiLights = jet::kEventTaxiLightsToggle;
+constexpr uint32_t kAntiCollision = jet::kEventAntiCollisionToggle;
 
 // Every bus byte of the shared state, by name, for comparing what a change touched.
 struct BusSnapshot {
@@ -73,12 +73,12 @@ protected:
         jet::reset_aircraft_state();
         fake::install();
         cold_and_dark();
-        fake::set_var(60, 1);   // on the ground
-        fake::set_var(323, 1);  // parking brake set
-        fake::set_var(364, 1);  // the host's battery master, on since pre-install
-        fake::set_var(740, 1);  // the host's avionics master
-        fake::set_var(625, 0);  // engines stopped
-        fake::set_var(644, 0);
+        fake::set_var(jet::HostVar::kOnGround, 1);          // on the ground
+        fake::set_var(jet::HostVar::kParkingBrake, 1);      // parking brake set
+        fake::set_var(jet::HostVar::kBatteryMaster, 1);     // the host's battery master, on since pre-install
+        fake::set_var(jet::HostVar::kAvionicsMaster, 1);    // the host's avionics master
+        fake::set_var(jet::HostVar::kEngine1N2Percent, 0);  // engines stopped
+        fake::set_var(jet::HostVar::kEngine2N2Percent, 0);
         jet::engines.apu_rpm_percent = 0.0;
     }
 
@@ -101,9 +101,12 @@ protected:
     // One update as the systems gauge runs it: the frame's refresh and phase step, then the pass.
     void update(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            for (int32_t token : {60, 323, 364, 740, 625, 644}) jet::refresh_host_var(token);
+            for (jet::HostVar var : {jet::HostVar::kOnGround, jet::HostVar::kParkingBrake,
+                                     jet::HostVar::kBatteryMaster, jet::HostVar::kAvionicsMaster,
+                                     jet::HostVar::kEngine1N2Percent, jet::HostVar::kEngine2N2Percent})
+                jet::refresh_host_value(var);
             jet::frame.frame_phase = jet::frame.frame_phase >= 17 ? 0 : jet::frame.frame_phase + 1;
-            jet::air.on_ground = jet::host_var(60) != 0.0 ? 1 : 0;
+            jet::air.on_ground = jet::host_value(jet::HostVar::kOnGround) != 0.0 ? 1 : 0;
             jet::electrical_pass();
         }
     }
@@ -136,8 +139,8 @@ protected:
 
     // Both engines running with their generators on their own buses, settled.
     void on_engine_generators() {
-        fake::set_var(625, 60);
-        fake::set_var(644, 60);
+        fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
+        fake::set_var(jet::HostVar::kEngine2N2Percent, 60);
         update();
         click(&jet::ElectricalState::generator_1_switch, 0, 1);
         click(&jet::ElectricalState::generator_2_switch, 1, 1);

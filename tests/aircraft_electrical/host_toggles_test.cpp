@@ -18,9 +18,10 @@ using elec_test::kLandingLights;
 using elec_test::kTaxiLights;
 using jet::electrical;
 
-const std::map<uint32_t, int32_t> kToggledToken = {
-    {kBatteryMaster, 364}, {kAvionicsMaster, 740}, {kLandingLights, 14},
-    {kTaxiLights, 369},    {kAntiCollision, 368},
+const std::map<uint32_t, jet::HostVar> kToggledToken = {
+    {kBatteryMaster, jet::HostVar::kBatteryMaster},         {kAvionicsMaster, jet::HostVar::kAvionicsMaster},
+    {kLandingLights, jet::HostVar::kLandingLightsOn},       {kTaxiLights, jet::HostVar::kTaxiLightsOn},
+    {kAntiCollision, jet::HostVar::kAntiCollisionLightsOn},
 };
 
 // A host that shows each toggle `lag` updates after it was sent (at that update's refresh), or
@@ -32,7 +33,7 @@ protected:
             ++now;
             for (auto it = pending.begin(); it != pending.end();) {
                 if (it->first == now) {
-                    const double value = fake::panel().vars[it->second];
+                    const double value = fake::panel().vars[static_cast<int32_t>(it->second)];
                     fake::set_var(it->second, value != 0.0 ? 0.0 : 1.0);
                     it = pending.erase(it);
                 } else {
@@ -54,8 +55,8 @@ protected:
     int lag = 0;
     int now = 0;
     size_t seen = 0;
-    std::vector<std::pair<int, int32_t>> pending;  // update at which it shows, token
-    std::map<uint32_t, std::vector<int>> sent_at;  // event -> updates at which it went out
+    std::vector<std::pair<int, jet::HostVar>> pending;  // update at which it shows, variable
+    std::map<uint32_t, std::vector<int>> sent_at;       // event -> updates at which it went out
 };
 
 class MasterLag : public HostToggles, public ::testing::WithParamInterface<int> {};
@@ -85,8 +86,8 @@ TEST_F(HostToggles, WithoutTheSettleAOneUpdateLateHostWouldBeToggledBack) {
     // The same host as above with a lag of 1 sees its master toggled only once, where a toggle on
     // every disagreeing update would have sent a second one that undoes the first.
     lag = 1;
-    fake::set_var(364, 0);
-    fake::set_var(740, 0);
+    fake::set_var(jet::HostVar::kBatteryMaster, 0);
+    fake::set_var(jet::HostVar::kAvionicsMaster, 0);
     run(60);
     EXPECT_EQ(sent_at[kBatteryMaster], std::vector<int>{1});
     EXPECT_EQ(sent_at[kAvionicsMaster], std::vector<int>{1});
@@ -124,7 +125,7 @@ TEST_F(HostToggles, MastersAgreeingWithTheSwitchGetNothing) {
 TEST_F(HostToggles, LightsAreComparedInPhase6AfterTheirRefresh) {
     lag = -1;
     jet::electrical_inputs.anti_collision_switch = 1;
-    fake::set_var(368, 0);
+    fake::set_var(jet::HostVar::kAntiCollisionLightsOn, 0);
     for (int i = 0; i < 36; ++i) {
         fake::panel().lookups.clear();
         run(1);
@@ -178,9 +179,9 @@ TEST_P(HostLights, WantedStateAgainstTheHost) {
     jet::electrical_inputs.landing_lights_inboard = c.inboard;
     jet::electrical_inputs.taxi_light_switch = c.taxi;
     jet::electrical_inputs.anti_collision_switch = c.anti_collision;
-    fake::set_var(14, c.host_landing);
-    fake::set_var(369, c.host_taxi);
-    fake::set_var(368, c.host_anti_collision);
+    fake::set_var(jet::HostVar::kLandingLightsOn, c.host_landing);
+    fake::set_var(jet::HostVar::kTaxiLightsOn, c.host_taxi);
+    fake::set_var(jet::HostVar::kAntiCollisionLightsOn, c.host_anti_collision);
     lag = -1;
     run_to_phase_before(6);
     fake::panel().events.clear();

@@ -43,11 +43,11 @@ class DcMeter : public Electrical, public ::testing::WithParamInterface<DcCase> 
 protected:
     void enter(DcState state) {
         if (state == DcState::SplitBus1Dead) {
-            fake::set_var(644, 60);
+            fake::set_var(jet::HostVar::kEngine2N2Percent, 60);
             electrical.bus_transfer_switch = 1;
         } else {
-            fake::set_var(625, 60);
-            fake::set_var(644, 60);
+            fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
+            fake::set_var(jet::HostVar::kEngine2N2Percent, 60);
             electrical.battery_switch = 0;
         }
         update(3);
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, DcMeter, ::testing::ValuesIn(kDcCases), [](c
 });
 
 TEST_F(Electrical, DcNeedlesMoveAtTheirRates) {
-    fake::set_var(625, 60);
-    fake::set_var(644, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 60);
     update(2);
     electrical.dc_meter_selector = 4;
     update();
@@ -123,7 +123,7 @@ TEST_P(AcMeter, TargetsFollowTheSelectedSource) {
     update();
     click_ground_power_available();
     update(540);
-    fake::set_var(625, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
     jet::engines.apu_rpm_percent = 100.0;
     electrical.standby_power_switch = 1;
     click(&ElectricalState::generator_1_switch, 0, 1);
@@ -189,7 +189,7 @@ TEST_F(Electrical, AcNeedlesClimbFromTheirScaleStartToTheSource) {
 // ---------------------------------------------------------------- load and generator currents
 TEST_F(Electrical, EngineGeneratorAndGroundPowerShareTheLoad) {
     on_ground_power();
-    fake::set_var(625, 60);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 60);
     click(&ElectricalState::generator_1_switch, 0, 1);
     update(2);
     ASSERT_EQ(electrical.bus_source[0], 1);
@@ -223,12 +223,12 @@ TEST_F(Electrical, BoostPumpsAddTheirLoadsAndABusWithoutSourceTakesItsShareOff) 
     update();
     EXPECT_NEAR(electrical.electrical_load, expected - 4.5, 1e-9);
 
-    fake::set_var(625, 0);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 0);
     update();
     EXPECT_NEAR(electrical.electrical_load, expected - 4.5 - 8.0, 1e-9);
     EXPECT_DOUBLE_EQ(electrical.generator_current[0], 0.0);
     EXPECT_NEAR(electrical.generator_current[1], (expected - 4.5 - 8.0) * 1.2, 1e-9);
-    fake::set_var(644, 0);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 0);
     update();
     EXPECT_NEAR(electrical.electrical_load, expected - 4.5 - 15.0, 1e-9);
     for (double current : electrical.generator_current) EXPECT_DOUBLE_EQ(current, 0.0);
@@ -273,11 +273,11 @@ TEST_F(Electrical, DriveReconnectsOnlyOnTheGroundStoppedWithTheSwitchReleased) {
     electrical.csd_2_disconnect_switch = 0;
     update(36);
     EXPECT_EQ(electrical.csd_disconnected[1], 1) << "engine still turning";
-    fake::set_var(644, 4);
-    fake::set_var(60, 0);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 4);
+    fake::set_var(jet::HostVar::kOnGround, 0);
     update(36);
     EXPECT_EQ(electrical.csd_disconnected[1], 1) << "in the air";
-    fake::set_var(60, 1);
+    fake::set_var(jet::HostVar::kOnGround, 1);
     update(18);
     EXPECT_EQ(electrical.csd_disconnected[1], 0);
 }
@@ -296,7 +296,7 @@ TEST_F(Electrical, DriveTemperaturesRiseToTheirLimitsAndFallTo40) {
     EXPECT_DOUBLE_EQ(electrical.csd_drive_temperature[0], 85.0);
     EXPECT_DOUBLE_EQ(electrical.csd_drive_temperature[1], 74.0);
 
-    fake::set_var(625, 30);  // not above 30
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 30);  // not above 30
     electrical.csd_2_disconnect_switch = 1;
     update(18);
     EXPECT_DOUBLE_EQ(electrical.csd_drive_temperature[0], 85.0 - 0.03);

@@ -139,8 +139,8 @@ void PrintTo(const EprCase& c, std::ostream* os) {
 class Epr : public Engines, public ::testing::WithParamInterface<EprCase> {};
 
 TEST_P(Epr, ComputedFromTheHostValueOfEachEngine) {
-    fake::set_var(626, GetParam().t);
-    fake::set_var(645, GetParam().t / 2.0);
+    fake::set_var(jet::HostVar::kEngine1EprInput, GetParam().t);
+    fake::set_var(jet::HostVar::kEngine2EprInput, GetParam().t / 2.0);
     update();
     EXPECT_NEAR(engines.epr_1_actual, GetParam().epr, 1e-12);
     const double half = GetParam().t / 2.0;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Epr,
                                            EprCase{120.0, 2.954}));
 
 TEST_F(Engines, WindmillingFromAltitudeAndAirspeedWhileAnEngineIsStopped) {
-    fake::set_var(74, 20000.0);
+    fake::set_var(jet::HostVar::kAltitudeFeet, 20000.0);
     jet::air.indicated_airspeed_raw = 250.0;
     jet::mirrors.fsuipc_in_0894 = 1;  // engine 2 stopped
     update();
@@ -166,7 +166,7 @@ TEST_F(Engines, WindmillingFromAltitudeAndAirspeedWhileAnEngineIsStopped) {
     EXPECT_NEAR(engines.windmill_n1, 16.5, 1e-9);
     // On the ground at rest never below 0.
     jet::mirrors.fsuipc_in_0894 = jet::mirrors.fsuipc_in_092c = 0;
-    fake::set_var(74, 0.0);
+    fake::set_var(jet::HostVar::kAltitudeFeet, 0.0);
     update();
     EXPECT_EQ(engines.windmill_n1, 0.0);
     EXPECT_EQ(engines.windmill_n2, 0.0);

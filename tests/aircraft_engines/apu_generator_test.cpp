@@ -8,10 +8,10 @@ class ApuInTheFrame : public Frame {
 protected:
     void SetUp() override {
         Frame::SetUp();
-        fake::set_var(60, 1);   // on the ground
-        fake::set_var(323, 1);  // parking brake set
-        fake::set_var(364, 1);  // the host's battery master
-        fake::set_var(740, 1);
+        fake::set_var(jet::HostVar::kOnGround, 1);       // on the ground
+        fake::set_var(jet::HostVar::kParkingBrake, 1);   // parking brake set
+        fake::set_var(jet::HostVar::kBatteryMaster, 1);  // the host's battery master
+        fake::set_var(jet::HostVar::kAvionicsMaster, 1);
         jet::engines.apu_rpm_percent = 0.0;
     }
 

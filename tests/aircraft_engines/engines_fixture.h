@@ -10,7 +10,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/engines.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/system_passes.h"
 #include "platform/platform.h"
 #include "platform/standin.h"
@@ -18,13 +18,13 @@
 
 namespace engine_test {
 
-constexpr int32_t kFuel1 = 560;
-constexpr int32_t kFuel2 = 570;
-constexpr int32_t kN1Engine1 = 624;
-constexpr int32_t kN2Engine1 = 625;
-constexpr int32_t kN1Engine2 = 643;
-constexpr int32_t kN2Engine2 = 644;
-constexpr int32_t kOutsideAir = 341;
+constexpr jet::HostVar kFuel1 = jet::HostVar::kEngine1FuelControl;
+constexpr jet::HostVar kFuel2 = jet::HostVar::kEngine2FuelControl;
+constexpr jet::HostVar kN1Engine1 = jet::HostVar::kEngine1N1Percent;
+constexpr jet::HostVar kN2Engine1 = jet::HostVar::kEngine1N2Percent;
+constexpr jet::HostVar kN1Engine2 = jet::HostVar::kEngine2N1Percent;
+constexpr jet::HostVar kN2Engine2 = jet::HostVar::kEngine2N2Percent;
+constexpr jet::HostVar kOutsideAir = jet::HostVar::kOutsideAirCelsius;
 
 // The draws the engine pass makes at this wall second: the generator is seeded from the wall
 // clock before each one, so every draw of one second is the first after that seed.
@@ -58,9 +58,14 @@ protected:
     // the derived outside air temperature, then the pass.
     void update(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            for (int32_t token : {74, 560, 570, 341, 625, 644, 624, 643, 626, 645, 350})
-                jet::refresh_host_var(token);
-            jet::air.outside_air_temperature = jet::host_var(341);
+            using jet::HostVar;
+            for (HostVar var :
+                 {HostVar::kAltitudeFeet, HostVar::kEngine1FuelControl, HostVar::kEngine2FuelControl,
+                  HostVar::kOutsideAirCelsius, HostVar::kEngine1N2Percent, HostVar::kEngine2N2Percent,
+                  HostVar::kEngine1N1Percent, HostVar::kEngine2N1Percent, HostVar::kEngine1EprInput,
+                  HostVar::kEngine2EprInput, HostVar::kTotalAirTemperature256thCelsius})
+                jet::refresh_host_value(var);
+            jet::air.outside_air_temperature = jet::host_value(HostVar::kOutsideAirCelsius);
             jet::engines_pass();
             ++updates;
         }
@@ -69,7 +74,7 @@ protected:
     // The host's starter turning engine 1 on its own, while the start lever is still at cutoff:
     // the host N2 climbs to `n2` at 0.05 per update, N1 with it.
     void host_cranks_engine_1_to(double n2) {
-        for (double v = fake::panel().vars[kN2Engine1]; v < n2;) {
+        for (double v = fake::panel().vars[static_cast<int32_t>(kN2Engine1)]; v < n2;) {
             v = std::min(v + 0.05, n2);
             fake::set_var(kN2Engine1, v);
             fake::set_var(kN1Engine1, std::max(v - 10.0, 0.0) / 2.5);

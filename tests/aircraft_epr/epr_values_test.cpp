@@ -7,7 +7,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/epr.h"
 #include "aircraft/engine_panels/needles.h"
 #include "tests/aircraft/fake_panel.h"
@@ -35,9 +35,9 @@ protected:
         jet::epr_gauges = {};
     }
 
-    static void host_value(int32_t token, double value) {
-        fake::set_var(token, value);
-        jet::refresh_host_var(token);
+    static void host_value(jet::HostVar var, double value) {
+        fake::set_var(var, value);
+        jet::refresh_host_value(var);
     }
     static void draw(int engine) {
         gauge::GaugeHeader& g = gauge_of(engine);
@@ -130,17 +130,17 @@ TEST_F(EprValues, TheShownEprTakesTheFirstSourceThatApplies) {
         double epr;
     };
     const ReverserCase reverser[] = {{120.0, 3.0}, {50.0, 1.0 + 17 * 0.024}, {20.0, 1.0}};
-    host_value(660, 0.5);
+    host_value(jet::HostVar::kEngine2Reverser, 0.5);
     for (const ReverserCase& r : reverser) {
-        host_value(643, r.n1);
+        host_value(jet::HostVar::kEngine2N1Percent, r.n1);
         EXPECT_NEAR(jet::epr_shown(kEngine2), r.epr, 1e-12) << r.n1;
     }
-    host_value(660, 0.000001);
+    host_value(jet::HostVar::kEngine2Reverser, 0.000001);
     EXPECT_NEAR(jet::epr_shown(kEngine2), 0.0002 * 900 - 0.0083 * 30 + 1.07, 1e-12) << "stowed";
 
     // No instrument power: 1.00.
-    host_value(641, 0.5);
-    host_value(624, 120.0);
+    host_value(jet::HostVar::kEngine1Reverser, 0.5);
+    host_value(jet::HostVar::kEngine1N1Percent, 120.0);
     EXPECT_DOUBLE_EQ(jet::epr_shown(kEngine1), 3.0);
     jet::electrical.instrument_bus_1_volts = 0;
     EXPECT_DOUBLE_EQ(jet::epr_shown(kEngine1), 1.0);

@@ -7,7 +7,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/needles.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "platform/standin.h"
@@ -119,7 +119,7 @@ TEST(HsiRules, RoundingWrappingDigitsAndDrums) {
 }
 
 TEST_F(HsiGauge, HeadingBugKnobWrapsAndSendsOneTo360) {
-    fake::set_var(107, 5);
+    fake::set_var(jet::HostVar::kHeadingBugDegrees, 5);
     Install();
     Draw();
     struct Step {
@@ -163,16 +163,16 @@ TEST_F(HsiGauge, CourseKnobStepsTheHostsCourseWithTheRadioOnly) {
     for (const Step s :
          {Step{1, kCourseDown, L, 360}, Step{10, kCourseDown, R, 360}, Step{3, kCourseDown, R, 353},
           Step{359, kCourseUp, L, 360}, Step{355, kCourseUp, R, 5}, Step{360, kCourseUp, L, 1}}) {
-        fake::set_var(45, s.course);
+        fake::set_var(jet::HostVar::kNav1CourseDegrees, s.course);
         Draw();
         Click(s.box, s.event);
         EXPECT_EQ(LastEvent(kCourseEvent), s.sent) << s.course;
     }
     const size_t sent = fake::panel().events.size();
-    fake::set_var(848, 1);  // the GPS drives NAV 1
+    fake::set_var(jet::HostVar::kGpsDrivesNav1, 1);  // the GPS drives NAV 1
     Draw();
     Click(kCourseUp, L);
-    fake::set_var(848, 0);
+    fake::set_var(jet::HostVar::kGpsDrivesNav1, 0);
     nav_source.nav_source_ins = 1;
     Draw();
     Click(kCourseUp, L);
@@ -185,9 +185,9 @@ TEST_F(HsiGauge, CourseKnobStepsTheHostsCourseWithTheRadioOnly) {
 TEST_F(HsiGauge, TrueCompassTurnsCardCourseAndBugButNotTheInsCourse) {
     radios.gyro_true_switch = 1;
     air.magnetic_variation = -10.0;
-    fake::set_var(81, 100);   // magnetic heading
-    fake::set_var(45, 50);    // NAV 1 course
-    fake::set_var(107, 100);  // the host's bug on the heading
+    fake::set_var(jet::HostVar::kHeadingDegrees, 100);     // magnetic heading
+    fake::set_var(jet::HostVar::kNav1CourseDegrees, 50);   // NAV 1 course
+    fake::set_var(jet::HostVar::kHeadingBugDegrees, 100);  // the host's bug on the heading
     Install();
     InsSteering(1, 130.0, 20.0, 0.0);
     Draw(2);
@@ -210,15 +210,15 @@ TEST_F(HsiGauge, TrueCompassTurnsCardCourseAndBugButNotTheInsCourse) {
     Draw(2);
     EXPECT_EQ(CourseWindow(), 130) << "the INS course as delivered (true)";
     radios.gyro_true_switch = 0;
-    fake::set_var(107, 100);
+    fake::set_var(jet::HostVar::kHeadingBugDegrees, 100);
     Draw(2);
     EXPECT_EQ(CourseWindow(), 140) << "made magnetic while the compass is MAG";
     EXPECT_EQ(Value(kHsiCompassCard), 100.0);
 }
 
 TEST_F(HsiGauge, DmeDrumsRunAtFourTenthsAMileAndTheShutterWaitsForThem) {
-    fake::set_var(755, 1);
-    fake::set_var(49, 1);
+    fake::set_var(jet::HostVar::kNavGate, 1);
+    fake::set_var(jet::HostVar::kNav1Signal, 1);
     radios.nav1_dme_flag_position = 1;
     Install();
     radios.nav1_dme_distance = 0.0;
@@ -266,7 +266,7 @@ TEST_F(HsiGauge, IsgSourceThroughItsNamedVariables) {
     fake::panel().outside_vars["isg_xtk_err_dist"] = 0.5;
     fake::panel().outside_vars["isg_act_wpt_trk"] = 358;
     fake::panel().outside_vars["isg_lnav_mode"] = 3;  // "isg_act_wpt_brg" offered later
-    fake::set_var(81, 0);
+    fake::set_var(jet::HostVar::kHeadingDegrees, 0);
     Install();
     EXPECT_EQ(hsi_state.isg_vars[kIsgActWptBrg].var_ptr, nullptr);
     fake::panel().outside_vars["isg_act_wpt_brg"] = 17;
@@ -307,14 +307,14 @@ TEST_F(HsiGauge, SelectorCycleAndTheAutopilotControllersShare) {
     select_next_nav_source();
     EXPECT_EQ(fake::count_events(kGpsToggleEvent), 1);
     EXPECT_EQ(LastEvent(kGpsToggleEvent), 0u);
-    fake::set_var(848, 1);
+    fake::set_var(jet::HostVar::kGpsDrivesNav1, 1);
     Draw();
     select_next_nav_source();
     EXPECT_EQ(fake::count_events(kGpsToggleEvent), 2);
     EXPECT_EQ(nav_source.nav_source_ins, 0);
 
     // INS unit 1 present with valid steering: the selector couples it.
-    fake::set_var(848, 0);
+    fake::set_var(jet::HostVar::kGpsDrivesNav1, 0);
     InsSteering(1, 10.0, 5.0, 0.0);
     uint8_t* area = plat::standin::mapping_memory(kInsBlockName);
     area[kInsPresent] = 1;
@@ -350,7 +350,7 @@ TEST_F(HsiGauge, SelectorCycleAndTheAutopilotControllersShare) {
 
 TEST_F(HsiGauge, InsDataInvalidFlagsTheHsiAndAFailedCopyChangesNothing) {
     Install();
-    fake::set_var(49, 1);
+    fake::set_var(jet::HostVar::kNav1Signal, 1);
     InsSteering(1, 10.0, 5.0, 2.0);
     plat::standin::mapping_memory(kInsBlockName)[kInsPresent] = 1;
     Draw();
@@ -378,18 +378,18 @@ TEST_F(HsiGauge, InsDataInvalidFlagsTheHsiAndAFailedCopyChangesNothing) {
     clocks.nav_flag = 1;
     Draw();
     EXPECT_FALSE(Hidden(kHsiNavFlag));
-    fake::set_var(44, 1);
-    fake::set_var(755, 1);
+    fake::set_var(jet::HostVar::kGlideslopeValid, 1);
+    fake::set_var(jet::HostVar::kNavGate, 1);
     Draw();
     EXPECT_TRUE(Hidden(kHsiNavFlag));
 }
 
 TEST_F(HsiGauge, RadioNeedlesSettleAfterTheirTestPositions) {
     Install();
-    fake::set_var(40, 70);   // the host's deviation
-    fake::set_var(41, -30);  // and glideslope
-    fake::set_var(44, 1);
-    fake::set_var(755, 1);
+    fake::set_var(jet::HostVar::kNav1CourseDeviation, 70);   // the host's deviation
+    fake::set_var(jet::HostVar::kGlideslopeDeviation, -30);  // and glideslope
+    fake::set_var(jet::HostVar::kGlideslopeValid, 1);
+    fake::set_var(jet::HostVar::kNavGate, 1);
     struct Case {
         int32_t left, right;
         double deviation, glideslope;
@@ -404,17 +404,17 @@ TEST_F(HsiGauge, RadioNeedlesSettleAfterTheirTestPositions) {
         EXPECT_EQ(Value(kHsiGlideslope), c.glideslope) << c.left << " " << c.right;
     }
     // Slewing: by 10 while 10 or more away, then by 1, then onto the target.
-    fake::set_var(40, 45.5);
+    fake::set_var(jet::HostVar::kNav1CourseDeviation, 45.5);
     const double bar[] = {60, 50, 49, 48, 47, 46, 45.5};
     for (double b : bar) {
         Draw();
         EXPECT_EQ(Value(kHsiDeviationBar), b);
     }
-    fake::set_var(40, 500);
+    fake::set_var(jet::HostVar::kNav1CourseDeviation, 500);
     Draw(60);
     EXPECT_EQ(Value(kHsiDeviationBar), 120) << "held at the end of its travel";
     // Without a glideslope the pointer parks out of view.
-    fake::set_var(44, 0);
+    fake::set_var(jet::HostVar::kGlideslopeValid, 0);
     Draw(20);
     EXPECT_EQ(Value(kHsiGlideslope), -120);
 }
@@ -431,18 +431,18 @@ TEST_F(HsiGauge, ToFromPointersShowOnlyForAReceivedRadio) {
         {1, 1, 1, 1, 0, false, false}, {1, 1, 2, 2, 0, false, true},  {1, 1, 1, 0, 1, false, false},
     };
     for (const Case& c : cases) {
-        fake::set_var(755, c.gate);
-        fake::set_var(49, c.signal);
-        fake::set_var(43, c.to_from);
-        fake::set_var(858, c.gate_858);
-        fake::set_var(848, c.gps);
+        fake::set_var(jet::HostVar::kNavGate, c.gate);
+        fake::set_var(jet::HostVar::kNav1Signal, c.signal);
+        fake::set_var(jet::HostVar::kNav1ToFrom, c.to_from);
+        fake::set_var(jet::HostVar::kToFromGate, c.gate_858);
+        fake::set_var(jet::HostVar::kGpsDrivesNav1, c.gps);
         Draw();
         EXPECT_EQ(!Hidden(kHsiToPointer), c.to) << c.gate << c.signal << c.to_from << c.gate_858 << c.gps;
         EXPECT_EQ(!Hidden(kHsiFromPointer), c.from) << c.gate << c.signal << c.to_from << c.gate_858 << c.gps;
     }
-    fake::set_var(848, 0);
-    fake::set_var(858, 0);
-    fake::set_var(43, 1);
+    fake::set_var(jet::HostVar::kGpsDrivesNav1, 0);
+    fake::set_var(jet::HostVar::kToFromGate, 0);
+    fake::set_var(jet::HostVar::kNav1ToFrom, 1);
     nav_source.nav_source_ins = 1;
     Draw();
     EXPECT_TRUE(Hidden(kHsiToPointer));
@@ -450,22 +450,22 @@ TEST_F(HsiGauge, ToFromPointersShowOnlyForAReceivedRadio) {
 
 TEST_F(HsiGauge, GpsSourceTakesTheHostsTrackDistanceAndCrossTrack) {
     Install();
-    fake::set_var(848, 1);
-    fake::set_var(81, 80);
-    fake::set_var(838, 1.5707963);  // radians
-    fake::set_var(836, 1);
-    fake::set_var(835, 100000);  // metres
-    fake::set_var(849, 0.25);
+    fake::set_var(jet::HostVar::kGpsDrivesNav1, 1);
+    fake::set_var(jet::HostVar::kHeadingDegrees, 80);
+    fake::set_var(jet::HostVar::kGpsDesiredTrackRadians, 1.5707963);  // radians
+    fake::set_var(jet::HostVar::kGpsWaypointActive, 1);
+    fake::set_var(jet::HostVar::kGpsDistanceMetres, 100000);  // metres
+    fake::set_var(jet::HostVar::kGpsCrossTrack, 0.25);
     Draw(20);
     EXPECT_EQ(nav_source_in_force(), NavSource::Gps);
     EXPECT_EQ(CourseWindow(), 90);
     EXPECT_NEAR(Value(kHsiCourseArrow), 10.0, 1e-3);
     EXPECT_DOUBLE_EQ(hsi_state.dme_target, 53.9);
     EXPECT_EQ(Value(kHsiDeviationBar), 31.75);
-    fake::set_var(835, 5.0e6);
+    fake::set_var(jet::HostVar::kGpsDistanceMetres, 5.0e6);
     Draw();
     EXPECT_EQ(hsi_state.dme_target, 999.0);
-    fake::set_var(836, 0);
+    fake::set_var(jet::HostVar::kGpsWaypointActive, 0);
     Draw();
     EXPECT_EQ(hsi_state.dme_target, 0.0);
 }
@@ -475,8 +475,8 @@ TEST_F(HsiGauge, HeadingBugSitsOnTheCardWhereverTheCardIs) {
         double heading, bug, angle;
     };
     for (const Case c : {Case{90, 120, 210}, Case{120, 90, 510}, Case{350, 10, 200}, Case{10, 350, 520}}) {
-        fake::set_var(81, c.heading);
-        fake::set_var(107, c.bug);
+        fake::set_var(jet::HostVar::kHeadingDegrees, c.heading);
+        fake::set_var(jet::HostVar::kHeadingBugDegrees, c.bug);
         Install();
         Draw();
         EXPECT_EQ(Value(kHsiHeadingBug), c.angle) << c.heading << " " << c.bug;
@@ -485,7 +485,7 @@ TEST_F(HsiGauge, HeadingBugSitsOnTheCardWhereverTheCardIs) {
 
 TEST_F(HsiGauge, PowerFlagNeedsBothBusesASignalAndASettledFlagCounter) {
     Install();
-    fake::set_var(49, 1);
+    fake::set_var(jet::HostVar::kNav1Signal, 1);
     Draw();
     EXPECT_TRUE(Hidden(kHsiPowerFlag));
     struct Case {
@@ -496,7 +496,7 @@ TEST_F(HsiGauge, PowerFlagNeedsBothBusesASignalAndASettledFlagCounter) {
     for (const Case c : {Case{0, 28, 1, 16}, Case{28, 0, 1, 16}, Case{28, 28, 0, 16}, Case{28, 28, 1, 15}}) {
         electrical.bus_4_volts = c.bus4;
         electrical.instrument_bus_1_volts = c.instrument;
-        fake::set_var(49, c.signal);
+        fake::set_var(jet::HostVar::kNav1Signal, c.signal);
         radios.nav1_flag_counter = c.counter;
         Draw();
         EXPECT_FALSE(Hidden(kHsiPowerFlag)) << int(c.bus4) << int(c.instrument) << c.signal << c.counter;
@@ -504,8 +504,8 @@ TEST_F(HsiGauge, PowerFlagNeedsBothBusesASignalAndASettledFlagCounter) {
     // A non-radio source needs no NAV 1 signal.
     electrical.bus_4_volts = electrical.instrument_bus_1_volts = 28;
     radios.nav1_flag_counter = 16;
-    fake::set_var(49, 0);
-    fake::set_var(848, 1);
+    fake::set_var(jet::HostVar::kNav1Signal, 0);
+    fake::set_var(jet::HostVar::kGpsDrivesNav1, 1);
     Draw();
     EXPECT_TRUE(Hidden(kHsiPowerFlag));
 }

@@ -1,13 +1,15 @@
-// The host variable records of the aircraft module, one per token, and their refresh.
-#include "aircraft/core/host_vars.h"
+// The host variable records of the aircraft module, one per token, their refresh, and key events.
+#include "aircraft/core/host_link.h"
 
 #include <array>
 
-#include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 
 namespace jet {
 namespace {
+
+// Tokens 0 .. kHostVarCount - 1 have a record whose id is the token.
+constexpr int32_t kHostVarCount = 1024;
 
 using Records = std::array<gauge::ModuleVar, kHostVarCount>;
 
@@ -19,40 +21,34 @@ constexpr Records make_records() {
 
 Records host_variables = make_records();
 
-}  // namespace
-
-gauge::ModuleVar* host_var_record(int32_t token) {
+// The record of `var`, or null outside the table.
+gauge::ModuleVar* record_of(HostVar var) {
+    const auto token = static_cast<int32_t>(var);
     if (token < 0 || token >= kHostVarCount) return nullptr;
     return &host_variables[token];
 }
 
-double refresh_host_var(int32_t token) {
-    gauge::ModuleVar* record = host_var_record(token);
+}  // namespace
+
+double refresh_host_value(HostVar var) {
+    gauge::ModuleVar* record = record_of(var);
     if (record == nullptr) return 0.0;
     panel_services()->lookup_var(record);
     return record->value;
 }
 
-double host_var(int32_t token) {
-    const gauge::ModuleVar* record = host_var_record(token);
+double host_value(HostVar var) {
+    const gauge::ModuleVar* record = record_of(var);
     return record == nullptr ? 0.0 : record->value;
 }
 
-double host_value(HostVar var) {
-    return host_var(static_cast<int32_t>(var));
-}
-
-double refresh_host_value(HostVar var) {
-    return refresh_host_var(static_cast<int32_t>(var));
+void reset_host_values() {
+    host_variables = make_records();
 }
 
 void send_host_event(uint32_t event_id, uint32_t value) {
     gauge::PanelServices* services = panel_services();
     if (services != nullptr) services->trigger_key_event(event_id, value);
-}
-
-void reset_host_variables() {
-    host_variables = make_records();
 }
 
 }  // namespace jet
