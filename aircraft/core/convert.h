@@ -26,9 +26,4 @@ inline double trunc_f(double value) {
     return std::trunc(value);
 }
 
-// Moves `value` towards `target` by at most `step`, never past it.
-inline double towards(double value, double target, double step) {
-    return value > target ? std::max(value - step, target) : std::min(value + step, target);
-}
-
 }  // namespace jet

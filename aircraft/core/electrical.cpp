@@ -8,6 +8,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
+#include "aircraft/engine_panels/needles.h"
 
 namespace jet {
 namespace {
@@ -153,7 +154,7 @@ void csd_needles() {
     for (int drive = 0; drive < 2; ++drive) {
         const double source =
             e.csd_temperature_selector == 0 ? e.csd_drive_temperature[drive] : e.csd_rise_indication[drive];
-        e.csd_oil_temperature[drive] = towards(e.csd_oil_temperature[drive], source, 2.0);
+        e.csd_oil_temperature[drive] = slew_toward(e.csd_oil_temperature[drive], source, 2.0);
     }
 }
 
@@ -367,7 +368,7 @@ void load_and_generator_currents() {
         e.generator_current[1] += 10.0;
 
     for (int g = 0; g < 3; ++g)
-        e.generator_ammeter[g] = towards(e.generator_ammeter[g], e.generator_current[g], 2.0);
+        e.generator_ammeter[g] = slew_toward(e.generator_ammeter[g], e.generator_current[g], 2.0);
 }
 
 // ---------------------------------------------------------------- 13, 14
@@ -442,11 +443,11 @@ void meter_selections() {
 void meter_needles() {
     ElectricalState& e = electrical;
     if (e.ac_voltmeter < 24.3) e.ac_voltmeter = 24.3;
-    e.ac_voltmeter = towards(e.ac_voltmeter, e.ac_voltmeter_target, 0.8);
-    e.dc_voltmeter = towards(e.dc_voltmeter, e.dc_voltmeter_target, 4.0);
-    e.dc_ammeter = towards(e.dc_ammeter, e.dc_ammeter_target, 1.0);
+    e.ac_voltmeter = slew_toward(e.ac_voltmeter, e.ac_voltmeter_target, 0.8);
+    e.dc_voltmeter = slew_toward(e.dc_voltmeter, e.dc_voltmeter_target, 4.0);
+    e.dc_ammeter = slew_toward(e.dc_ammeter, e.dc_ammeter_target, 1.0);
     if (e.frequency_meter < 380.0) e.frequency_meter = 380.0;
-    e.frequency_meter = towards(e.frequency_meter, e.frequency_target, 4.0);
+    e.frequency_meter = slew_toward(e.frequency_meter, e.frequency_target, 4.0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
+#include "aircraft/engine_panels/needles.h"
 #include "platform/platform.h"
 
 namespace jet {
@@ -121,7 +122,7 @@ void before_fuel(EngineStart& s) {
 void ignition_delay_frame(EngineStart& s) {
     s.start_n1_target = std::max(s.engine_start_n2 - 10.0, 0.0) / 2.5;
     s.ignition_counter = static_cast<uint16_t>(s.ignition_counter + 1);
-    s.start_fuel_flow = towards(s.start_fuel_flow, s.start_fuel_flow_target, 45.0);
+    s.start_fuel_flow = slew_toward(s.start_fuel_flow, s.start_fuel_flow_target, 45.0);
 }
 
 // The peak depends on how early the fuel came in: below 14 percent N2 it is a hot start.
@@ -155,7 +156,7 @@ void light_off_frame(EngineStart& s) {
     s.start_n2_target = e.idle_n2_target;
     s.start_n1_target = e.idle_n1_target;
     if (s.start_egt_rising == 0) {
-        s.start_egt = towards(s.start_egt, s.engine_egt_target, 2.0);
+        s.start_egt = slew_toward(s.start_egt, s.engine_egt_target, 2.0);
         return;
     }
     const double peak = s.start_egt_peak;
@@ -202,7 +203,7 @@ void spool(const EngineSide& side, EngineStart& s) {
         n1 = std::min(n1 + s.start_n1_rate, s.start_n1_target);
     else if (n1 > s.start_n1_target)
         n1 = std::max(n1 - 0.0555, s.start_n1_target);
-    s.start_fuel_flow = towards(s.start_fuel_flow, s.start_fuel_flow_target, 45.0);
+    s.start_fuel_flow = slew_toward(s.start_fuel_flow, s.start_fuel_flow_target, 45.0);
 }
 
 bool at_idle(const EngineSide& side, const EngineStart& s) {
@@ -270,14 +271,10 @@ void idle_targets() {
     e.idle_n1_target = dash_17 ? 35.0 : 33.0;
 }
 
-double epr_from(double t) {
-    return 1.07 + 0.0002 * t * t - 0.0083 * t;
-}
-
 void epr_and_windmilling() {
     EngineState& e = engines;
-    e.epr_1_actual = epr_from(host_value(kEngineSides[0].epr_input));
-    e.epr_2_actual = epr_from(host_value(kEngineSides[1].epr_input));
+    e.epr_1_actual = epr_curve(host_value(kEngineSides[0].epr_input));
+    e.epr_2_actual = epr_curve(host_value(kEngineSides[1].epr_input));
     if (mirrors.fsuipc_in_0894 == 0 || mirrors.fsuipc_in_092c == 0) {
         const double altitude = host_value(HostVar::kAltitudeFeet);
         const double ias = air.indicated_airspeed_raw;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "aircraft/core/engines.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/needles.h"
@@ -67,10 +68,6 @@ bool instrument_bus_live(const EprSide& side) {
 }
 
 // The start model's EPR for the start N1, the same curve the engine pass uses on the host's value.
-double start_epr(double n1) {
-    return 0.0002 * n1 * n1 - 0.0083 * n1 + 1.07;
-}
-
 void step_knob_up(uint16_t& angle, int32_t degrees, int32_t wrap_from) {
     angle = static_cast<uint16_t>(angle >= wrap_from ? 0 : angle + degrees);
 }
@@ -96,7 +93,7 @@ double epr_shown(int engine) {
     if (host_value(side.reverser) > kReverserDeployed)
         return std::clamp(1.0 + (host_value(side.n1) - kReverserN1Base) * kReverserEprPerN1, 1.0,
                           kReverserEprTop);
-    if (engines.*side.starting != 0) return start_epr(engines.*side.start_n1);
+    if (engines.*side.starting != 0) return epr_curve(engines.*side.start_n1);
     const double actual = engines.*side.actual;
     if (pdcs.pdcs_epr_limit_active != 0 &&
         (words()[kPdcsClimbEngaged] != 0 || words()[kPdcsEngineOutEngaged] != 0))
