@@ -142,7 +142,7 @@ TEST_F(Frame, BatchValuesReachTheDerivedStateOneUpdateLater) {
     EXPECT_DOUBLE_EQ(jet::air.pitch_angle_deg, -22.5);
     EXPECT_DOUBLE_EQ(jet::air.gross_weight_klb, 98.5);
     EXPECT_NEAR(jet::air.ground_speed_kt, 100.0, 1e-4);
-    EXPECT_DOUBLE_EQ(jet::air.vertical_speed_fpm, 508 * 3.28084);
+    EXPECT_NEAR(jet::air.vertical_speed_fpm, 1666.67, 0.01);  // 508 m/min climbing
     EXPECT_EQ(jet::air.ext_brake_command_present, 1);
 }
 
@@ -158,17 +158,29 @@ TEST_F(Frame, HostVariablesFeedTheDerivedStateAtTheSameUpdate) {
     EXPECT_NEAR(jet::air.pressure_altitude_ft, 0.0, 1e-9);
     EXPECT_DOUBLE_EQ(jet::air.altitude_ft, 12345.0);
     EXPECT_DOUBLE_EQ(jet::air.total_air_temperature, 0.0);
-    EXPECT_DOUBLE_EQ(jet::air.temperature_ratio_root, std::sqrt(273.0 / 288.0));
+    EXPECT_NEAR(jet::air.temperature_ratio_root, 0.97361012, 1e-8);
     EXPECT_DOUBLE_EQ(jet::air.outside_air_temperature, -12.5);
     EXPECT_EQ(jet::air.on_ground, 1);
     EXPECT_EQ(jet::air.ap_engaged, 1);
 
-    fake::set_var(jet::HostVar::kKollsmanSixteenthsHpa, 900.0 * 16);
     fake::set_var(jet::HostVar::kTotalAirTemperature256thCelsius, -2.0);  // below absolute zero once scaled
     update();
-    EXPECT_DOUBLE_EQ(jet::air.pressure_altitude_ft, (1.0 - std::pow(900.0 / 1013.25, 0.190284)) * 145366.45);
     EXPECT_DOUBLE_EQ(jet::air.total_air_temperature, -512.0);
     EXPECT_EQ(jet::air.temperature_ratio_root, 0.0);
+}
+
+// The pressure altitude of a setting against the standard atmosphere's heights of 900, 700 and
+// 500 hPa; the altimeter's curve is a fit that stays within half a per mille of them.
+TEST_F(Frame, PressureAltitudeFollowsTheStandardAtmosphere) {
+    struct Level {
+        double hpa;
+        double feet;
+    };
+    for (const Level& level : {Level{900.0, 3243.0}, Level{700.0, 9882.0}, Level{500.0, 18289.0}}) {
+        fake::set_var(jet::HostVar::kKollsmanSixteenthsHpa, level.hpa * 16);
+        update();
+        EXPECT_NEAR(jet::air.pressure_altitude_ft, level.feet, level.feet * 0.0005) << level.hpa;
+    }
 }
 
 // ---------------------------------------------------------------- smoothing
@@ -309,7 +321,7 @@ TEST_F(Frame, PeriodicExchangeAtCycle90) {
     EXPECT_EQ(jet::frame.fsuipc_7b92_idle_polls, 1);
 
     update(180);
-    EXPECT_NEAR(jet::air.magnetic_variation, -1820 * 360.0 / 65536, 1e-12);
+    EXPECT_NEAR(jet::air.magnetic_variation, -9.99755859375, 1e-12);  // 360 degrees in 65536
 }
 
 TEST_F(Frame, PeriodicPedestalLightsEventNeedsTheGateAndTransferBus1) {

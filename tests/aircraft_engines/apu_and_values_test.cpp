@@ -127,9 +127,11 @@ TEST_F(Apu, EgtClimbsByOneToItsTargetAndEasesBelowIt) {
     EXPECT_NEAR(engines.apu_egt, before - 0.1, 1e-9);
 }
 
+// A host EPR input, the EPR it gives and the EPR of half that input, worked out by hand.
 struct EprCase {
     double t;
     double epr;
+    double epr_of_half;
 };
 
 void PrintTo(const EprCase& c, std::ostream* os) {
@@ -143,22 +145,22 @@ TEST_P(Epr, ComputedFromTheHostValueOfEachEngine) {
     fake::set_var(jet::HostVar::kEngine2EprInput, GetParam().t / 2.0);
     update();
     EXPECT_NEAR(engines.epr_1_actual, GetParam().epr, 1e-12);
-    const double half = GetParam().t / 2.0;
-    EXPECT_NEAR(engines.epr_2_actual, 1.07 + 0.0002 * half * half - 0.0083 * half, 1e-12);
+    EXPECT_NEAR(engines.epr_2_actual, GetParam().epr_of_half, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Epr,
-                         ::testing::Values(EprCase{0.0, 1.07}, EprCase{10.0, 1.007}, EprCase{41.5, 1.07},
-                                           EprCase{20.75, 0.9838875}, EprCase{100.0, 2.24},
-                                           EprCase{120.0, 2.954}));
+                         ::testing::Values(EprCase{0.0, 1.07, 1.07}, EprCase{10.0, 1.007, 1.0335},
+                                           EprCase{41.5, 1.07, 0.9838875},
+                                           EprCase{20.75, 0.9838875, 1.005415625},
+                                           EprCase{100.0, 2.24, 1.155}, EprCase{120.0, 2.954, 1.292}));
 
 TEST_F(Engines, WindmillingFromAltitudeAndAirspeedWhileAnEngineIsStopped) {
     fake::set_var(jet::HostVar::kAltitudeFeet, 20000.0);
     jet::air.indicated_airspeed_raw = 250.0;
     jet::mirrors.fsuipc_in_0894 = 1;  // engine 2 stopped
     update();
-    EXPECT_NEAR(engines.windmill_n1, 4.0 + 12.5, 1e-9);
-    EXPECT_NEAR(engines.windmill_n2, 4.0 + 250.0 * 0.07090909 - 0.436363636, 1e-9);
+    EXPECT_NEAR(engines.windmill_n1, 16.5, 1e-9);
+    EXPECT_NEAR(engines.windmill_n2, 21.290908864, 1e-9);
     // Both running: the values are kept.
     jet::mirrors.fsuipc_in_092c = 1;
     jet::air.indicated_airspeed_raw = 0.0;
@@ -181,7 +183,7 @@ TEST_F(Engines, OilWarmsToEachEnginesLimitWhileRunningAndCoolsWhenStopped) {
     EXPECT_EQ(engines.engine_2_oil_temperature, 99.0);
     jet::mirrors.fsuipc_in_0894 = jet::mirrors.fsuipc_in_092c = 0;
     update();
-    EXPECT_NEAR(engines.engine_1_oil_temperature, 105.0 - 95.0 / 108000.0, 1e-12);
+    EXPECT_NEAR(engines.engine_1_oil_temperature, 104.99912037037, 1e-11);
     engines.engine_2_oil_temperature = 5.0;  // colder than the outside air stays
     update();
     EXPECT_EQ(engines.engine_2_oil_temperature, 5.0);
@@ -189,8 +191,8 @@ TEST_F(Engines, OilWarmsToEachEnginesLimitWhileRunningAndCoolsWhenStopped) {
 
 TEST_F(Engines, EgtRunningValueOfTheGauges) {
     EXPECT_NEAR(jet::egt_running_value(1.07, 0.0, 0.0), 309.0, 1e-9);
-    EXPECT_NEAR(jet::egt_running_value(2.2, 0.05, 0.0), 36.0 + 0.05 * 665.6 + 495.0 + 20.0, 1e-9);
-    EXPECT_NEAR(jet::egt_running_value(2.0, -0.1, 30000.0), -76.8 + 495.0 + 19.1, 1e-9);
+    EXPECT_NEAR(jet::egt_running_value(2.2, 0.05, 0.0), 584.28, 1e-9);
+    EXPECT_NEAR(jet::egt_running_value(2.0, -0.1, 30000.0), 437.3, 1e-9);
     EXPECT_EQ(jet::egt_running_value(1.0, -0.2, 0.0), 200.0);
 }
 

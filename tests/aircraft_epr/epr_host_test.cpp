@@ -37,11 +37,6 @@ constexpr uint32_t kRight = gauge::kMouseRightSingle;
 constexpr int kLoadReference = 214;
 constexpr int kLoadKnobAngle = 69;
 
-// The host's value (tokens 626, 645) that the engine pass turns into an EPR of `epr`.
-double epr_input_for(double epr) {
-    return (0.0083 + std::sqrt(0.0083 * 0.0083 - 4 * 0.0002 * (1.07 - epr))) / (2 * 0.0002);
-}
-
 class EprGauges : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,17 +95,23 @@ TEST_F(EprGauges, TheModuleListsBothGaugesAndEngine1HasTheNudgeAreas) {
     EXPECT_FALSE(host::mouse(epr_[0], 4, kRight)) << "the nudge areas take left clicks";
 }
 
+// A host EPR input and the EPR the engine shows for it, worked out by hand.
 struct EprCase {
+    double input_1;
     double epr_1;
+    double input_2;
     double epr_2;
 };
 
 TEST_F(EprGauges, NeedleAndReadoutFollowEachEnginesEpr) {
     load();
-    const EprCase cases[] = {{1.005, 2.2425}, {1.295, 1.995}, {1.995, 1.375}, {2.857, 1.10}, {1.3725, 2.095}};
+    const EprCase cases[] = {
+        {50, 1.155, 100, 2.24},  {60, 1.292, 92, 1.9992},  {90, 1.943, 70, 1.469},
+        {120, 2.954, 40, 1.058}, {105, 2.4035, 80, 1.686}, {0, 1.07, 95, 2.0865},
+    };
     for (const EprCase& c : cases) {
-        host::set_var(626, epr_input_for(c.epr_1));
-        host::set_var(645, epr_input_for(c.epr_2));
+        host::set_var(626, c.input_1);
+        host::set_var(645, c.input_2);
         host::run_frames(2);
         const double shown[2] = {c.epr_1 * 100, c.epr_2 * 100};
         for (int engine = 0; engine < 2; ++engine) {
@@ -133,11 +134,11 @@ TEST_F(EprGauges, NeedleAndReadoutFollowEachEnginesEpr) {
 
 TEST_F(EprGauges, ARollingReadoutCarriesIntoEveryDrumAbove) {
     load();
-    host::set_var(626, epr_input_for(1.995));
+    host::set_var(626, 92);  // EPR 1.9992
     host::run_frames(2);
-    EXPECT_NEAR(host::element_value(epr_[0], kHundredths), 9.5, 1e-6);
-    EXPECT_NEAR(host::element_value(epr_[0], kTenths), 9.5, 1e-6);
-    EXPECT_NEAR(host::element_value(epr_[0], kOnes), 1.5, 1e-6);
+    EXPECT_NEAR(host::element_value(epr_[0], kHundredths), 9.92, 1e-6);
+    EXPECT_NEAR(host::element_value(epr_[0], kTenths), 9.92, 1e-6);
+    EXPECT_NEAR(host::element_value(epr_[0], kOnes), 1.92, 1e-6);
 }
 
 TEST_F(EprGauges, ADeployedReverserShowsTheEprOfItsN1UpToThree) {
@@ -153,13 +154,13 @@ TEST_F(EprGauges, ADeployedReverserShowsTheEprOfItsN1UpToThree) {
     EXPECT_NEAR(host::element_value(epr_[1], kNeedle), 107.0, 1e-9) << "engine 2 reads its own reverser";
     host::set_var(660, 0.5);
     host::run_frames(2);
-    EXPECT_NEAR(host::element_value(epr_[1], kNeedle), 100.0 + 17 * 2.4, 1e-9);
+    EXPECT_NEAR(host::element_value(epr_[1], kNeedle), 140.8, 1e-9);
 }
 
 TEST_F(EprGauges, AnUnpoweredPanelShowsItsDarkFrames) {
     load(0.0);
-    host::set_var(626, epr_input_for(1.8));
-    host::set_var(645, epr_input_for(1.8));
+    host::set_var(626, 90);
+    host::set_var(645, 90);
     host::run_frames(2);
     for (int engine = 0; engine < 2; ++engine) {
         const int p = epr_[engine];

@@ -121,22 +121,25 @@ TEST_F(EprValues, TheShownEprTakesTheFirstSourceThatApplies) {
     // The start model's N1 while starting.
     jet::engines.engine_2_starting = 1;
     jet::engines.engine_2_start_n1 = 30.0;
-    EXPECT_NEAR(jet::epr_shown(kEngine2), 0.0002 * 900 - 0.0083 * 30 + 1.07, 1e-12);
+    EXPECT_NEAR(jet::epr_shown(kEngine2), 1.001, 1e-12);
     EXPECT_DOUBLE_EQ(jet::epr_shown(kEngine1), 1.85);
+    jet::engines.engine_2_start_n1 = 45.0;
+    EXPECT_NEAR(jet::epr_shown(kEngine2), 1.1015, 1e-12);
+    jet::engines.engine_2_start_n1 = 30.0;
 
     // A deployed reverser: from N1, within 1 and 3.
     struct ReverserCase {
         double n1;
         double epr;
     };
-    const ReverserCase reverser[] = {{120.0, 3.0}, {50.0, 1.0 + 17 * 0.024}, {20.0, 1.0}};
+    const ReverserCase reverser[] = {{120.0, 3.0}, {50.0, 1.408}, {20.0, 1.0}};
     host_value(jet::HostVar::kEngine2Reverser, 0.5);
     for (const ReverserCase& r : reverser) {
         host_value(jet::HostVar::kEngine2N1Percent, r.n1);
         EXPECT_NEAR(jet::epr_shown(kEngine2), r.epr, 1e-12) << r.n1;
     }
     host_value(jet::HostVar::kEngine2Reverser, 0.000001);
-    EXPECT_NEAR(jet::epr_shown(kEngine2), 0.0002 * 900 - 0.0083 * 30 + 1.07, 1e-12) << "stowed";
+    EXPECT_NEAR(jet::epr_shown(kEngine2), 1.001, 1e-12) << "stowed";
 
     // No instrument power: 1.00.
     host_value(jet::HostVar::kEngine1Reverser, 0.5);
