@@ -90,30 +90,30 @@ extern AirData air;
 // exchange fails. The types are the widths and signs of the offsets.
 struct FsuipcMirrors {
     // read batch, in batch order
-    uint8_t fsuipc_in_3365 = 0;   // menu or dialog open
-    uint8_t fsuipc_in_115e = 0;   // host state byte (display gate)
-    int32_t fsuipc_in_02bc = 0;   // indicated airspeed x 128
-    double fsuipc_in_35a0 = 0.0;  // Mach
-    int32_t fsuipc_in_02b4 = 0;   // ground speed
+    uint8_t menu_or_dialog_open = 0;      // 0x3365, nonzero while a menu or dialog is open
+    uint8_t display_gate_state = 0;       // 0x115E, host state byte (display gate)
+    int32_t indicated_airspeed_x128 = 0;  // 0x02BC, indicated airspeed x 128
+    double fsuipc_in_35a0 = 0.0;          // Mach
+    int32_t fsuipc_in_02b4 = 0;           // ground speed
     double gross_weight_lb = 0.0;
-    int16_t fsuipc_in_3328 = 0;    // elevator input
-    int16_t fsuipc_in_332a = 0;    // aileron input
-    int32_t fsuipc_in_057c = 0;    // bank
-    uint16_t fsuipc_in_0894 = 0;   // engine 1 combustion
-    uint16_t fsuipc_in_092c = 0;   // engine 2 combustion
-    uint16_t fsuipc_in_0bc4 = 0;   // left brake
-    uint16_t fsuipc_in_0bc6 = 0;   // right brake
-    uint16_t fsuipc_in_0264 = 0;   // pause
-    uint16_t fsuipc_in_05dc = 0;   // slew
-    uint8_t fsuipc_in_6d10 = 0;    // external control byte
-    int16_t fsuipc_in_3330 = 0;    // throttle input
-    uint8_t external_command = 0;  // external command byte 0x6D11
-    uint8_t fsuipc_in_6d12 = 0;    // external left brake command
-    uint8_t fsuipc_in_6d13 = 0;    // external right brake command
-    uint16_t fsuipc_in_0bc8 = 0;   // parking brake
+    int16_t fsuipc_in_3328 = 0;                // elevator input
+    int16_t fsuipc_in_332a = 0;                // aileron input
+    int32_t bank_raw = 0;                      // 0x057C, bank, 360 degrees in 2^32
+    uint16_t fsuipc_in_0894 = 0;               // engine 1 combustion
+    uint16_t fsuipc_in_092c = 0;               // engine 2 combustion
+    uint16_t fsuipc_in_0bc4 = 0;               // left brake
+    uint16_t fsuipc_in_0bc6 = 0;               // right brake
+    uint16_t fsuipc_in_0264 = 0;               // pause
+    uint16_t fsuipc_in_05dc = 0;               // slew
+    uint8_t external_control = 0;              // 0x6D10, external control byte
+    int16_t fsuipc_in_3330 = 0;                // throttle input
+    uint8_t external_command = 0;              // external command byte 0x6D11
+    uint8_t external_left_brake_command = 0;   // 0x6D12
+    uint8_t external_right_brake_command = 0;  // 0x6D13
+    uint16_t parking_brake_word = 0;           // 0x0BC8, parking brake
     uint8_t fsuipc_in_02fb = 0;
-    uint16_t fsuipc_in_0b20 = 0;  // host state word (sound)
-    uint8_t fsuipc_in_8320 = 0;   // host state byte (sound)
+    uint16_t sound_state_word = 0;  // 0x0B20, host state word (sound)
+    uint8_t sound_state_byte = 0;   // 0x8320, host state byte (sound)
     int32_t fd_switch = 0;
     double fsuipc_in_2ee8 = 0.0;
     double fsuipc_in_2ef0 = 0.0;
@@ -123,13 +123,13 @@ struct FsuipcMirrors {
     int32_t fsuipc_in_07fc = 0;
     float fsuipc_in_2aac = 0.0f;
     int8_t fsuipc_in_0c49 = 0;
-    int32_t fsuipc_in_0578 = 0;  // pitch
-    int16_t fsuipc_in_0842 = 0;  // vertical speed
-    int16_t fsuipc_in_0bc0 = 0;  // elevator trim
+    int32_t fsuipc_in_0578 = 0;      // pitch
+    int16_t vertical_speed_raw = 0;  // 0x0842, vertical speed, m/min descending positive
+    int16_t fsuipc_in_0bc0 = 0;      // elevator trim
     // periodic exchange
-    int16_t fsuipc_in_02a0 = 0;  // magnetic variation
+    int16_t magnetic_variation_raw = 0;  // 0x02A0, magnetic variation, 360 degrees in 65536
     int32_t fsuipc_in_0ba8 = 0;
-    uint8_t fsuipc_in_7b92 = 0;  // set by an outside program
+    uint8_t outside_program_byte = 0;  // 0x7B92, set by an outside program
     uint8_t fsuipc_byte_one = 1;
     // control disconnect bits (0 elevator, 1 ailerons, 3 throttles) held by the hydraulics,
     // manual reversion and autopilot

@@ -61,7 +61,8 @@ void queue_read_batch() {
 void frame_rhythm_and_air_data() {
     air.ext_brake_applied_high =
         external_brakes.ext_brake_left >= 190 || external_brakes.ext_brake_right >= 190;
-    air.ext_brake_command_present = mirrors.fsuipc_in_6d12 > 0 || mirrors.fsuipc_in_6d13 > 0;
+    air.ext_brake_command_present =
+        mirrors.external_left_brake_command > 0 || mirrors.external_right_brake_command > 0;
 
     frame.frame_phase = frame.frame_phase >= 17 ? 0 : frame.frame_phase + 1;
     frame.ten_second_cycle = frame.ten_second_cycle >= 179 ? 0 : frame.ten_second_cycle + 1;
@@ -73,14 +74,14 @@ void frame_rhythm_and_air_data() {
 
     if (frame.frame_phase == 10) {
         fuel.fuel_menu_latch = 0;
-        if (mirrors.fsuipc_in_3365 != 0) {
+        if (mirrors.menu_or_dialog_open != 0) {
             fuel.fuel_menu_latch = 1;
             fuel.fuel_refresh_request = 1;
         }
     }
 
-    air.indicated_airspeed_raw = mirrors.fsuipc_in_02bc / 128.0;
-    air.bank_angle_deg = mirrors.fsuipc_in_057c * frame.bank_factor;
+    air.indicated_airspeed_raw = mirrors.indicated_airspeed_x128 / 128.0;
+    air.bank_angle_deg = mirrors.bank_raw * frame.bank_factor;
     air.gross_weight_klb = mirrors.gross_weight_lb / 1000.0;
     air.ground_speed_kt = mirrors.fsuipc_in_02b4 / 33292.288;
     air.kollsman_hpa = host_value(HostVar::kKollsmanSixteenthsHpa) / 16.0;
@@ -92,7 +93,7 @@ void frame_rhythm_and_air_data() {
     air.temperature_ratio_root = ratio > 0.0 ? std::sqrt(ratio) : 0.0;
     air.outside_air_temperature = host_value(HostVar::kOutsideAirCelsius);
     air.on_ground = trunc_i32(host_value(HostVar::kOnGround));
-    air.vertical_speed_fpm = -(mirrors.fsuipc_in_0842 * 3.28084);
+    air.vertical_speed_fpm = -(mirrors.vertical_speed_raw * 3.28084);
     air.ap_engaged = trunc_i32(host_value(HostVar::kAutopilotEngaged));
     air.pitch_angle_deg = mirrors.fsuipc_in_0578 / 65536.0 * 360.0 / 65536.0;
 }
@@ -137,7 +138,7 @@ void smooth_airspeed_and_mach() {
 // ---------------------------------------------------------------- pass 23
 void periodic_exchange() {
     if (frame.ten_second_cycle != kPeriodicCycle) return;
-    fsuipc_read(0x02A0, mirrors.fsuipc_in_02a0);
+    fsuipc_read(0x02A0, mirrors.magnetic_variation_raw);
     fsuipc_read(0x0BA8, mirrors.fsuipc_in_0ba8);
     fsuipc_write(0x2F80, mirrors.fsuipc_byte_one);
 
@@ -149,16 +150,16 @@ void periodic_exchange() {
 
     if (mirrors.fsuipc_out_310a != 0) fsuipc_write(0x310A, mirrors.fsuipc_out_310a);
 
-    air.magnetic_variation = mirrors.fsuipc_in_02a0 * frame.magnetic_variation_factor;
+    air.magnetic_variation = mirrors.magnetic_variation_raw * frame.magnetic_variation_factor;
 
-    if (mirrors.fsuipc_in_7b92 == 0) {
+    if (mirrors.outside_program_byte == 0) {
         frame.fsuipc_7b92_idle_polls =
             frame.fsuipc_7b92_idle_polls >= 7 ? 6 : frame.fsuipc_7b92_idle_polls + 1;
-        fsuipc_read(0x7B92, mirrors.fsuipc_in_7b92);
+        fsuipc_read(0x7B92, mirrors.outside_program_byte);
     } else {
         frame.fsuipc_7b92_idle_polls = 0;
-        mirrors.fsuipc_in_7b92 = 0;
-        if (simulator.sim_version == 9) fsuipc_write(0x7B92, mirrors.fsuipc_in_7b92);
+        mirrors.outside_program_byte = 0;
+        if (simulator.sim_version == 9) fsuipc_write(0x7B92, mirrors.outside_program_byte);
     }
 }
 
@@ -297,24 +298,42 @@ const int32_t kRefreshedHostVariableCount = static_cast<int32_t>(std::size(kRefr
 static_assert(std::size(kRefreshedHostVariables) == 39);
 
 const FsuipcReadRequest kFsuipcReadBatch[] = {
-    read_of<1>(0x3365, mirrors.fsuipc_in_3365), read_of<1>(0x115E, mirrors.fsuipc_in_115e),
-    read_of<4>(0x02BC, mirrors.fsuipc_in_02bc), read_of<8>(0x35A0, mirrors.fsuipc_in_35a0),
-    read_of<4>(0x02B4, mirrors.fsuipc_in_02b4), read_of<8>(0x30C0, mirrors.gross_weight_lb),
-    read_of<2>(0x3328, mirrors.fsuipc_in_3328), read_of<2>(0x332A, mirrors.fsuipc_in_332a),
-    read_of<4>(0x057C, mirrors.fsuipc_in_057c), read_of<2>(0x0894, mirrors.fsuipc_in_0894),
-    read_of<2>(0x092C, mirrors.fsuipc_in_092c), read_of<2>(0x0BC4, mirrors.fsuipc_in_0bc4),
-    read_of<2>(0x0BC6, mirrors.fsuipc_in_0bc6), read_of<2>(0x0264, mirrors.fsuipc_in_0264),
-    read_of<2>(0x05DC, mirrors.fsuipc_in_05dc), read_of<1>(0x6D10, mirrors.fsuipc_in_6d10),
-    read_of<2>(0x3330, mirrors.fsuipc_in_3330), read_of<1>(0x6D11, mirrors.external_command),
-    read_of<1>(0x6D12, mirrors.fsuipc_in_6d12), read_of<1>(0x6D13, mirrors.fsuipc_in_6d13),
-    read_of<2>(0x0BC8, mirrors.fsuipc_in_0bc8), read_of<1>(0x02FB, mirrors.fsuipc_in_02fb),
-    read_of<2>(0x0B20, mirrors.fsuipc_in_0b20), read_of<1>(0x8320, mirrors.fsuipc_in_8320),
-    read_of<4>(0x2EE0, mirrors.fd_switch),      read_of<8>(0x2EE8, mirrors.fsuipc_in_2ee8),
-    read_of<8>(0x2EF0, mirrors.fsuipc_in_2ef0), read_of<2>(0x3300, mirrors.fsuipc_in_3300),
-    read_of<4>(0x07C4, mirrors.fsuipc_in_07c4), read_of<4>(0x0800, mirrors.fsuipc_in_0800),
-    read_of<4>(0x07FC, mirrors.fsuipc_in_07fc), read_of<4>(0x2AAC, mirrors.fsuipc_in_2aac),
-    read_of<1>(0x0C49, mirrors.fsuipc_in_0c49), read_of<4>(0x0578, mirrors.fsuipc_in_0578),
-    read_of<2>(0x0842, mirrors.fsuipc_in_0842), read_of<2>(0x0BC0, mirrors.fsuipc_in_0bc0),
+    read_of<1>(0x3365, mirrors.menu_or_dialog_open),
+    read_of<1>(0x115E, mirrors.display_gate_state),
+    read_of<4>(0x02BC, mirrors.indicated_airspeed_x128),
+    read_of<8>(0x35A0, mirrors.fsuipc_in_35a0),
+    read_of<4>(0x02B4, mirrors.fsuipc_in_02b4),
+    read_of<8>(0x30C0, mirrors.gross_weight_lb),
+    read_of<2>(0x3328, mirrors.fsuipc_in_3328),
+    read_of<2>(0x332A, mirrors.fsuipc_in_332a),
+    read_of<4>(0x057C, mirrors.bank_raw),
+    read_of<2>(0x0894, mirrors.fsuipc_in_0894),
+    read_of<2>(0x092C, mirrors.fsuipc_in_092c),
+    read_of<2>(0x0BC4, mirrors.fsuipc_in_0bc4),
+    read_of<2>(0x0BC6, mirrors.fsuipc_in_0bc6),
+    read_of<2>(0x0264, mirrors.fsuipc_in_0264),
+    read_of<2>(0x05DC, mirrors.fsuipc_in_05dc),
+    read_of<1>(0x6D10, mirrors.external_control),
+    read_of<2>(0x3330, mirrors.fsuipc_in_3330),
+    read_of<1>(0x6D11, mirrors.external_command),
+    read_of<1>(0x6D12, mirrors.external_left_brake_command),
+    read_of<1>(0x6D13, mirrors.external_right_brake_command),
+    read_of<2>(0x0BC8, mirrors.parking_brake_word),
+    read_of<1>(0x02FB, mirrors.fsuipc_in_02fb),
+    read_of<2>(0x0B20, mirrors.sound_state_word),
+    read_of<1>(0x8320, mirrors.sound_state_byte),
+    read_of<4>(0x2EE0, mirrors.fd_switch),
+    read_of<8>(0x2EE8, mirrors.fsuipc_in_2ee8),
+    read_of<8>(0x2EF0, mirrors.fsuipc_in_2ef0),
+    read_of<2>(0x3300, mirrors.fsuipc_in_3300),
+    read_of<4>(0x07C4, mirrors.fsuipc_in_07c4),
+    read_of<4>(0x0800, mirrors.fsuipc_in_0800),
+    read_of<4>(0x07FC, mirrors.fsuipc_in_07fc),
+    read_of<4>(0x2AAC, mirrors.fsuipc_in_2aac),
+    read_of<1>(0x0C49, mirrors.fsuipc_in_0c49),
+    read_of<4>(0x0578, mirrors.fsuipc_in_0578),
+    read_of<2>(0x0842, mirrors.vertical_speed_raw),
+    read_of<2>(0x0BC0, mirrors.fsuipc_in_0bc0),
 };
 const int32_t kFsuipcReadBatchSize = sizeof(kFsuipcReadBatch) / sizeof(kFsuipcReadBatch[0]);
 

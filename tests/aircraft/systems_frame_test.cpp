@@ -128,7 +128,7 @@ TEST_F(Frame, BatchValuesReachTheDerivedStateOneUpdateLater) {
     poke<uint8_t>(0x6D12, 3);
 
     update();  // the batch reads them at the end of pass 11
-    EXPECT_EQ(jet::mirrors.fsuipc_in_02bc, 250 * 128);
+    EXPECT_EQ(jet::mirrors.indicated_airspeed_x128, 250 * 128);
     EXPECT_EQ(jet::air.indicated_airspeed_raw, 0.0);
     EXPECT_EQ(jet::air.bank_angle_deg, 0.0);
     EXPECT_EQ(jet::air.ext_brake_command_present, 0);
@@ -352,11 +352,11 @@ TEST_F(Frame, OutsideProgramFlagAt7B92) {
     EXPECT_EQ(jet::frame.fsuipc_7b92_idle_polls, 7);
     poke<uint8_t>(0x7B92, 1);  // read at the next periodic exchange
     update(180);
-    ASSERT_EQ(jet::mirrors.fsuipc_in_7b92, 1);
+    ASSERT_EQ(jet::mirrors.outside_program_byte, 1);
     jet::simulator.sim_version = 9;
     update(180);
     EXPECT_EQ(jet::frame.fsuipc_7b92_idle_polls, 0);
-    EXPECT_EQ(jet::mirrors.fsuipc_in_7b92, 0);
+    EXPECT_EQ(jet::mirrors.outside_program_byte, 0);
     EXPECT_EQ(plat::standin::fsuipc_space()[0x7B92], 0) << "cleared on FS2004";
 }
 
@@ -477,7 +477,7 @@ TEST_F(Frame, AFailingLinkLeavesTheMirrorsWithTheirLastValues) {
     poke<int32_t>(0x02BC, 90 * 128);
     poke<int16_t>(0x0BC0, 999);
     update(200);
-    EXPECT_EQ(jet::mirrors.fsuipc_in_02bc, 180 * 128);
+    EXPECT_EQ(jet::mirrors.indicated_airspeed_x128, 180 * 128);
     EXPECT_EQ(jet::mirrors.fsuipc_in_0bc0, -321);
     EXPECT_DOUBLE_EQ(jet::air.indicated_airspeed, 180.0);
     EXPECT_NE(jet::mirrors.fsuipc_error, 0u);
@@ -498,7 +498,7 @@ TEST_F(Frame, WithoutFsuipcTheFrameRunsOnLoadValues) {
     EXPECT_FALSE(plat::standin::fsuipc_is_open());
     poke<int32_t>(0x02BC, 99 * 128);
     update(400);
-    EXPECT_EQ(jet::mirrors.fsuipc_in_02bc, 0);
+    EXPECT_EQ(jet::mirrors.indicated_airspeed_x128, 0);
     EXPECT_EQ(jet::mirrors.fsuipc_in_0264, 1) << "still paused as set at pre-install";
     EXPECT_EQ(jet::air.indicated_airspeed, 0.0);
     EXPECT_TRUE(plat::standin::fsuipc_log().empty());
