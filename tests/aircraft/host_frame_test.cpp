@@ -11,6 +11,7 @@
 
 #include "host/host.h"
 #include "platform/standin.h"
+#include "tests/aircraft/host_vars.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(HostFrame, AKeyPressedTwiceWithinOneTickActsOnce) {
 
 TEST_F(HostFrame, TheAutopilotOffEventGoesOutAtThePressAndOnceMoreATickLater) {
     place_panel();
-    host::set_var(103, 1);
+    aircraft_test::set_host_var(jet::HostVar::kAutopilotEngaged, 1);
     host::run_frames(2);
     host::clear_key_log();
     host::send_key_event(kApMaster, 0);
@@ -216,7 +217,7 @@ TEST_F(HostFrame, AFailingOrAbsentFsuipcLinkCrashesNothing) {
         ASSERT_GE(module, 0);
         host::set_named("KORAPOWER", 0.0);
         place_panel();
-        host::set_var(103, 1);
+        aircraft_test::set_host_var(jet::HostVar::kAutopilotEngaged, 1);
         host::run_frames(400);
         host::send_key_event(kApMaster, 0);
         host::frame();
@@ -229,11 +230,11 @@ TEST_F(HostFrame, AFailingOrAbsentFsuipcLinkCrashesNothing) {
 
 // ---------------------------------------------------------------- the aircraft's start
 TEST_F(HostFrame, AGroundStartAlignsTheHostAndStowsTheSpoilersAtPreInstall) {
-    host::set_var(60, 1);
-    host::set_var(74, 1534.0);
-    host::set_var(364, 1);
-    host::set_var(363, 1);
-    host::set_var(740, 1);
+    aircraft_test::set_host_var(jet::HostVar::kOnGround, 1);
+    aircraft_test::set_host_var(jet::HostVar::kAltitudeFeet, 1534.0);
+    aircraft_test::set_host_var(jet::HostVar::kBatteryMaster, 1);
+    aircraft_test::set_host_var(jet::HostVar::kAlternatorMaster, 1);
+    aircraft_test::set_host_var(jet::HostVar::kAvionicsMaster, 1);
     host::set_named("KORACABINALT", 0.0);
     host::clear_key_log();
     place_panel();
@@ -245,8 +246,8 @@ TEST_F(HostFrame, AGroundStartAlignsTheHostAndStowsTheSpoilersAtPreInstall) {
 }
 
 TEST_F(HostFrame, AnAirborneStartPutsTheCabinAt6000FeetAnd25Degrees) {
-    host::set_var(60, 0);
-    host::set_var(74, 20000.0);
+    aircraft_test::set_host_var(jet::HostVar::kOnGround, 0);
+    aircraft_test::set_host_var(jet::HostVar::kAltitudeFeet, 20000.0);
     host::set_named("KORACABINALT", 0.0);
     host::set_named("KORACABINTEMP", 0.0);
     place_panel();

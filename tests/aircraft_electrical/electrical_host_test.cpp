@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "tests/aircraft/host_vars.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ class ElectricalHost : public ::testing::Test {
 protected:
     void SetUp() override {
         host::reset();
-        host::set_var(60, 1);   // on the ground
-        host::set_var(323, 1);  // parking brake set
+        aircraft_test::set_host_var(jet::HostVar::kOnGround, 1);      // on the ground
+        aircraft_test::set_host_var(jet::HostVar::kParkingBrake, 1);  // parking brake set
         host::set_named(kIvsiPower, 5.0);
         host::set_named("ILH_TCAS!IVSI.redraw", 0.0);
     }
@@ -42,8 +43,8 @@ protected:
 };
 
 TEST_F(ElectricalHost, MastersTurnedOnAtTheStartAreNotToggledAgain) {
-    host::set_var(364, 0);
-    host::set_var(740, 0);
+    aircraft_test::set_host_var(jet::HostVar::kBatteryMaster, 0);
+    aircraft_test::set_host_var(jet::HostVar::kAvionicsMaster, 0);
     load();
     host::run_frames(100);
     EXPECT_EQ(frames_of(kBatteryMaster).size(), 1u);
@@ -53,9 +54,9 @@ TEST_F(ElectricalHost, MastersTurnedOnAtTheStartAreNotToggledAgain) {
 }
 
 TEST_F(ElectricalHost, HostLightsLeftOnInAColdAircraftGoOffAtTheFirstLightPass) {
-    host::set_var(14, 1);
-    host::set_var(369, 1);
-    host::set_var(368, 1);
+    aircraft_test::set_host_var(jet::HostVar::kLandingLightsOn, 1);
+    aircraft_test::set_host_var(jet::HostVar::kTaxiLightsOn, 1);
+    aircraft_test::set_host_var(jet::HostVar::kAntiCollisionLightsOn, 1);
     load();
     host::clear_key_log();
     host::run_frames(5);
@@ -78,21 +79,21 @@ TEST_F(ElectricalHost, EnginesStoppedLeaveTransferBus1Unpowered) {
 }
 
 TEST_F(ElectricalHost, RunningEnginesKeepTheirGeneratorsAndALostOneStaysOff) {
-    host::set_var(625, 60);
-    host::set_var(644, 60);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 60);
     load();
     host::run_frames(3);
     EXPECT_EQ(host::named(kIvsiPower), 1.0) << "the start sources checked against running generators";
 
-    host::set_var(625, 0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 0);
     host::run_frames(3);
     EXPECT_EQ(host::named(kIvsiPower), 1.0) << "transfer bus 1 follows generator bus 2";
-    host::set_var(644, 0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 0);
     host::run_frames(3);
     EXPECT_EQ(host::named(kIvsiPower), 0.0);
 
-    host::set_var(625, 60);
-    host::set_var(644, 60);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 60);
     host::run_frames(20);
     EXPECT_EQ(host::named(kIvsiPower), 0.0) << "a removed generator waits for its switch";
 }

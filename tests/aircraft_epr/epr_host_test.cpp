@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "tests/aircraft/host_vars.h"
 
 namespace {
 
@@ -41,15 +42,15 @@ class EprGauges : public ::testing::Test {
 protected:
     void SetUp() override {
         host::reset();
-        host::set_var(60, 1);   // on the ground
-        host::set_var(323, 1);  // parking brake set
+        aircraft_test::set_host_var(jet::HostVar::kOnGround, 1);      // on the ground
+        aircraft_test::set_host_var(jet::HostVar::kParkingBrake, 1);  // parking brake set
     }
     void TearDown() override { host::reset(); }
 
     // Engines at `n2` percent: above idle their generators power the instrument buses.
     void load(double n2 = 60.0) {
-        host::set_var(625, n2);
-        host::set_var(644, n2);
+        aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, n2);
+        aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, n2);
         ASSERT_GE(host::load_module("jetpanel"), 0) << host::last_error();
         ASSERT_GE(host::place_gauge(1, "jetpanel!systems"), 0) << host::last_error();
         epr_[0] = host::place_gauge(1, "jetpanel!epr_1", nullptr, 0, 200);
@@ -110,8 +111,8 @@ TEST_F(EprGauges, NeedleAndReadoutFollowEachEnginesEpr) {
         {120, 2.954, 40, 1.058}, {105, 2.4035, 80, 1.686}, {0, 1.07, 95, 2.0865},
     };
     for (const EprCase& c : cases) {
-        host::set_var(626, c.input_1);
-        host::set_var(645, c.input_2);
+        aircraft_test::set_host_var(jet::HostVar::kEngine1EprInput, c.input_1);
+        aircraft_test::set_host_var(jet::HostVar::kEngine2EprInput, c.input_2);
         host::run_frames(2);
         const double shown[2] = {c.epr_1 * 100, c.epr_2 * 100};
         for (int engine = 0; engine < 2; ++engine) {
@@ -134,7 +135,7 @@ TEST_F(EprGauges, NeedleAndReadoutFollowEachEnginesEpr) {
 
 TEST_F(EprGauges, ARollingReadoutCarriesIntoEveryDrumAbove) {
     load();
-    host::set_var(626, 92);  // EPR 1.9992
+    aircraft_test::set_host_var(jet::HostVar::kEngine1EprInput, 92);  // EPR 1.9992
     host::run_frames(2);
     EXPECT_NEAR(host::element_value(epr_[0], kHundredths), 9.92, 1e-6);
     EXPECT_NEAR(host::element_value(epr_[0], kTenths), 9.92, 1e-6);
@@ -143,24 +144,24 @@ TEST_F(EprGauges, ARollingReadoutCarriesIntoEveryDrumAbove) {
 
 TEST_F(EprGauges, ADeployedReverserShowsTheEprOfItsN1UpToThree) {
     load();
-    host::set_var(641, 0.5);
-    host::set_var(624, 120);
-    host::set_var(643, 50);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1Reverser, 0.5);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N1Percent, 120);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N1Percent, 50);
     host::run_frames(2);
     EXPECT_NEAR(host::element_value(epr_[0], kNeedle), 300.0, 1e-9);
     EXPECT_NEAR(host::element_value(epr_[0], kOnes), 3.0, 1e-9);
     EXPECT_NEAR(host::element_value(epr_[0], kTenths), 0.0, 1e-9);
     EXPECT_NEAR(host::element_value(epr_[0], kHundredths), 0.0, 1e-6);
     EXPECT_NEAR(host::element_value(epr_[1], kNeedle), 107.0, 1e-9) << "engine 2 reads its own reverser";
-    host::set_var(660, 0.5);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2Reverser, 0.5);
     host::run_frames(2);
     EXPECT_NEAR(host::element_value(epr_[1], kNeedle), 140.8, 1e-9);
 }
 
 TEST_F(EprGauges, AnUnpoweredPanelShowsItsDarkFrames) {
     load(0.0);
-    host::set_var(626, 90);
-    host::set_var(645, 90);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1EprInput, 90);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2EprInput, 90);
     host::run_frames(2);
     for (int engine = 0; engine < 2; ++engine) {
         const int p = epr_[engine];

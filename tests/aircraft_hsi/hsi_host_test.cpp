@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "ins/shared_block_layout.h"
 #include "platform/standin.h"
+#include "tests/aircraft/host_vars.h"
 
 namespace {
 
@@ -50,19 +51,20 @@ class HsiHost : public ::testing::Test {
 protected:
     void SetUp() override {
         host::reset();
-        host::set_var(60, 1);  // on the ground, parking brake set
-        host::set_var(323, 1);
-        host::set_var(625, 60);  // both engines running: the buses are powered
-        host::set_var(644, 60);
+        aircraft_test::set_host_var(jet::HostVar::kOnGround, 1);  // on the ground, parking brake set
+        aircraft_test::set_host_var(jet::HostVar::kParkingBrake, 1);
+        aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent,
+                                    60);  // both engines running: the buses are powered
+        aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 60);
         host::set_var(267, 2);  // the INS units have AC power
         host::set_var(566, 1);
-        host::set_var(341, 15.0);
-        host::set_var(81, 90);  // heading
-        host::set_var(45, 120);
-        host::set_var(49, 1);  // NAV 1 receiving, TO
-        host::set_var(755, 1);
-        host::set_var(43, 1);
-        host::set_var(40, 50);
+        aircraft_test::set_host_var(jet::HostVar::kOutsideAirCelsius, 15.0);
+        aircraft_test::set_host_var(jet::HostVar::kHeadingDegrees, 90);  // heading
+        aircraft_test::set_host_var(jet::HostVar::kNav1CourseDegrees, 120);
+        aircraft_test::set_host_var(jet::HostVar::kNav1Signal, 1);  // NAV 1 receiving, TO
+        aircraft_test::set_host_var(jet::HostVar::kNavGate, 1);
+        aircraft_test::set_host_var(jet::HostVar::kNav1ToFrom, 1);
+        aircraft_test::set_host_var(jet::HostVar::kNav1CourseDeviation, 50);
     }
     void TearDown() override {
         plat::standin::set_mapping_mode(plat::standin::MappingMode::Works);
