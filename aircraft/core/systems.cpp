@@ -31,12 +31,6 @@ const gauge::MouseRect kSystemsMouse[] = {
     {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
 };
 
-template <uint32_t Size, class T>
-constexpr FsuipcReadRequest read_of(uint32_t offset, T& dest) {
-    static_assert(sizeof(T) == Size, "mirror width differs from the offset's");
-    return {offset, Size, &dest};
-}
-
 // ---------------------------------------------------------------- pass 2
 void ivsi_power() {
     if (ivsi.ivsi_relink_pending != 0) return;
@@ -45,16 +39,100 @@ void ivsi_power() {
 }
 
 // ---------------------------------------------------------------- pass 3
+// Host variables refreshed at every pre-update, in refresh order.
+constexpr HostVar kRefreshedHostVariables[] = {
+    HostVar::kNav1FrequencyBcd,
+    HostVar::kNav2FrequencyBcd,
+    HostVar::kEngine2Thrust,
+    HostVar::kAltitudeFeet,
+    HostVar::kAltitudeMetres,
+    HostVar::kUnnamed77,
+    HostVar::kAltimeterSettingInHg,
+    HostVar::kClockSecond,
+    HostVar::kOnGround,
+    HostVar::kEngine1FuelControl,
+    HostVar::kEngine2FuelControl,
+    HostVar::kOutsideAirCelsius,
+    HostVar::kGroundSpeed,
+    HostVar::kTrailingEdgeFlaps,
+    HostVar::kUnnamed328,
+    HostVar::kPanelLightsOn,
+    HostVar::kEngine1N2Percent,
+    HostVar::kEngine2N2Percent,
+    HostVar::kEngine1N1Percent,
+    HostVar::kEngine2N1Percent,
+    HostVar::kEngine1EprInput,
+    HostVar::kEngine2EprInput,
+    HostVar::kUnnamed335,
+    HostVar::kBatteryMaster,
+    HostVar::kAvionicsMaster,
+    HostVar::kYawDamperOn,
+    HostVar::kUnnamed567,
+    HostVar::kUnnamed577,
+    HostVar::kUnnamed866,
+    HostVar::kSpoilersPosition,
+    HostVar::kTotalAirTemperature256thCelsius,
+    HostVar::kKollsmanSixteenthsHpa,
+    HostVar::kSpoilerDeflection,
+    HostVar::kUnnamed584,
+    HostVar::kSpeedBrakeInput,
+    HostVar::kAutopilotEngaged,
+    HostVar::kAutothrottleArmed,
+    HostVar::kParkingBrake,
+    HostVar::kCabinOpenToOutside,
+};
+static_assert(std::size(kRefreshedHostVariables) == 39);
+
 void refresh_host_variables() {
-    for (int32_t i = 0; i < kRefreshedHostVariableCount; ++i) refresh_host_value(kRefreshedHostVariables[i]);
+    for (HostVar var : kRefreshedHostVariables) refresh_host_value(var);
 }
 
 // ---------------------------------------------------------------- pass 4
+// One read of the frame's batch; the mirror's width is the offset's.
+template <uint32_t Size, class T>
+void batch_read(uint32_t offset, T& dest) {
+    static_assert(sizeof(T) == Size, "mirror width differs from the offset's");
+    fsuipc_read(offset, dest);
+}
+
+// The frame's batch, in queue order.
 void queue_read_batch() {
-    for (int32_t i = 0; i < kFsuipcReadBatchSize; ++i) {
-        const FsuipcReadRequest& request = kFsuipcReadBatch[i];
-        fsuipc_queue_read(request.offset, request.size, request.dest);
-    }
+    batch_read<1>(0x3365, mirrors.menu_or_dialog_open);
+    batch_read<1>(0x115E, mirrors.display_gate_state);
+    batch_read<4>(0x02BC, mirrors.indicated_airspeed_x128);
+    batch_read<8>(0x35A0, mirrors.fsuipc_in_35a0);
+    batch_read<4>(0x02B4, mirrors.fsuipc_in_02b4);
+    batch_read<8>(0x30C0, mirrors.gross_weight_lb);
+    batch_read<2>(0x3328, mirrors.fsuipc_in_3328);
+    batch_read<2>(0x332A, mirrors.fsuipc_in_332a);
+    batch_read<4>(0x057C, mirrors.bank_raw);
+    batch_read<2>(0x0894, mirrors.fsuipc_in_0894);
+    batch_read<2>(0x092C, mirrors.fsuipc_in_092c);
+    batch_read<2>(0x0BC4, mirrors.fsuipc_in_0bc4);
+    batch_read<2>(0x0BC6, mirrors.fsuipc_in_0bc6);
+    batch_read<2>(0x0264, mirrors.fsuipc_in_0264);
+    batch_read<2>(0x05DC, mirrors.fsuipc_in_05dc);
+    batch_read<1>(0x6D10, mirrors.external_control);
+    batch_read<2>(0x3330, mirrors.fsuipc_in_3330);
+    batch_read<1>(0x6D11, mirrors.external_command);
+    batch_read<1>(0x6D12, mirrors.external_left_brake_command);
+    batch_read<1>(0x6D13, mirrors.external_right_brake_command);
+    batch_read<2>(0x0BC8, mirrors.parking_brake_word);
+    batch_read<1>(0x02FB, mirrors.fsuipc_in_02fb);
+    batch_read<2>(0x0B20, mirrors.sound_state_word);
+    batch_read<1>(0x8320, mirrors.sound_state_byte);
+    batch_read<4>(0x2EE0, mirrors.fd_switch);
+    batch_read<8>(0x2EE8, mirrors.fsuipc_in_2ee8);
+    batch_read<8>(0x2EF0, mirrors.fsuipc_in_2ef0);
+    batch_read<2>(0x3300, mirrors.fsuipc_in_3300);
+    batch_read<4>(0x07C4, mirrors.fsuipc_in_07c4);
+    batch_read<4>(0x0800, mirrors.fsuipc_in_0800);
+    batch_read<4>(0x07FC, mirrors.fsuipc_in_07fc);
+    batch_read<4>(0x2AAC, mirrors.fsuipc_in_2aac);
+    batch_read<1>(0x0C49, mirrors.fsuipc_in_0c49);
+    batch_read<4>(0x0578, mirrors.fsuipc_in_0578);
+    batch_read<2>(0x0842, mirrors.vertical_speed_raw);
+    batch_read<2>(0x0BC0, mirrors.fsuipc_in_0bc0);
 }
 
 // ---------------------------------------------------------------- pass 5
@@ -252,90 +330,6 @@ void pre_update() {
 }
 
 }  // namespace
-
-const HostVar kRefreshedHostVariables[] = {
-    HostVar::kNav1FrequencyBcd,
-    HostVar::kNav2FrequencyBcd,
-    HostVar::kEngine2Thrust,
-    HostVar::kAltitudeFeet,
-    HostVar::kAltitudeMetres,
-    HostVar::kUnnamed77,
-    HostVar::kAltimeterSettingInHg,
-    HostVar::kClockSecond,
-    HostVar::kOnGround,
-    HostVar::kEngine1FuelControl,
-    HostVar::kEngine2FuelControl,
-    HostVar::kOutsideAirCelsius,
-    HostVar::kGroundSpeed,
-    HostVar::kTrailingEdgeFlaps,
-    HostVar::kUnnamed328,
-    HostVar::kPanelLightsOn,
-    HostVar::kEngine1N2Percent,
-    HostVar::kEngine2N2Percent,
-    HostVar::kEngine1N1Percent,
-    HostVar::kEngine2N1Percent,
-    HostVar::kEngine1EprInput,
-    HostVar::kEngine2EprInput,
-    HostVar::kUnnamed335,
-    HostVar::kBatteryMaster,
-    HostVar::kAvionicsMaster,
-    HostVar::kYawDamperOn,
-    HostVar::kUnnamed567,
-    HostVar::kUnnamed577,
-    HostVar::kUnnamed866,
-    HostVar::kSpoilersPosition,
-    HostVar::kTotalAirTemperature256thCelsius,
-    HostVar::kKollsmanSixteenthsHpa,
-    HostVar::kSpoilerDeflection,
-    HostVar::kUnnamed584,
-    HostVar::kSpeedBrakeInput,
-    HostVar::kAutopilotEngaged,
-    HostVar::kAutothrottleArmed,
-    HostVar::kParkingBrake,
-    HostVar::kCabinOpenToOutside,
-};
-const int32_t kRefreshedHostVariableCount = static_cast<int32_t>(std::size(kRefreshedHostVariables));
-static_assert(std::size(kRefreshedHostVariables) == 39);
-
-const FsuipcReadRequest kFsuipcReadBatch[] = {
-    read_of<1>(0x3365, mirrors.menu_or_dialog_open),
-    read_of<1>(0x115E, mirrors.display_gate_state),
-    read_of<4>(0x02BC, mirrors.indicated_airspeed_x128),
-    read_of<8>(0x35A0, mirrors.fsuipc_in_35a0),
-    read_of<4>(0x02B4, mirrors.fsuipc_in_02b4),
-    read_of<8>(0x30C0, mirrors.gross_weight_lb),
-    read_of<2>(0x3328, mirrors.fsuipc_in_3328),
-    read_of<2>(0x332A, mirrors.fsuipc_in_332a),
-    read_of<4>(0x057C, mirrors.bank_raw),
-    read_of<2>(0x0894, mirrors.fsuipc_in_0894),
-    read_of<2>(0x092C, mirrors.fsuipc_in_092c),
-    read_of<2>(0x0BC4, mirrors.fsuipc_in_0bc4),
-    read_of<2>(0x0BC6, mirrors.fsuipc_in_0bc6),
-    read_of<2>(0x0264, mirrors.fsuipc_in_0264),
-    read_of<2>(0x05DC, mirrors.fsuipc_in_05dc),
-    read_of<1>(0x6D10, mirrors.external_control),
-    read_of<2>(0x3330, mirrors.fsuipc_in_3330),
-    read_of<1>(0x6D11, mirrors.external_command),
-    read_of<1>(0x6D12, mirrors.external_left_brake_command),
-    read_of<1>(0x6D13, mirrors.external_right_brake_command),
-    read_of<2>(0x0BC8, mirrors.parking_brake_word),
-    read_of<1>(0x02FB, mirrors.fsuipc_in_02fb),
-    read_of<2>(0x0B20, mirrors.sound_state_word),
-    read_of<1>(0x8320, mirrors.sound_state_byte),
-    read_of<4>(0x2EE0, mirrors.fd_switch),
-    read_of<8>(0x2EE8, mirrors.fsuipc_in_2ee8),
-    read_of<8>(0x2EF0, mirrors.fsuipc_in_2ef0),
-    read_of<2>(0x3300, mirrors.fsuipc_in_3300),
-    read_of<4>(0x07C4, mirrors.fsuipc_in_07c4),
-    read_of<4>(0x0800, mirrors.fsuipc_in_0800),
-    read_of<4>(0x07FC, mirrors.fsuipc_in_07fc),
-    read_of<4>(0x2AAC, mirrors.fsuipc_in_2aac),
-    read_of<1>(0x0C49, mirrors.fsuipc_in_0c49),
-    read_of<4>(0x0578, mirrors.fsuipc_in_0578),
-    read_of<2>(0x0842, mirrors.vertical_speed_raw),
-    read_of<2>(0x0BC0, mirrors.fsuipc_in_0bc0),
-};
-const int32_t kFsuipcReadBatchSize = sizeof(kFsuipcReadBatch) / sizeof(kFsuipcReadBatch[0]);
 
 // The streams are created once the start-up panel sequence has ended.
 void sound_streams_pass() {
