@@ -248,10 +248,14 @@ uint32_t mouse_event_word(const Run& r, size_t i, const char* usage) {
 
 std::string mask_text(uint32_t mask) {
     std::string s;
+    auto add = [&s](const char* name) {
+        if (!s.empty()) s.push_back(',');
+        s.append(name);
+    };
     for (const MouseEventName& m : kMouseEvents) {
-        if ((mask & m.event) != 0) s += (s.empty() ? "" : ",") + std::string(m.name);
+        if ((mask & m.event) != 0) add(m.name);
     }
-    if ((mask & gauge::kMouseRepeat) != 0) s += (s.empty() ? "" : ",") + std::string("repeat");
+    if ((mask & gauge::kMouseRepeat) != 0) add("repeat");
     return s.empty() ? "none" : s;
 }
 
@@ -513,7 +517,10 @@ bool presence(Run& r, const Target& t, std::string* seen) {
                 *seen = "key " + std::to_string(t.id) + " not sent";
             } else {
                 *seen = "key " + std::to_string(t.id) + " sent with";
-                for (uint32_t v : values) *seen += " " + std::to_string(static_cast<int32_t>(v));
+                for (uint32_t v : values) {
+                    seen->push_back(' ');
+                    seen->append(std::to_string(static_cast<int32_t>(v)));
+                }
             }
             return found;
         }

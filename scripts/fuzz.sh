@@ -24,7 +24,7 @@ bash scripts/setup-deps.sh fuzz
 
 build=build/fuzz
 cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DDECK_FUZZ=ON -DDECK_SANITIZE=ON -DDECK_BENCH=OFF >/dev/null
+    -DDECK_FUZZ=ON -DDECK_SANITIZE=ON -DDECK_BENCH=OFF -DDECK_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j8 --target fuzz_targets -- --no-print-directory 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
 test "${PIPESTATUS[0]}" -eq 0
 

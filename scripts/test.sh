@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything in both flavours (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs the whole test suite in each, then every fuzz target briefly, then the Windows build
-# and its tests under Wine.
+# Builds everything in three flavours (plain, with AddressSanitizer + UndefinedBehaviorSanitizer,
+# and Release at -O3, where warnings of the optimiser show), warnings being errors, and runs the
+# whole test suite in each, then every fuzz target briefly, then the Windows build and its tests
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-deps.sh
-for preset in default asan; do
+for preset in default asan release; do
     echo "== $preset build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -- --no-print-directory 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true

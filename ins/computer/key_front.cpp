@@ -1,6 +1,7 @@
 // The key front and the latitude and longitude writers of the numeric displays.
 #include "ins/computer/key_front.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -31,6 +32,10 @@ void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_
         m = static_cast<int32_t>(minutes);
         t = static_cast<int32_t>((minutes - m) * 10.0);
     }
+    // Each figure within its digits, so that the text always fits the display's characters.
+    d = std::clamp(d, 0, max_degrees);
+    m = std::clamp(m, 0, 59);
+    t = std::clamp(t, 0, 9);
     std::snprintf(record.Text, sizeof record.Text, format, d, m, t);
     for (uint32_t& c : record.ChangeCount) ++c;
 }
