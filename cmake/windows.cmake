@@ -17,18 +17,47 @@ target_link_libraries(platform PUBLIC dinput dxguid)
 add_subdirectory(aircraft)
 add_subdirectory(ins)
 
-# The DLLs carry the gauge pictures as bitmap resources under their numbers when a native build has
-# drawn them (its resources folder, e.g. build/default/resources).
-set(DECK_PICTURES_DIR "" CACHE PATH "A native build's resources folder whose pictures the DLLs carry")
-if(DECK_PICTURES_DIR)
-    enable_language(RC)
-    foreach(module jetpanel inscx ins)
-        if(NOT EXISTS ${DECK_PICTURES_DIR}/${module}/pictures.rc)
-            message(FATAL_ERROR "no pictures of ${module} in ${DECK_PICTURES_DIR}: build the native pictures first")
-        endif()
-        target_sources(${module} PRIVATE ${DECK_PICTURES_DIR}/${module}/pictures.rc)
-    endforeach()
+# A tool that runs on the build machine: the picture generator, built natively (with the native
+# modules whose tables it reads) in native-tools/ as part of this build.
+include(ExternalProject)
+set(DECK_NATIVE_TOOLS_DIR ${CMAKE_BINARY_DIR}/native-tools)
+set(DECK_PICTURES_DIR ${DECK_NATIVE_TOOLS_DIR}/resources)
+set(native_outputs "")
+foreach(module jetpanel inscx ins)
+    list(APPEND native_outputs ${DECK_PICTURES_DIR}/${module}/index.txt ${DECK_PICTURES_DIR}/${module}/pictures.rc)
+endforeach()
+if(CMAKE_GENERATOR MATCHES "Make")
+    set(native_build $(MAKE) pictures)  # shares this build's job slots
+else()
+    set(native_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target pictures)
 endif()
+ExternalProject_Add(native_tools
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${DECK_NATIVE_TOOLS_DIR}
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DDECK_TESTS=OFF -DDECK_BENCH=OFF
+               -DDECK_WARNINGS_AS_ERRORS=${DECK_WARNINGS_AS_ERRORS}
+    BUILD_COMMAND ${native_build}
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${native_outputs}
+    INSTALL_COMMAND "")
+
+# Each DLL carries its gauge pictures as bitmap resources under their numbers. Its resource script
+# is the generator's, made again (through its depfile) whenever a bitmap it lists changes.
+enable_language(RC)
+foreach(module jetpanel inscx ins)
+    set(script ${CMAKE_BINARY_DIR}/pictures/${module}.rc)
+    add_custom_command(OUTPUT ${script}
+                       COMMAND ${CMAKE_COMMAND} -DIN=${DECK_PICTURES_DIR}/${module}/pictures.rc -DOUT=${script}
+                               -DDEPFILE=${script}.d -P ${CMAKE_SOURCE_DIR}/cmake/resource_script.cmake
+                       DEPENDS ${DECK_PICTURES_DIR}/${module}/pictures.rc ${DECK_PICTURES_DIR}/${module}/index.txt
+                               ${CMAKE_SOURCE_DIR}/cmake/resource_script.cmake
+                       DEPFILE ${script}.d
+                       COMMENT "Resource script of the ${module} pictures" VERBATIM)
+    add_custom_target(${module}_pictures DEPENDS ${script})
+    add_dependencies(${module}_pictures native_tools)
+    add_dependencies(${module} ${module}_pictures)
+    target_sources(${module} PRIVATE ${script})
+endforeach()
 
 if(DECK_TESTS)
     enable_testing()

@@ -24,12 +24,15 @@ if [ ${#need[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
+# The native tool of the cross build (the picture generator) needs the native build's packages.
+bash scripts/setup-deps.sh
+
 # ---------------------------------------------------------------- build
 echo "== win32 build"
-# The DLLs carry the gauge pictures that the native build drew, when it has run (scripts/test.sh).
-pictures=()
-[ -f build/default/resources/jetpanel/pictures.rc ] && pictures=(-DDECK_PICTURES_DIR="$PWD/build/default/resources")
-cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK_WARNINGS_AS_ERRORS=ON "${pictures[@]}" >/dev/null
+# The DLLs carry the gauge pictures that a native build of the picture generator draws within
+# this build (build/win32/native-tools).
+cmake -S . -B build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDECK_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/win32 -j8 -- --no-print-directory 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
 test "${PIPESTATUS[0]}" -eq 0
 
