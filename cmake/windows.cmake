@@ -17,19 +17,20 @@ target_link_libraries(platform PUBLIC dinput dxguid)
 add_subdirectory(aircraft)
 add_subdirectory(ins)
 
-# A tool that runs on the build machine: the picture generator, built natively (with the native
-# modules whose tables it reads) in native-tools/ as part of this build.
+# Tools that run on the build machine: the picture generator and the sample FW.ini writer, built
+# natively (with the native modules whose tables they read) in native-tools/ as part of this build.
 include(ExternalProject)
 set(DECK_NATIVE_TOOLS_DIR ${CMAKE_BINARY_DIR}/native-tools)
 set(DECK_PICTURES_DIR ${DECK_NATIVE_TOOLS_DIR}/resources)
-set(native_outputs "")
+set(DECK_FW_INI_SAMPLE_TOOL ${DECK_NATIVE_TOOLS_DIR}/resources/fw_ini_sample)
+set(native_outputs ${DECK_FW_INI_SAMPLE_TOOL})
 foreach(module jetpanel inscx ins)
     list(APPEND native_outputs ${DECK_PICTURES_DIR}/${module}/index.txt ${DECK_PICTURES_DIR}/${module}/pictures.rc)
 endforeach()
 if(CMAKE_GENERATOR MATCHES "Make")
-    set(native_build $(MAKE) pictures)  # shares this build's job slots
+    set(native_build $(MAKE) pictures fw_ini_sample)  # shares this build's job slots
 else()
-    set(native_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target pictures)
+    set(native_build ${CMAKE_COMMAND} --build <BINARY_DIR> --target pictures fw_ini_sample)
 endif()
 ExternalProject_Add(native_tools
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
@@ -58,6 +59,26 @@ foreach(module jetpanel inscx ins)
     add_dependencies(${module} ${module}_pictures)
     target_sources(${module} PRIVATE ${script})
 endforeach()
+
+# The sample FW.ini, written from the configuration reader's own table.
+set(DECK_FW_INI_SAMPLE ${CMAKE_BINARY_DIR}/sample/FW.ini)
+add_custom_command(OUTPUT ${DECK_FW_INI_SAMPLE}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sample
+                   COMMAND ${DECK_FW_INI_SAMPLE_TOOL} ${DECK_FW_INI_SAMPLE}
+                   DEPENDS ${DECK_FW_INI_SAMPLE_TOOL}
+                   COMMENT "Sample FW.ini" VERBATIM)
+add_custom_target(fw_ini_sample ALL DEPENDS ${DECK_FW_INI_SAMPLE})
+add_dependencies(fw_ini_sample native_tools)
+
+# `cmake --install` lays out the simulator's folder as the modules look for it: the DLLs under
+# gauges/, the sample FW.ini at the top, the INS's data folder ruvo/ (state files and alignment
+# snapshots) and its data-card folder ruvo/Adeu/ (*.AWC, *.ADC).
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+    set(CMAKE_INSTALL_PREFIX ${CMAKE_BINARY_DIR}/sim CACHE PATH "The simulator folder to lay out" FORCE)
+endif()
+install(FILES $<TARGET_FILE:jetpanel> $<TARGET_FILE:inscx> $<TARGET_FILE:ins> DESTINATION gauges)
+install(FILES ${DECK_FW_INI_SAMPLE} DESTINATION .)
+install(DIRECTORY DESTINATION ruvo/Adeu)
 
 if(DECK_TESTS)
     enable_testing()

@@ -24,7 +24,8 @@ if [ ${#need[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
-# The native tool of the cross build (the picture generator) needs the native build's packages.
+# The native tools of the cross build (the picture generator, the sample FW.ini writer) need the
+# native build's packages.
 bash scripts/setup-deps.sh
 
 # ---------------------------------------------------------------- build
@@ -57,6 +58,19 @@ check_module() {
 check_module jetpanel.dll Linkage ImportTable
 check_module inscx.dll Linkage ImportTable DllMain
 check_module ins.dll Linkage ImportTable DllMain
+
+# ---------------------------------------------------------------- install
+# The simulator folder `cmake --install` lays out, as README shows it.
+echo "== install"
+rm -rf build/win32-install
+cmake --install build/win32 --prefix build/win32-install >/dev/null
+want="FW.ini gauges gauges/ins.dll gauges/inscx.dll gauges/jetpanel.dll ruvo ruvo/Adeu"
+got=$(cd build/win32-install && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+if [ "$got" != "$want" ]; then
+    echo "the install lays out: $got (want: $want)" >&2
+    exit 1
+fi
+echo "install: $got"
 
 # ---------------------------------------------------------------- Wine
 export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -63,36 +63,66 @@ struct OptionRow {
     const char* key;
     size_t compared;  // characters of the key a word must begin with
     void (*apply)(float value);
+    double (*initial)();  // the value at load; kCabinTempNotGiven for a value not given
+    const char* range;
+    const char* meaning;
 };
 
+template <float VolumeSettings::*Member>
+double volume_initial() {
+    return VolumeSettings{}.*Member;
+}
+template <int32_t OptionState::*Member>
+double flag_initial() {
+    return OptionState{}.*Member;
+}
+double cabin_temp_initial() {
+    return OptionState{}.initial_cabin_temp;
+}
+double engine_variant_initial() {
+    return OptionState{}.engine_variant;
+}
+
+template <float VolumeSettings::*Member>
+constexpr OptionRow volume_row(const char* key, size_t compared, const char* meaning) {
+    return {key, compared, volume_rule<Member>, volume_initial<Member>, "0 to 5", meaning};
+}
+template <int32_t OptionState::*Member>
+constexpr OptionRow flag_row(const char* key, size_t compared, const char* meaning) {
+    return {key, compared, flag_rule<Member>, flag_initial<Member>, "0 or 1", meaning};
+}
+
 // In match order: the first key a word begins with takes the number.
-const OptionRow kOptionRows[] = {
-    {"MainPanelVolume", 15, volume_rule<&VolumeSettings::main_panel_volume>},
-    {"MainLoopVolume", 14, volume_rule<&VolumeSettings::main_loop_volume>},
-    {"GPWSVolume", 10, volume_rule<&VolumeSettings::gpws_volume>},
-    {"ClickVolume", 11, volume_rule<&VolumeSettings::click_volume>},
-    {"AltCalloutVolume", 16, volume_rule<&VolumeSettings::alt_callout_volume>},
-    {"TrimVolume", 10, volume_rule<&VolumeSettings::trim_volume>},
-    {"TOWarnVolume", 12, volume_rule<&VolumeSettings::to_warn_volume>},
-    {"GearHornVolume", 14, volume_rule<&VolumeSettings::gear_horn_volume>},
-    {"400HzVolume", 11, volume_rule<&VolumeSettings::tone_400hz_volume>},
-    {"CabinChimeVolume", 16, volume_rule<&VolumeSettings::cabin_chime_volume>},
-    {"WiperVolume", 11, volume_rule<&VolumeSettings::wiper_volume>},
-    {"GearHandleVolume", 16, volume_rule<&VolumeSettings::gear_handle_volume>},
-    {"AltAlertVolume", 14, volume_rule<&VolumeSettings::alt_alert_volume>},
-    {"FlapsVolume", 11, volume_rule<&VolumeSettings::flaps_volume>},
-    {"ACVolume", 8, volume_rule<&VolumeSettings::ac_volume>},
-    {"APDiscVolume", 12, volume_rule<&VolumeSettings::ap_disc_volume>},
-    {"No80KnotsCall", 12, flag_rule<&OptionState::no_80_knots_call>},
-    {"NoVSpeedCalls", 13, flag_rule<&OptionState::no_vspeed_calls>},
-    {"InitWithAPU_Elec", 16, flag_rule<&OptionState::init_with_apu_elec>},
-    {"InitWithGPU_Elec", 16, flag_rule<&OptionState::init_with_gpu_elec>},
-    {"InitWithEngShutdown", 19, flag_rule<&OptionState::init_with_eng_shutdown>},
-    {"InitialCabinTemp", 16, cabin_temp_rule},
-    {"EngVariant", 10, engine_variant_rule},
-    {"FuelMetric", 10, flag_rule<&OptionState::fuel_metric>},
-    {"Millibars", 9, flag_rule<&OptionState::millibars>},
-    {"ISGEquipped", 11, flag_rule<&OptionState::isg_equipped>},
+constexpr OptionRow kOptionRows[] = {
+    volume_row<&VolumeSettings::main_panel_volume>("MainPanelVolume", 15, "panel sounds and callouts"),
+    volume_row<&VolumeSettings::main_loop_volume>("MainLoopVolume", 14, "systems sounds"),
+    volume_row<&VolumeSettings::gpws_volume>("GPWSVolume", 10, "ground proximity warnings"),
+    volume_row<&VolumeSettings::click_volume>("ClickVolume", 11, "switch and knob clicks"),
+    volume_row<&VolumeSettings::alt_callout_volume>("AltCalloutVolume", 16, "altitude callouts"),
+    volume_row<&VolumeSettings::trim_volume>("TrimVolume", 10, "stabiliser trim"),
+    volume_row<&VolumeSettings::to_warn_volume>("TOWarnVolume", 12, "takeoff warning"),
+    volume_row<&VolumeSettings::gear_horn_volume>("GearHornVolume", 14, "landing gear horn"),
+    volume_row<&VolumeSettings::tone_400hz_volume>("400HzVolume", 11, "400 Hz tone"),
+    volume_row<&VolumeSettings::cabin_chime_volume>("CabinChimeVolume", 16, "cabin chimes"),
+    volume_row<&VolumeSettings::wiper_volume>("WiperVolume", 11, "windshield wipers"),
+    volume_row<&VolumeSettings::gear_handle_volume>("GearHandleVolume", 16, "gear handle"),
+    volume_row<&VolumeSettings::alt_alert_volume>("AltAlertVolume", 14, "altitude alert"),
+    volume_row<&VolumeSettings::flaps_volume>("FlapsVolume", 11, "flaps"),
+    volume_row<&VolumeSettings::ac_volume>("ACVolume", 8, "air conditioning"),
+    volume_row<&VolumeSettings::ap_disc_volume>("APDiscVolume", 12, "autopilot disconnect"),
+    flag_row<&OptionState::no_80_knots_call>("No80KnotsCall", 12, "1: no 80 knots callout"),
+    flag_row<&OptionState::no_vspeed_calls>("NoVSpeedCalls", 13, "1: no V-speed callouts"),
+    flag_row<&OptionState::init_with_apu_elec>("InitWithAPU_Elec", 16, "1: start on APU power"),
+    flag_row<&OptionState::init_with_gpu_elec>("InitWithGPU_Elec", 16, "1: start on ground power"),
+    flag_row<&OptionState::init_with_eng_shutdown>("InitWithEngShutdown", 19,
+                                                   "1: start with the engines shut down"),
+    {"InitialCabinTemp", 16, cabin_temp_rule, cabin_temp_initial, "-20 to 50 degrees C",
+     "cabin temperature at the start; not given: the outside air temperature"},
+    {"EngVariant", 10, engine_variant_rule, engine_variant_initial, "9, 15 or 17",
+     "engines JT8D-9, -15 or -17"},
+    flag_row<&OptionState::fuel_metric>("FuelMetric", 10, "1: fuel in kilograms"),
+    flag_row<&OptionState::millibars>("Millibars", 9, "1: altimeter settings in millibars"),
+    flag_row<&OptionState::isg_equipped>("ISGEquipped", 11, "1: the ISG navigation gauge is fitted"),
 };
 
 bool is_blank(char c) {
@@ -123,6 +153,27 @@ bool apply_option(const char* word, float number) {
         return true;
     }
     return false;
+}
+
+void write_configuration_sample(std::FILE* out) {
+    std::fputs(
+        "# FW.ini, in the simulator's folder: the options of the jetpanel gauges, read\n"
+        "# once when the systems gauge starts. One option a line: its key, blanks, a\n"
+        "# number. Lines without a key (such as these) are ignored; a missing key keeps\n"
+        "# its default. Every key below stands at its default. Words of the aircraft's\n"
+        "# title switch some options on as well: JT8D-9 and JT8D-15 (EngVariant), KGS\n"
+        "# (FuelMetric), -MB (Millibars), ISG (ISGEquipped).\n",
+        out);
+    for (const OptionRow& row : kOptionRows) {
+        std::fprintf(out, "\n# %s: %s\n", row.key, row.range);
+        std::fprintf(out, "# %s\n", row.meaning);
+        const double initial = row.initial();
+        if (initial == kCabinTempNotGiven) {
+            std::fprintf(out, "# %s 20\n", row.key);  // an example, to be uncommented
+        } else {
+            std::fprintf(out, "%s %g\n", row.key, initial);
+        }
+    }
 }
 
 void read_configuration_file(const char* path) {
