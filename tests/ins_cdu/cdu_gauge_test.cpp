@@ -31,7 +31,6 @@ void Collect(gauge::Element* e, std::vector<gauge::Element*>& out) {
 
 // The host's text buffers of one string element, with a fenced tail to catch a write past them.
 struct Buffers {
-    static constexpr size_t kFence = 16;
     char text[32];
     char save[32];
 };

@@ -27,8 +27,6 @@ struct RowCase {
     Face right;
 };
 
-constexpr uint32_t kNoMarks[4] = {0, 0, 0, 0};
-
 class Formatters : public DisplaysTest {
 protected:
     void Run(uint32_t selector, bool hold, const std::vector<RowCase>& cases, uint32_t unit_id = 1) {

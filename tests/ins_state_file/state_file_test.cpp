@@ -11,8 +11,8 @@ namespace {
 
 constexpr size_t kFileBytes = 1528;
 constexpr size_t kLat = 0, kLon = 8, kBrightness = 16, kWpDme = 20, kSelector = 24, kAutoMan = 28;
-constexpr size_t kStations = 32, kElevation = 192, kDefined = 202, kOpTime = 212, kVolts = 216;
-constexpr size_t kSeed1 = 224, kSeed2 = 228, kSeed3 = 232, kNavTime = 236;
+constexpr size_t kStations = 32, kDefined = 202, kOpTime = 212, kVolts = 216;
+constexpr size_t kSeed2 = 228;
 
 using StateFile = FilesTest;
 
