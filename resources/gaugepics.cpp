@@ -207,6 +207,103 @@ void collect(const gauge::Element* e, int depth, std::vector<const gauge::Elemen
     for (const gauge::Element* const* c = e->next; *c != nullptr; ++c) collect(*c, depth + 1, out);
 }
 
+// A text's box on a picture.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+bool overlaps(const Box& a, const Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Every dial numeral drawn: "BITMAP TEXT X0 Y0 X1 Y1" a line (the run writes it to numerals.txt).
+std::ostringstream numeral_report;
+
+struct Placed {
+    Box box;
+    int x = -100000, y = -100000;  // the calibration point it labels
+};
+
+// The box `text` takes at `size`, centred on (cx, cy).
+Box text_box(cairo_t* cr, const std::string& text, double cx, double cy, double size, bool bold) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    return {cx - ext.width / 2, cy - ext.height / 2, cx + ext.width / 2, cy + ext.height / 2};
+}
+
+// The dial of a calibrated needle: a disc, a tick at each calibration point and its numeral. The
+// dial stays inside the gauge: where the ring outside the scale has no room, the disc ends at the
+// gauge's border and ticks and numerals go inside the scale. A numeral that would overlap one
+// already drawn (or the gauge's name) is drawn smaller, and left out when even that overlaps.
+// With `disc_only` only the disc is drawn: every disc of a gauge goes below every dial's marks.
+void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_size, bool disc_only,
+               std::vector<Placed>* placed) {
+    const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
+    const uint32_t count = std::min<uint32_t>(n->table_size, 1000);
+    const double border = 2.0;  // the face's frame
+    const double room =
+        std::min({static_cast<double>(e->x), static_cast<double>(e->y), static_cast<double>(j.width - e->x),
+                  static_cast<double>(j.height - e->y)}) -
+        border;
+    if (room <= 1) return;
+    double radius = 0;
+    for (uint32_t i = 0; i < count; ++i)
+        radius = std::max(radius, std::hypot(n->table[i].x - e->x, n->table[i].y - e->y));
+    const double tick = text_size * 0.8;
+    // Ticks outside the scale where the gauge has room for them, else inside it.
+    const bool ticks_out = radius + tick + 1.5 <= room;
+    const double disc = ticks_out ? std::min(room, radius + text_size * 2.2) : std::min(room, radius + 2);
+    if (disc_only) {
+        rgb(cr, 0x101010);
+        cairo_arc(cr, e->x, e->y, disc, 0, 2 * M_PI);
+        cairo_fill(cr);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        const double a = point_angle(*n, n->table[i]) * M_PI / 180.0;
+        const double r = std::min(std::hypot(n->table[i].x - e->x, n->table[i].y - e->y), disc - 1.5);
+        const double sx = std::sin(a), sy = -std::cos(a);
+        const double t0 = ticks_out ? r : r - tick, t1 = ticks_out ? r + tick : r;
+        rgb(cr, 0xF0F0F0);
+        cairo_set_line_width(cr, 2);
+        cairo_move_to(cr, e->x + sx * t0, e->y + sy * t0);
+        cairo_line_to(cr, e->x + sx * t1, e->y + sy * t1);
+        cairo_stroke(cr);
+        const std::string text = number_text(n->table[i].value);
+        // A point labelled already (by another needle of the dial, or a value at the same place
+        // such as 0 and 360) keeps its one numeral.
+        bool labelled = false;
+        for (const Placed& p : *placed)
+            labelled = labelled || (std::abs(p.x - n->table[i].x) <= 1 && std::abs(p.y - n->table[i].y) <= 1);
+        if (labelled) continue;
+        auto place = [&](double size, double tr) {
+            const double cx = e->x + sx * tr, cy = e->y + sy * tr;
+            const Box box = text_box(cr, text, cx, cy, size, false);
+            bool fits = box.x0 >= border && box.y0 >= border && box.x1 <= j.width - border &&
+                        box.y1 <= j.height - border;
+            for (const Placed& p : *placed) fits = fits && !overlaps(p.box, box);
+            if (!fits) return false;
+            rgb(cr, 0xF0F0F0);
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr, text.c_str(), &ext);
+            cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
+            cairo_show_text(cr, text.c_str());
+            placed->push_back({box, n->table[i].x, n->table[i].y});
+            numeral_report << j.number << ' ' << text << ' ' << box.x0 << ' ' << box.y0 << ' ' << box.x1
+                           << ' ' << box.y1 << '\n';
+            return true;
+        };
+        // Outside the scale beyond its tick, else inside it; smaller when neither has room.
+        for (const double size : {text_size, text_size * 0.85, text_size * 0.7}) {
+            if (ticks_out && place(size, r + tick + size)) break;
+            if (place(size, ticks_out ? r - 1.4 * size : r - tick - 0.9 * size)) break;
+        }
+    }
+}
+
 // The background: the gauge's face with its name, and the dial of each calibrated needle on it.
 void draw_background(cairo_t* cr, const Job& j) {
     rgb(cr, 0x3A3F44);
@@ -218,38 +315,25 @@ void draw_background(cairo_t* cr, const Job& j) {
     std::vector<const gauge::Element*> all;
     collect(j.header->elements, 0, &all);
     const double text_size = std::clamp(j.height / 14.0, 9.0, 14.0);
-    for (const gauge::Element* e : all) {
-        if (e->kind != gauge::ElementKind::Needle) continue;
-        const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
-        if (n->table == nullptr || n->table_size == 0) continue;
-        const uint32_t count = std::min<uint32_t>(n->table_size, 1000);
-        rgb(cr, 0x101010);
-        double radius = 0;
-        for (uint32_t i = 0; i < count; ++i)
-            radius = std::max(radius, std::hypot(n->table[i].x - e->x, n->table[i].y - e->y));
-        cairo_arc(cr, e->x, e->y, radius + text_size * 2.2, 0, 2 * M_PI);
-        cairo_fill(cr);
-        for (uint32_t i = 0; i < count; ++i) {
-            const double a = point_angle(*n, n->table[i]) * M_PI / 180.0;
-            const double r = std::hypot(n->table[i].x - e->x, n->table[i].y - e->y);
-            const double sx = std::sin(a), sy = -std::cos(a);
-            rgb(cr, 0xF0F0F0);
-            cairo_set_line_width(cr, 2);
-            cairo_move_to(cr, e->x + sx * r, e->y + sy * r);
-            cairo_line_to(cr, e->x + sx * (r + text_size * 0.8), e->y + sy * (r + text_size * 0.8));
-            cairo_stroke(cr);
-            // Numerals outside the scale where they fit in the picture, else inside it.
-            double tr = r + text_size * 1.8;
-            const double nx = e->x + sx * tr, ny = e->y + sy * tr;
-            if (nx < text_size * 1.5 || ny < text_size || nx > j.width - text_size * 1.5 ||
-                ny > j.height - text_size)
-                tr = r - text_size * 1.4;
-            legend(cr, number_text(n->table[i].value), e->x + sx * tr, e->y + sy * tr, text_size * 4,
-                   text_size, false);
+    // The name goes on top of everything; the numerals keep clear of it.
+    const std::string name = j.legend.empty() ? j.gauge : j.legend;
+    double name_size = text_size;
+    Box name_box = text_box(cr, name, j.width / 2.0, text_size, name_size, true);
+    while (name_box.x1 - name_box.x0 > j.width - 4 && name_size > 4) {
+        name_size *= 0.9;
+        name_box = text_box(cr, name, j.width / 2.0, text_size, name_size, true);
+    }
+    std::vector<Placed> placed = {{name_box}};
+    for (const bool disc_only : {true, false}) {
+        for (const gauge::Element* e : all) {
+            if (e->kind != gauge::ElementKind::Needle) continue;
+            const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
+            if (n->table == nullptr || n->table_size == 0) continue;
+            draw_dial(cr, j, e, text_size, disc_only, &placed);
         }
     }
     rgb(cr, 0xE8E8E8);
-    legend(cr, j.legend.empty() ? j.gauge : j.legend, j.width / 2.0, text_size, j.width - 4, text_size, true);
+    legend(cr, name, j.width / 2.0, text_size, j.width - 4, text_size, true);
 }
 
 void draw_plate(cairo_t* cr, const Job& j) {
@@ -690,6 +774,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream index(out / "index.txt");
+    std::ofstream numerals(out / "numerals.txt");
+    numerals << "# bitmap numeral x0 y0 x1 y1: the box of each dial numeral drawn\n";
     index << "# number width height kind gauge legend\n";
     for (const auto& [number, j] : m.jobs) {
         if (!write_picture(m, j, out / (std::to_string(number) + ".png"))) {
@@ -700,9 +786,11 @@ int main(int argc, char** argv) {
         index << number << ' ' << j.width << ' ' << j.height << ' ' << kind_name(j.kind) << ' ' << j.gauge
               << ' ' << j.legend << '\n';
     }
+    numerals << numeral_report.str();
+    numerals.close();
     index.close();
     // Font caches go before exit, so that a leak check sees only leaks of ours.
     cairo_debug_reset_static_data();
     FcFini();
-    return index ? 0 : 1;
+    return index && numerals ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -165,6 +166,62 @@ TEST(GaugePictures, TheIndexListsEachPictureWithTheLegendOfItsDescription) {
     EXPECT_NE(text.str().find("1 200 200 background Dial TEST DIAL\n"), std::string::npos) << text.str();
     // The strip: one window plus its travel.
     EXPECT_NE(text.str().find("20 16 200 strip Dial"), std::string::npos) << text.str();
+}
+
+// Every dial of every module (and of the test dial): its numerals' boxes overlap nowhere, each lies
+// inside the picture with the numeral drawn in it, and the face's frame at the gauge's edge is
+// whole, so no dial reaches past the gauge.
+TEST(GaugePictures, DialNumeralsDoNotOverlapAndEveryDialLiesInsideItsGauge) {
+    struct Numeral {
+        std::string text;
+        double x0, y0, x1, y1;
+    };
+    const struct {
+        const char* name;
+        bool has_dials;
+    } modules[] = {{"jetpanel", true}, {"inscx", false}, {"ins", false}, {"pictest", true}};
+    for (const auto& [name, has_dials] : modules) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(DECK_RESOURCE_DIR) + "/" + name + "/numerals.txt");
+        ASSERT_TRUE(in);
+        std::map<uint32_t, std::vector<Numeral>> dials;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream words(line);
+            uint32_t bitmap = 0;
+            Numeral n;
+            ASSERT_TRUE(words >> bitmap >> n.text >> n.x0 >> n.y0 >> n.x1 >> n.y1) << line;
+            dials[bitmap].push_back(n);
+        }
+        for (const auto& [bitmap, numerals] : dials) {
+            SCOPED_TRACE(bitmap);
+            Image img;
+            ASSERT_TRUE(load_png(host::picture_path(name, bitmap), &img));
+            for (int x = 0; x < img.width; ++x) {
+                ASSERT_EQ(img.rgb(x, 0), 0x1C1F22u) << "the frame at the top edge, x " << x;
+                ASSERT_EQ(img.rgb(x, img.height - 1), 0x1C1F22u) << "the frame at the bottom edge, x " << x;
+            }
+            for (int y = 0; y < img.height; ++y) {
+                ASSERT_EQ(img.rgb(0, y), 0x1C1F22u) << "the frame at the left edge, y " << y;
+                ASSERT_EQ(img.rgb(img.width - 1, y), 0x1C1F22u) << "the frame at the right edge, y " << y;
+            }
+            for (size_t i = 0; i < numerals.size(); ++i) {
+                const Numeral& a = numerals[i];
+                EXPECT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 <= img.width && a.y1 <= img.height) << a.text;
+                int bright = 0;
+                for (int y = static_cast<int>(a.y0); y < static_cast<int>(std::ceil(a.y1)); ++y)
+                    for (int x = static_cast<int>(a.x0); x < static_cast<int>(std::ceil(a.x1)); ++x)
+                        bright += (img.rgb(x, y) & 0xFF) > 200 ? 1 : 0;
+                EXPECT_GT(bright, 0) << "numeral " << a.text << " is drawn in its box";
+                for (size_t k = i + 1; k < numerals.size(); ++k) {
+                    const Numeral& b = numerals[k];
+                    EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                        << a.text << " overlaps " << b.text;
+                }
+            }
+        }
+        EXPECT_EQ(!dials.empty(), has_dials);
+    }
 }
 
 TEST(NeedleAngle, InterpolatesBetweenNeighbouringPointsAndClampsOutsideTheTable) {
