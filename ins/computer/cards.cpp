@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "ins/computer/codes.h"
-#include "ins/computer/key_dispatch.h"
+#include "ins/computer/navigation.h"
+#include "ins/computer/navmath.h"
 #include "platform/platform.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ins/computer/controls.h"
 #include "ins/computer/displays.h"
 #include "ins/computer/navigation.h"
+#include "ins/computer/navmath.h"
 #include "ins/computer/position_update.h"
 #include "ins/computer/status.h"
 
@@ -98,18 +99,6 @@ void SetUpCoordinateField(EntryBuffer& buffer, DisplayRecord& display, const cha
     display.LetterSelector = 0;
     ResetBuffer(buffer, text, max_digits, -1);
     ShowEntryText(buffer, display);
-}
-
-// The text's leading decimal digits (0 when there are none); false when they do not fit.
-bool ReadDecimal(const char* text, size_t max_len, uint64_t* n) {
-    uint64_t v = 0;
-    size_t i = 0;
-    for (; i < max_len && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (v > 100000000000ull) return false;
-        v = v * 10 + static_cast<uint64_t>(text[i] - '0');
-    }
-    *n = v;
-    return true;
 }
 
 // A store goes to this unit alone, or with REMOTE lit to every unit whose REMOTE is lit.
@@ -550,38 +539,6 @@ void EntryAppendDigit(EntryBuffer& buffer, uint32_t digit, DisplayRecord& displa
     ShowEntryText(buffer, display);
 }
 
-bool ParseDegMin(const char* text, int32_t limit, double* value) {
-    uint64_t n = 0;
-    if (!ReadDecimal(text, strlen(text), &n)) return false;
-    const int64_t t = static_cast<int64_t>(n % 10);
-    int64_t m = static_cast<int64_t>((n / 10) % 100);
-    int64_t d = static_cast<int64_t>(n / 1000);
-    if (m > 59) {
-        d += 1;
-        m -= 60;
-    }
-    if (d > limit || (d == limit && (m != 0 || t != 0))) return false;
-
-    // The exact value may print back a tenth short (12.5' as 12.4'): step up the 0.0001-degree
-    // grid until it prints back as typed. A tenth of a minute is under 17 steps.
-    const double exact =
-        static_cast<double>(d) + (static_cast<double>(t) * 0.1 + static_cast<double>(m)) / 60.0;
-    double v = exact;
-    for (int step = 0; step < 64; ++step) {
-        const double whole = static_cast<double>(static_cast<int64_t>(v));
-        const double minutes = (v - whole) * 60.0;
-        const int64_t mm = static_cast<int64_t>(minutes);
-        const int64_t tt = static_cast<int64_t>((minutes - static_cast<double>(mm)) * 10.0);
-        if (static_cast<int64_t>(whole) == d && mm == m && tt == t) {
-            *value = v;
-            return true;
-        }
-        v += 0.0001;
-    }
-    *value = exact;
-    return true;
-}
-
 bool ParseLatitudeEntry(InsUnit& unit) {
     return ParseCoordinateEntry(unit.LeftEntry, 90);
 }
@@ -612,13 +569,6 @@ void StoreDmeElevation(InsUnit& unit) {
     if (slot >= kSlots) return;
     const int8_t value = static_cast<int8_t>(unit.LeftEntry.Value);
     ForEachStoreUnit(unit, [&](InsUnit& u) { u.DmeElevation[slot] = value; });
-}
-
-void RefreshLegIfActive(InsUnit& unit, uint32_t slot) {
-    const int32_t s = static_cast<int32_t>(slot);
-    if ((unit.LegFrom != 0 && s == unit.LegFrom) || (unit.LegTo != 0 && s == unit.LegTo)) {
-        SetActiveLeg(unit, kLegNormal);
-    }
 }
 
 void BeginFromToEntry(InsUnit& unit) {

@@ -38,10 +38,6 @@ void EntrySetUp(InsUnit& unit);
 // Shifts one digit in from the right of the buffer's text and shows the text in the display.
 void EntryAppendDigit(EntryBuffer& buffer, uint32_t digit, DisplayRecord& display);
 
-// Degrees, minutes and tenths of a minute typed as digits ("4530 5" as "45305"), `limit` 90 or 180.
-// On success *value is the magnitude in degrees, the smallest value on the 0.0001-degree grid
-// that prints back as the typed figures; on failure *value is not touched.
-bool ParseDegMin(const char* text, int32_t limit, double* value);
 // The left buffer as a latitude (S negative) or the right one as a longitude (W negative),
 // stored in the buffer's value.
 bool ParseLatitudeEntry(InsUnit& unit);
@@ -54,8 +50,6 @@ bool ParseElevationEntry(InsUnit& unit);
 void StoreLatitude(InsUnit& unit);
 void StoreLongitude(InsUnit& unit);
 void StoreDmeElevation(InsUnit& unit);
-// Recomputes the active leg when waypoint `slot` is one of its ends.
-void RefreshLegIfActive(InsUnit& unit, uint32_t slot);
 
 // The WAYPOINT CHANGE key opening a FROM-TO entry or a DME-station selection.
 void BeginFromToEntry(InsUnit& unit);

@@ -65,14 +65,18 @@ void NavUpdate(InsUnit& unit) {
 
 }  // namespace
 
-void StartOperatingPeriod(InsUnit& unit) {
-    unit.PowerOnTick = unit.Tick;
-}
-
-void CloseOperatingPeriod(InsUnit& unit) {
-    if (unit.PowerOnTick == 0) return;
-    unit.OperatingTime += unit.Tick - unit.PowerOnTick;
-    unit.PowerOnTick = 0;
+void ShmApplyRequests(InsUnit& unit) {
+    const uint32_t id = unit.UnitId;
+    if (ShmTakeHeadingDriveRequest(id)) ShmSetHeadingDrive(id, ShmGetHeadingDrive(id) ? 0 : 1);
+    if (ShmTakeCoupleRequest(id)) {
+        CoupleToggle(unit);
+        ShmSetCoupled(id, unit.Coupled ? 1 : 0);
+    }
+    if (ShmTakeBatParallelRequest()) {
+        ins_state.BatParallelOn = ins_state.BatParallelOn ? 0 : 1;
+        // Keep the published switch state in step with the toggled flag.
+        ShmSetBatParallel(ins_state.BatParallelOn);
+    }
 }
 
 void InsProcessAttach(void* module_handle) {

@@ -20,8 +20,9 @@ void SystemStop();
 void UnitFrame(InsUnit& unit);
 void UnitUpdate(InsUnit& unit);
 
-void StartOperatingPeriod(InsUnit& unit);
-void CloseOperatingPeriod(InsUnit& unit);
+// The shared block's client requests, taken at every computing update of the unit in this order:
+// heading drive, autopilot coupling (through the couple toggle), battery parallel (block-wide).
+void ShmApplyRequests(InsUnit& unit);
 
 // The display colours SystemStart fills, by Brightness 0..4.
 constexpr uint32_t kDisplayColours[5] = {15480, 23210, 36040, 46335, 0x50D2FF};

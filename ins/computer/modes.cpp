@@ -354,14 +354,6 @@ void AllLightsOff(InsUnit& unit) {
     unit.BatLowLight = 0;
 }
 
-void CloseNavTime(InsUnit& unit) {
-    if (!unit.NavTimePending) return;
-    unit.NavTimePending = 0;
-    // A host clock set back (a new flight loaded) gives no NAV time rather than four billion
-    // seconds, which the state file would keep.
-    unit.ElapsedNavTime = unit.Tick >= unit.NavEntryTick ? unit.Tick - unit.NavEntryTick : 0;
-}
-
 void AlignUpdate(InsUnit& unit) {
     if (unit.StatusNumber < kStatusPositionCheck) {
         if (unit.KnobPosition > static_cast<int32_t>(kModeAlign)) {

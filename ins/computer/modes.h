@@ -17,8 +17,6 @@ void ModeJump(InsUnit& unit, uint32_t target);
 // HOLD, REMOTE, INSERT, WAYPOINT CHANGE, ALERT, BATTERY, battery test, WARN, NAV READY and
 // BAT LOW lights off (ALERT and WARN published).
 void AllLightsOff(InsUnit& unit);
-// Closes the NAV time bookkeeping: ElapsedNavTime from NavEntryTick when pending.
-void CloseNavTime(InsUnit& unit);
 // The ALIGN update of a computing unit.
 void AlignUpdate(InsUnit& unit);
 // The alignment progress of a unit in ALIGN or in NAV whose alignment is not complete.

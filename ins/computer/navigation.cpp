@@ -533,3 +533,10 @@ void StartDmeSelectDelay(InsUnit& unit) {
 void CancelDmeSelectDelay(InsUnit& unit) {
     unit.DmeSelections[2] = 0;
 }
+
+void RefreshLegIfActive(InsUnit& unit, uint32_t slot) {
+    const int32_t s = static_cast<int32_t>(slot);
+    if ((unit.LegFrom != 0 && s == unit.LegFrom) || (unit.LegTo != 0 && s == unit.LegTo)) {
+        SetActiveLeg(unit, kLegNormal);
+    }
+}

@@ -43,3 +43,5 @@ void CancelDmeSelectDelay(InsUnit& unit);
 
 // Back to the load-time values (module load): forgets the acceleration samples.
 void NavigationReset();
+// Recomputes the active leg when waypoint `slot` is one of its ends.
+void RefreshLegIfActive(InsUnit& unit, uint32_t slot);

@@ -2,6 +2,7 @@
 #include "ins/computer/navmath.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace ins {
 
@@ -283,3 +284,46 @@ bool CorrectionStep(LatLon& correction, LatLon target, double rate_deg) {
 }
 
 }  // namespace ins
+
+bool ReadDecimal(const char* text, size_t max_len, uint64_t* n) {
+    uint64_t v = 0;
+    size_t i = 0;
+    for (; i < max_len && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (v > 100000000000ull) return false;
+        v = v * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+    *n = v;
+    return true;
+}
+
+bool ParseDegMin(const char* text, int32_t limit, double* value) {
+    uint64_t n = 0;
+    if (!ReadDecimal(text, strlen(text), &n)) return false;
+    const int64_t t = static_cast<int64_t>(n % 10);
+    int64_t m = static_cast<int64_t>((n / 10) % 100);
+    int64_t d = static_cast<int64_t>(n / 1000);
+    if (m > 59) {
+        d += 1;
+        m -= 60;
+    }
+    if (d > limit || (d == limit && (m != 0 || t != 0))) return false;
+
+    // The exact value may print back a tenth short (12.5' as 12.4'): step up the 0.0001-degree
+    // grid until it prints back as typed. A tenth of a minute is under 17 steps.
+    const double exact =
+        static_cast<double>(d) + (static_cast<double>(t) * 0.1 + static_cast<double>(m)) / 60.0;
+    double v = exact;
+    for (int step = 0; step < 64; ++step) {
+        const double whole = static_cast<double>(static_cast<int64_t>(v));
+        const double minutes = (v - whole) * 60.0;
+        const int64_t mm = static_cast<int64_t>(minutes);
+        const int64_t tt = static_cast<int64_t>((minutes - static_cast<double>(mm)) * 10.0);
+        if (static_cast<int64_t>(whole) == d && mm == m && tt == t) {
+            *value = v;
+            return true;
+        }
+        v += 0.0001;
+    }
+    *value = exact;
+    return true;
+}

@@ -1,6 +1,7 @@
 // Spherical-earth navigation routines of the INS: great circles, wind triangle, leg geometry, triple mix.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // 1 for the inscx build, 0 for the ins build; both come from the same source.
@@ -173,3 +174,13 @@ LatLon MixCorrectionTarget(LatLon mix, LatLon raw);
 bool CorrectionStep(LatLon& correction, LatLon target, double rate_deg);
 
 }  // namespace ins
+
+// Text entry figures as numbers (the key dispatcher and the card reader both take them).
+
+// The text's leading decimal digits, at most max_len of them (0 when there are none); false when
+// they do not fit.
+bool ReadDecimal(const char* text, size_t max_len, uint64_t* n);
+// Degrees, minutes and tenths of a minute typed as digits ("4530 5" as "45305"), `limit` 90 or 180.
+// On success *value is the magnitude in degrees, the smallest value on the 0.0001-degree grid
+// that prints back as the typed figures; on failure *value is not touched.
+bool ParseDegMin(const char* text, int32_t limit, double* value);

@@ -2,7 +2,6 @@
 #include "ins/computer/shared_block.h"
 
 #include "ins/computer/client_callbacks.h"
-#include "ins/computer/controls.h"
 
 ShmWriterState shm_writer;
 
@@ -208,20 +207,6 @@ void ShmUnlock(uint32_t unit_id) {
 
 void ShmReleaseHeldLocks() {
     for (uint32_t id = 1; id <= static_cast<uint32_t>(kUnitCount); ++id) ShmUnlock(id);
-}
-
-void ShmApplyRequests(InsUnit& unit) {
-    const uint32_t id = unit.UnitId;
-    if (ShmTakeHeadingDriveRequest(id)) ShmSetHeadingDrive(id, ShmGetHeadingDrive(id) ? 0 : 1);
-    if (ShmTakeCoupleRequest(id)) {
-        CoupleToggle(unit);
-        ShmSetCoupled(id, unit.Coupled ? 1 : 0);
-    }
-    if (ShmTakeBatParallelRequest()) {
-        ins_state.BatParallelOn = ins_state.BatParallelOn ? 0 : 1;
-        // Keep the published switch state in step with the toggled flag.
-        ShmSetBatParallel(ins_state.BatParallelOn);
-    }
 }
 
 void ShmPublishWindTrack(uint32_t unit_id, const InsUnit& unit) {

@@ -71,7 +71,6 @@ void ShmUnlock(uint32_t unit_id);
 // Frees every lock word this module still holds; for a fault that abandoned a locked section.
 void ShmReleaseHeldLocks();
 
-void ShmApplyRequests(InsUnit& unit);
 void ShmPublishWindTrack(uint32_t unit_id, const InsUnit& unit);
 void ShmPublishCodes(uint32_t unit_id, const InsUnit& unit);
 // The locked steering publication of a unit frame: valid word and the five steering values.

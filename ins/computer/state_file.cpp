@@ -9,7 +9,6 @@
 #include "ins/computer/cards.h"
 #include "ins/computer/codes.h"
 #include "ins/computer/host_bridge.h"
-#include "ins/computer/modes.h"
 #include "ins/computer/sim_inputs.h"
 #include "ins/computer/status.h"
 #include "ins/computer/unit.h"

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "ins/computer/codes.h"
-#include "ins/computer/lifecycle.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/navmath.h"
 #include "ins/computer/position_update.h"

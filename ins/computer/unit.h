@@ -463,3 +463,9 @@ extern InsNativeState ins_native;
 
 // The record of unit 1, 2 or 3; null for any other id.
 InsUnit* UnitById(uint32_t id);
+
+// The operating-time clock: an operating period opens at STANDBY entry and closes at OFF and unload.
+void StartOperatingPeriod(InsUnit& unit);
+void CloseOperatingPeriod(InsUnit& unit);
+// Closes the NAV time bookkeeping: ElapsedNavTime from NavEntryTick when pending.
+void CloseNavTime(InsUnit& unit);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "ins/computer/navmath.h"
 #include "tests/ins_keys/keys_fixture.h"
 
 namespace {
