@@ -34,7 +34,6 @@ struct CardReaderState {
 };
 CardReaderState card_reader;
 
-constexpr uint32_t kRecordedKind = 1;
 constexpr int32_t kLatitudeLimit = 90;
 constexpr int32_t kLongitudeLimit = 180;
 
@@ -66,7 +65,7 @@ void AdeuError(InsUnit& unit, uint32_t code) {
     unit.CardError = 1;
     unit.CardReading = 0;
     if (CardUnitTables* t = TablesOf(unit)) CloseCard(unit, *t);
-    RaiseCode(unit, kRecordedKind, kCardCodeCategory, code);
+    RaiseCode(unit, kCodeRecorded, kCardCodeCategory, code);
 }
 
 void SelectCard(InsUnit& unit, const CardUnitTables& t, size_t index) {
@@ -108,7 +107,7 @@ bool AdeuAppendCard(ScanContext& scan, const char* name) {
         card.Kind = scan.Kind;
         scan.Tables->Cards.push_back(card);
     } catch (const std::bad_alloc&) {
-        RaiseCode(*scan.Unit, kRecordedKind, kCardCodeCategory, kCardCodeMemory);
+        RaiseCode(*scan.Unit, kCodeRecorded, kCardCodeCategory, kCardCodeMemory);
         return false;
     }
     scan.Unit->CardList = 1;
@@ -136,7 +135,7 @@ void AdeuScanFolder(InsUnit& unit, CardUnitTables& t, const char* pattern, const
     const uint32_t error = plat::get_last_error();
     // No matching file is an ordinary empty list; anything else means the folder is unusable.
     if (error != 0 && error != plat::kErrorFileNotFound) {
-        RaiseCode(unit, kRecordedKind, kCardCodeCategory, kCardCodeFolder);
+        RaiseCode(unit, kCodeRecorded, kCardCodeCategory, kCardCodeFolder);
     }
 }
 

@@ -5,25 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ins/computer/codes.h"
 #include "ins/computer/unit.h"
 
 // Card kinds (CardKind).
 enum : uint32_t {
     kCardWaypoints = 1,  // "*.AWC"
     kCardStations = 2,   // "*.ADC"
-};
-
-// Reader codes, raised as recorded codes of category 5; per line n also 10n+6, 10n+7, 10n+8.
-constexpr uint32_t kCardCodeCategory = 5;
-enum : uint32_t {
-    kCardCodeBadNumber = 1,  // column 0 is not 1..9
-    kCardCodeShortLine = 2,
-    kCardCodeFile = 3,    // the card cannot be opened or read
-    kCardCodeFolder = 4,  // the card folder cannot be searched
-    kCardCodeMemory = 5,  // no memory for a list entry
-    kCardCodeLatitude = 6,
-    kCardCodeLongitude = 7,
-    kCardCodeElevation = 8,
 };
 
 constexpr char kCardFolder[] = "./Ruvo/Adeu/";

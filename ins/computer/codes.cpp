@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kBatteryCategory = 3;
-constexpr uint32_t kPositionCategory = 6;
-constexpr uint32_t kFileCategory = 8;
 constexpr uint32_t kMaxCode = 99;
 
 // Two digits and a terminator; codes and categories are 0..99 by the time they get here.
@@ -99,7 +96,7 @@ void RaiseCode(InsUnit& unit, uint32_t kind, uint32_t category, uint32_t code) {
             e.Code = static_cast<uint8_t>(code);
             e.Kind = static_cast<uint8_t>(kind);
             ++row.Count;
-            if (SevereOrActive(kind) && category != kBatteryCategory && category != kPositionCategory &&
+            if (SevereOrActive(kind) && category != kBatterySteerCategory && category != kPositionCategory &&
                 !unit.AlignComplete) {
                 FreezePosition(unit);
             }
@@ -117,7 +114,7 @@ void RaiseCode(InsUnit& unit, uint32_t kind, uint32_t category, uint32_t code) {
     }
 
     unit.ShownCategory = category;
-    if (category != kBatteryCategory) {
+    if (category != kBatterySteerCategory) {
         unit.WarnLight = 1;
         ShmSetWarn(unit.UnitId, 1);
         ClientNotify(unit.UnitId, static_cast<int32_t>(category), static_cast<int32_t>(code),

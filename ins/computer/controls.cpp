@@ -11,33 +11,15 @@
 #include "ins/computer/host_bridge.h"
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/modes.h"
+#include "ins/computer/positions.h"
 #include "ins/computer/shared_block.h"
 #include "ins/computer/state_file.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int32_t kKnobOff = 0;
-constexpr int32_t kKnobStandby = 1;
-constexpr int32_t kKnobAlign = 2;
-constexpr int32_t kKnobNav = 3;
-constexpr int32_t kKnobAttitude = 4;
-
-constexpr uint32_t kLastWpDmeNumber = 9;
-constexpr int32_t kMaxBrightness = 4;
-constexpr uint32_t kLastDataSelector = 7;
-constexpr uint32_t kSelectorWaypoint = 4;
-constexpr uint32_t kSelectorDisTime = 5;
-
-constexpr uint32_t kAuto = 0;
-constexpr uint32_t kMan = 1;
-
 // A coupled unit's steering-offset fault: code 25 of category 3.
-constexpr uint32_t kSteerCategory = 3;
-constexpr uint32_t kSteerOffsetCode = 25;
 // TEST takes WARN off when the only code of category 6 is 56.
-constexpr uint32_t kTestWarnCategory = 6;
-constexpr uint32_t kTestWarnCode = 56;
 
 constexpr uint32_t kHostHeadingBugSet = 66042;
 
@@ -53,9 +35,9 @@ struct KnobMove {
 
 KnobMove KnobMoveFrom(int32_t position, int direction, bool pulled) {
     const bool free_right = position == kKnobOff || position == kKnobAlign;
-    const bool pull_right = position == kKnobStandby || position == kKnobNav;
-    const bool free_left = position == kKnobStandby || position == kKnobNav;
-    const bool pull_left = position == kKnobAlign || position == kKnobAttitude;
+    const bool pull_right = position == kKnobStby || position == kKnobNav;
+    const bool free_left = position == kKnobStby || position == kKnobNav;
+    const bool pull_left = position == kKnobAlign || position == kKnobAtt;
     if (direction == kStepRight) {
         if (free_right) return {true, false};
         if (pull_right && pulled) return {true, true};
@@ -68,8 +50,8 @@ KnobMove KnobMoveFrom(int32_t position, int direction, bool pulled) {
 
 // The steering-offset code goes back to recorded when the coupling ends.
 void RecordSteerOffsetCode(InsUnit& unit) {
-    if (CodeKind(unit, kSteerCategory, kSteerOffsetCode) != 0) {
-        RaiseCode(unit, kCodeRecorded, kSteerCategory, kSteerOffsetCode);
+    if (CodeKind(unit, kBatterySteerCategory, kSteerOffsetCode) != 0) {
+        RaiseCode(unit, kCodeRecorded, kBatterySteerCategory, kSteerOffsetCode);
     }
 }
 
@@ -118,7 +100,7 @@ void ModeKnobTurn(InsUnit& unit, int direction) {
     const KnobMove move = KnobMoveFrom(from, direction, pulled);
     if (!move.turns) return;
 
-    const bool to_off = direction == kStepLeft && from == kKnobStandby;
+    const bool to_off = direction == kStepLeft && from == kKnobStby;
     if (to_off) {
         unit.DelayedKnobTime = 0;
     } else if (direction == kStepLeft && unit.DelayedKnobTime == 0) {
@@ -134,7 +116,7 @@ void ModeKnobTurn(InsUnit& unit, int direction) {
         ModeJump(unit, kModeOff);
     } else if (unit.DelayedKnobTime != 0) {
         return;
-    } else if (unit.KnobPosition == kKnobAttitude) {
+    } else if (unit.KnobPosition == kKnobAtt) {
         ModeJump(unit, kModeAttitude);
     } else {
         ModeStep(unit, direction);
@@ -186,8 +168,8 @@ void DataSelStep(InsUnit& unit, int direction) {
     }
     if (unit.DmeStationEntryArmed) {
         const uint32_t s = unit.DataSelector;
-        if (s != kSelectorWaypoint) unit.DmeElevationEntryArmed = 0;
-        if (s != kSelectorWaypoint && s != kSelectorDisTime) unit.DmeStationEntryArmed = 0;
+        if (s != kSelectorWaypt) unit.DmeElevationEntryArmed = 0;
+        if (s != kSelectorWaypt && s != kSelectorDisTime) unit.DmeStationEntryArmed = 0;
     }
     if (unit.DataSelector != before) SetDisplayMode(unit, kRowOfSelector);
 }
@@ -219,8 +201,8 @@ void TestPress(InsUnit& unit, int value) {
         return;
     }
     ++row.Shown;
-    if (row.Shown == 0 && unit.WarnLight && unit.ShownCategory == kTestWarnCategory && row.Count == 1 &&
-        row.Entries[0].Code == kTestWarnCode) {
+    if (row.Shown == 0 && unit.WarnLight && unit.ShownCategory == kPositionCategory && row.Count == 1 &&
+        row.Entries[0].Code == kCorrectionCode) {
         unit.WarnLight = 0;
         ShmSetWarn(unit.UnitId, 0);
     }
@@ -239,10 +221,10 @@ void KeyChordToggle(InsUnit& unit, uint32_t key) {
 
     const uint32_t s = unit.DataSelector;
     if (chord_a) {
-        if (unit.DmeStationEntryArmed && s == kSelectorWaypoint) unit.DmeElevationEntryArmed = 1;
+        if (unit.DmeStationEntryArmed && s == kSelectorWaypt) unit.DmeElevationEntryArmed = 1;
     } else if (chord_b) {
         if ((unit.OperatingMode == kModeAlign || unit.OperatingMode == kModeNav) &&
-            (s == kSelectorWaypoint || s == kSelectorDisTime) && unit.EntryMode == 0 && !unit.HoldLight) {
+            (s == kSelectorWaypt || s == kSelectorDisTime) && unit.EntryMode == 0 && !unit.HoldLight) {
             unit.DmeStationEntryArmed = 1;
         }
     }
@@ -277,9 +259,9 @@ void SteerApHeading(InsUnit& unit) {
     if (HeadingDriveOn(unit.UnitId)) SendHostKeyEvent(kHostHeadingBugSet, static_cast<uint32_t>(sent));
     ShmSetSteerHeading(unit.UnitId, sent);
     if (unit.SteerOffset != 0) {
-        const CodeRow& row = unit.Codes.Rows[kSteerCategory];
+        const CodeRow& row = unit.Codes.Rows[kBatterySteerCategory];
         const bool already =
             row.Count > 0 && row.Entries[0].Code == kSteerOffsetCode && row.Entries[0].Kind == kCodeActive;
-        if (!already) RaiseCode(unit, kCodeActive, kSteerCategory, kSteerOffsetCode);
+        if (!already) RaiseCode(unit, kCodeActive, kBatterySteerCategory, kSteerOffsetCode);
     }
 }

@@ -11,15 +11,11 @@
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/key_front.h"
 #include "ins/computer/navmath.h"
+#include "ins/computer/positions.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr uint32_t kSelectorWaypt = 4;
-constexpr uint32_t kSelectorDisTime = 5;
-constexpr uint32_t kSelectorCount = 8;
-constexpr int32_t kKnobAlign = 2;
-constexpr int32_t kKnobNav = 3;
 constexpr uint32_t kSlots = 10;
 
 // Below this ground speed the track and the drift mean nothing: heading and 0 stand in.

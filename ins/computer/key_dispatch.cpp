@@ -14,14 +14,6 @@
 
 namespace {
 
-// Data selector positions and knob positions the entry rules look at.
-constexpr uint32_t kSelectorPos = 3;
-constexpr uint32_t kSelectorWaypt = 4;
-constexpr uint32_t kSelectorDsrtkSts = 7;
-constexpr int32_t kKnobStby = 1;
-constexpr int32_t kKnobAlign = 2;
-constexpr int32_t kKnobNav = 3;
-
 constexpr int32_t kLatitudeDigits = 5;
 constexpr int32_t kLongitudeDigits = 6;
 constexpr int32_t kElevationDigits = 2;
@@ -31,8 +23,6 @@ constexpr int32_t kMaxElevation = 15;
 constexpr uint32_t kSlots = 10;
 
 // A late present position: the alignment went on without it.
-constexpr uint32_t kCategoryLatePosition = 2;
-constexpr uint32_t kCodeLatePosition = 63;
 
 enum : uint32_t { kSignNone = 0, kSignNorthEast = 1, kSignSouthWest = 2 };
 
@@ -156,8 +146,8 @@ void StorePresentPosition(InsUnit& unit) {
     unit.PositionEntered = 1;
     unit.PositionEntryTick = unit.Tick;
     if (unit.StatusNumber < 6) {
-        RaiseCode(unit, kCodeActive, kCategoryLatePosition, kCodeLatePosition);
-        FaultLatch(unit, kCategoryLatePosition, kCodeLatePosition);
+        RaiseCode(unit, kCodeActive, kFaultCategory, kPositionFaultCode);
+        FaultLatch(unit, kFaultCategory, kPositionFaultCode);
     } else if (unit.StatusNumber == 6) {
         SetStatusState(unit, kStatusAlign6);
     }

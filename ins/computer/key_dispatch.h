@@ -4,24 +4,8 @@
 
 #include <cstdint>
 
+#include "ins/computer/positions.h"
 #include "ins/computer/unit.h"
-
-// The open entry (EntryMode).
-enum : uint32_t {
-    kEntryNone = 0,
-    kEntryPositionLat = 1,  // present position at alignment
-    kEntryPositionLon = 2,
-    kEntryWaypointLat = 3,
-    kEntryWaypointLon = 4,
-    kEntryDmeLat = 5,
-    kEntryDmeLon = 6,
-    kEntryDmeElevation = 7,
-    kEntryFromTo = 8,
-    kEntryUpdateLat = 9,  // position update, HOLD on in NAV
-    kEntryUpdateLon = 10,
-    kEntryStatusCode = 11,
-    kEntryDmeSelect = 12,
-};
 
 // Runs one key for the unit; `from_keyboard` picks the PC keyboard's N/S keys.
 void CduKeyHandler(InsUnit& unit, uint32_t key, int from_keyboard);

@@ -15,9 +15,6 @@ KbdState kbd_state;
 namespace {
 
 constexpr const char* kMainWindowClass = "FS98MAIN";
-constexpr uint32_t kKeyboardCategory = 8;
-constexpr uint32_t kCodeSetUpFailed = 90;
-constexpr uint32_t kCodeAcquireFailed = 91;
 
 enum class KeyAction : uint8_t {
     kNone,
@@ -115,7 +112,7 @@ void KbdInit() {
     kbd_state = {};
     const plat::WindowHandle window = plat::find_window(kMainWindowClass);
     if (plat::kbd_create(window, kKbdBufferEvents) != plat::kKbdOk) {
-        RaiseCodeAllUnits(kCodeRecorded, kKeyboardCategory, kCodeSetUpFailed);
+        RaiseCodeAllUnits(kCodeRecorded, kFileCategory, kKeyboardSetUpCode);
         return;
     }
     kbd_state.KbdReady = 1;
@@ -131,7 +128,7 @@ int KbdAcquire(uint32_t unit_id) {
     InsUnit* unit = UnitById(unit_id);
     if (unit == nullptr) return 0;
     if (plat::kbd_acquire() != plat::kKbdOk) {
-        RaiseCode(*unit, kCodeRecorded, kKeyboardCategory, kCodeAcquireFailed);
+        RaiseCode(*unit, kCodeRecorded, kFileCategory, kKeyboardAcquireCode);
         return 0;
     }
     kbd_state.KbdUnit = unit_id;

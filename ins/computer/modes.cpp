@@ -44,15 +44,6 @@ constexpr double kUnitsDisagreeNm = 0.84;
 constexpr double kAlignLegChangeMinutes = 4.0;
 
 // Codes of the alignment checks (category, code).
-constexpr uint32_t kMovedAirborneCategory = 2;
-constexpr uint32_t kMovedAirborneCode = 63;
-constexpr uint32_t kMovedOnGroundCategory = 4;
-constexpr uint32_t kMovedOnGroundCode = 57;
-constexpr uint32_t kKeyedPositionCategory = 4;
-constexpr uint32_t kKeyedPositionCode = 45;
-constexpr uint32_t kPositionCompareCategory = 6;
-constexpr uint32_t kStoredPositionCode = 41;
-constexpr uint32_t kUnitsDisagreeCode = 43;
 
 struct ModesState {
     // Per unit the status figure the alignment sequence last acted on.
@@ -457,21 +448,21 @@ int AlignPositionCheck(InsUnit& unit) {
         lat >= -kKeyedLatitudeLimitDeg && lat <= kKeyedLatitudeLimitDeg) {
         return 1;
     }
-    RaiseCode(unit, kCodeActive, kKeyedPositionCategory, kKeyedPositionCode);
-    FaultLatch(unit, kKeyedPositionCategory, kKeyedPositionCode);
+    RaiseCode(unit, kCodeActive, kAlignCheckCategory, kKeyedPositionCode);
+    FaultLatch(unit, kAlignCheckCategory, kKeyedPositionCode);
     return 0;
 }
 
 void AlignMovedCheck(InsUnit& unit) {
     if (!AircraftMoved(unit)) return;
     if (unit.Sim.OnGround == 0) {
-        if (CodeKind(unit, kMovedAirborneCategory, kMovedAirborneCode) == 0) {
-            RaiseCode(unit, kCodeActive, kMovedAirborneCategory, kMovedAirborneCode);
-            FaultLatch(unit, kMovedAirborneCategory, kMovedAirborneCode);
+        if (CodeKind(unit, kFaultCategory, kPositionFaultCode) == 0) {
+            RaiseCode(unit, kCodeActive, kFaultCategory, kPositionFaultCode);
+            FaultLatch(unit, kFaultCategory, kPositionFaultCode);
         }
-    } else if (CodeKind(unit, kMovedOnGroundCategory, kMovedOnGroundCode) == 0) {
-        RaiseCode(unit, kCodeActive, kMovedOnGroundCategory, kMovedOnGroundCode);
-        FaultLatch(unit, kMovedOnGroundCategory, kMovedOnGroundCode);
+    } else if (CodeKind(unit, kAlignCheckCategory, kMovedOnGroundCode) == 0) {
+        RaiseCode(unit, kCodeActive, kAlignCheckCategory, kMovedOnGroundCode);
+        FaultLatch(unit, kAlignCheckCategory, kMovedOnGroundCode);
     }
     unit.AlignComplete = 1;
 }
@@ -497,7 +488,7 @@ void UnitsDisagreeCheck(InsUnit& unit) {
         const InsUnit& u = ins_state.Units[i];
         candidate[i] = &u == &unit || u.OperatingMode == kModeNav ||
                        (u.OperatingMode == kModeAlign && u.StatusNumber < kStatusPositionCheck);
-        kind43[i] = CodeKind(u, kPositionCompareCategory, kUnitsDisagreeCode);
+        kind43[i] = CodeKind(u, kPositionCategory, kUnitsDisagreeCode);
     }
     for (int i = 0; i < kUnitCount; ++i) {
         for (int j = i + 1; j < kUnitCount; ++j) {
@@ -511,9 +502,9 @@ void UnitsDisagreeCheck(InsUnit& unit) {
         if (!candidate[i]) continue;
         InsUnit& u = ins_state.Units[i];
         if (disagree[i] && kind43[i] != kCodeActive) {
-            RaiseCode(u, kCodeActive, kPositionCompareCategory, kUnitsDisagreeCode);
+            RaiseCode(u, kCodeActive, kPositionCategory, kUnitsDisagreeCode);
         } else if (!disagree[i] && kind43[i] == kCodeActive) {
-            SetCodeKind(u, kPositionCompareCategory, kUnitsDisagreeCode, kCodeRecorded);
+            SetCodeKind(u, kPositionCategory, kUnitsDisagreeCode, kCodeRecorded);
         }
     }
 }
@@ -522,7 +513,7 @@ void StoredPositionCheck(InsUnit& unit) {
     double limit_nm = kStoredPositionLimitNm;
     if (unit.ElapsedNavTime > 0) limit_nm += unit.ElapsedNavTime / 3600.0;
     if (ins::GcDistance(Position(unit.StoredPosition), Position(unit.RawPosition)) > limit_nm) {
-        RaiseCode(unit, kCodeRecorded, kPositionCompareCategory, kStoredPositionCode);
+        RaiseCode(unit, kCodeRecorded, kPositionCategory, kStoredPositionCode);
     }
     unit.AlignPosCheckDone = 1;
 }

@@ -199,10 +199,9 @@ void ComputeWindAndAccel(InsUnit& unit) {
     unit.Track = w.track_deg;
     unit.DriftAngle = w.drift_angle_deg;
     if (w.ground_speed_alert) {
-        RaiseCode(unit, ins::kGroundSpeedAlertKind, ins::kGroundSpeedAlertCategory,
-                  ins::kGroundSpeedAlertCode);
+        RaiseCode(unit, kCodeSevere, kFaultCategory, kGroundSpeedAlertCode);
     }
-    if (w.drift_alert) RaiseCode(unit, ins::kDriftAlertKind, ins::kDriftAlertCategory, ins::kDriftAlertCode);
+    if (w.drift_alert) RaiseCode(unit, kCodeActive, kFaultCategory, kDriftAlertCode);
 }
 
 void ComputeLeg(InsUnit& unit) {

@@ -25,14 +25,8 @@ inline constexpr double kMetresToFeet = 3.28084;
 inline constexpr double kKtPerSecToMs2 = 0.51440329218107;
 inline constexpr double kMs2ToMilliG = 101.93679918450562;
 
-// Wind-triangle alerts (raised by the caller through its code table).
-inline constexpr int32_t kDriftAlertKind = 2;
-inline constexpr int32_t kDriftAlertCategory = 2;
-inline constexpr int32_t kDriftAlertCode = 42;
+// Wind-triangle alert limits (the caller raises the alerts through its code table).
 inline constexpr double kDriftAlertLimitDeg = 45.0;
-inline constexpr int32_t kGroundSpeedAlertKind = 3;
-inline constexpr int32_t kGroundSpeedAlertCategory = 2;
-inline constexpr int32_t kGroundSpeedAlertCode = 31;
 inline constexpr double kGroundSpeedAlertLimitKt = 899.0;
 // Only the ins build watches the ground speed.
 inline constexpr bool kGroundSpeedAlertBuilt = INS_BUILD_CX == 0;

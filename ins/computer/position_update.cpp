@@ -13,10 +13,6 @@
 namespace {
 
 constexpr int32_t kVarAltitudeM = 73;
-constexpr uint32_t kCorrectionCode = 56;
-constexpr uint32_t kCorrectionCategory = 6;
-constexpr uint32_t kKindActive = 2;
-constexpr uint32_t kKindCleared = 1;
 constexpr uint32_t kUnitWithoutDme = 3;
 constexpr uint32_t kDmeNavDisplay = 4;
 constexpr double kDmeAgreementNm = 5.0;
@@ -75,11 +71,11 @@ void CheckCorrectionLimit(InsUnit& unit) {
     if (d > CorrectionLimitNm(unit)) {
         // Raised again only while the correction keeps growing.
         if (d > unit.LastCorrCheckDist) {
-            RaiseCode(unit, kKindActive, kCorrectionCategory, kCorrectionCode);
+            RaiseCode(unit, kCodeActive, kPositionCategory, kCorrectionCode);
             unit.LastCorrCheckDist = d;
         }
     } else if (unit.LastCorrCheckDist != 0.0) {
-        SetCodeKind(unit, kCorrectionCategory, kCorrectionCode, kKindCleared);
+        SetCodeKind(unit, kPositionCategory, kCorrectionCode, kCodeRecorded);
         unit.LastCorrCheckDist = 0.0;
     }
 }

@@ -54,10 +54,6 @@ constexpr double kDischargeMidOn = 0.0001;
 constexpr double kDischargeMidOff = 0.00001;
 constexpr double kDischargeLowFactor = 0.00001;
 
-constexpr uint32_t kPowerCategory = 3;
-constexpr uint32_t kOnBatteryCode1 = 22;
-constexpr uint32_t kOnBatteryCode2 = 23;
-
 constexpr double kHeaterBaseC = 75.6;
 constexpr double kHeaterSecondsPerC = 2.4;
 constexpr uint32_t kGroundDebounceTicks = 5;
@@ -237,18 +233,18 @@ void PowerStep(InsUnit& unit) {
     // 2. Lights and codes.
     unit.BatLowLight = 0;
     if (!unit.AcPower) {
-        if (CodeKind(unit, kPowerCategory, kOnBatteryCode2) != kCodeActive) {
-            RaiseCode(unit, kCodeActive, kPowerCategory, kOnBatteryCode1);
-            RaiseCode(unit, kCodeActive, kPowerCategory, kOnBatteryCode2);
+        if (CodeKind(unit, kBatterySteerCategory, kOnBatteryCode2) != kCodeActive) {
+            RaiseCode(unit, kCodeActive, kBatterySteerCategory, kOnBatteryCode1);
+            RaiseCode(unit, kCodeActive, kBatterySteerCategory, kOnBatteryCode2);
         }
         unit.OnBatteryLight = 1;
         if (unit.BatteryVolts >= kBatteryLowMinVolts && unit.BatteryVolts <= kBatteryLowMaxVolts) {
             unit.BatLowLight = 1;
         }
     } else {
-        if (CodeKind(unit, kPowerCategory, kOnBatteryCode2) == kCodeActive) {
-            RaiseCode(unit, kCodeRecorded, kPowerCategory, kOnBatteryCode1);
-            RaiseCode(unit, kCodeRecorded, kPowerCategory, kOnBatteryCode2);
+        if (CodeKind(unit, kBatterySteerCategory, kOnBatteryCode2) == kCodeActive) {
+            RaiseCode(unit, kCodeRecorded, kBatterySteerCategory, kOnBatteryCode1);
+            RaiseCode(unit, kCodeRecorded, kBatterySteerCategory, kOnBatteryCode2);
         }
         unit.OnBatteryLight = 0;
     }

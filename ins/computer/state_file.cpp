@@ -9,6 +9,7 @@
 #include "ins/computer/cards.h"
 #include "ins/computer/codes.h"
 #include "ins/computer/host_bridge.h"
+#include "ins/computer/positions.h"
 #include "ins/computer/sim_inputs.h"
 #include "ins/computer/status.h"
 #include "ins/computer/unit.h"
@@ -23,19 +24,6 @@ namespace {
 
 constexpr char kDefaultStatePath[] = ".\\ruvo\\default.isd";
 constexpr char kDefaultSnapshotPath[] = ".\\ruvo\\default.iss";
-
-constexpr uint32_t kFileCategory = 8;
-constexpr uint32_t kFileCodeKind = 1;
-enum : uint32_t {
-    kCodeNewFileWrite = 80,
-    kCodeStateOpen = 81,
-    kCodeStateShort = 82,
-    kCodeStateWrite = 83,
-    kCodeSnapshotWriteOpen = 84,
-    kCodeSnapshotReadOpen = 85,
-    kCodeSnapshotSize = 86,
-    kCodeSnapshotWrite = 87,
-};
 
 constexpr uint32_t kStateWordDefault = 10;
 constexpr double kNewBatteryVolts = 28.0;
@@ -70,10 +58,6 @@ static_assert(kElapsedNavTimeAt + 4 + 96 == kBlockBytes);
 constexpr int kDmeSlots = 10;
 
 // Ranges of the values the panels and displays use to pick table rows.
-constexpr int32_t kLastBrightness = 4;
-constexpr uint32_t kLastDataSelector = 7;
-constexpr uint32_t kLastWpDmeNumber = 9;
-constexpr uint32_t kLastAutoMan = 1;
 
 using StateImage = uint8_t[kStateFileBytes];
 
@@ -107,7 +91,7 @@ uint8_t* Block(StateImage& image, int unit_index) {
 }
 
 void RaiseFileCode(uint32_t code) {
-    RaiseCodeAllUnits(kFileCodeKind, kFileCategory, code);
+    RaiseCodeAllUnits(kCodeRecorded, kFileCategory, code);
 }
 
 // A state-file error: the code, and no save at unload so the file is not overwritten.
@@ -150,13 +134,13 @@ void ApplyBlock(InsUnit& unit, const uint8_t* b) {
     // The selectors pick table rows and picture images: a value out of range takes a new file's
     // value instead.
     const int32_t brightness = GetI32(b + kBrightnessAt);
-    unit.Brightness = brightness >= 0 && brightness <= kLastBrightness ? brightness : 0;
+    unit.Brightness = brightness >= 0 && brightness <= kMaxBrightness ? brightness : 0;
     const uint32_t wp_dme = GetU32(b + kWpDmeNumberAt);
     unit.WpDmeNumber = wp_dme <= kLastWpDmeNumber ? wp_dme : 0;
     const uint32_t selector = GetU32(b + kDataSelectorAt);
     unit.DataSelector = selector <= kLastDataSelector ? selector : 0;
     const uint32_t auto_man = GetU32(b + kAutoManAt);
-    unit.AutoMan = auto_man <= kLastAutoMan ? auto_man : 0;
+    unit.AutoMan = auto_man <= kMan ? auto_man : 0;
 
     for (int s = 0; s < kDmeSlots; ++s) {
         const uint8_t* at = b + kDmeStationsAt + static_cast<size_t>(s) * 16;
@@ -251,8 +235,8 @@ bool UnitValid(const InsUnit& u, uint32_t id) {
     if (u.UnitId != id) return false;
     if (u.KnobPosition < 0 || u.KnobPosition > static_cast<int32_t>(kModeAttitude)) return false;
     if (u.OperatingMode > kModeAttitude) return false;
-    if (u.Brightness < 0 || u.Brightness > kLastBrightness) return false;
-    if (u.DataSelector > kLastDataSelector || u.WpDmeNumber > kLastWpDmeNumber || u.AutoMan > kLastAutoMan)
+    if (u.Brightness < 0 || u.Brightness > kMaxBrightness) return false;
+    if (u.DataSelector > kLastDataSelector || u.WpDmeNumber > kLastWpDmeNumber || u.AutoMan > kMan)
         return false;
     if (u.StatusState >= static_cast<uint32_t>(kStatusStateCount)) return false;
     if (u.ShownCategory >= static_cast<uint32_t>(kCodeCategories)) return false;

@@ -70,14 +70,8 @@ constexpr uint32_t kShutdownAfterTicks = 120;
 constexpr uint32_t kInjectAfterTicks = 3;
 constexpr uint32_t kMoveCheckAfterSeconds = 15;
 
-constexpr uint32_t kNavFailCategory = 1;
-constexpr uint32_t kNavFailCode = 38;
-constexpr uint32_t kFaultCategory = 2;
-constexpr uint32_t kPositionFaultCode = 63;
-constexpr uint32_t kAlignCheckCategory = 4;
-constexpr uint32_t kKeyedPositionCode = 45;
-constexpr uint32_t kMovedOnGroundCode = 57;
-constexpr uint32_t kFaultyUnitCodes[] = {13, 14, 15, 63};
+constexpr uint32_t kFaultyUnitCodes[] = {kFaultyUnitCode1, kFaultyUnitCode2, kFaultyUnitCode3,
+                                         kPositionFaultCode};
 
 // Drift seeding.
 constexpr uint32_t kDirectionRetrySleepMs = 10;

@@ -10,6 +10,7 @@
 #include "ins/computer/displays.h"
 #include "ins/computer/key_front.h"
 #include "ins/computer/keyboard.h"
+#include "ins/computer/positions.h"
 #include "ins/computer/shared_block.h"
 #include "ins/panels/guarded_callbacks.h"
 #include "platform/platform.h"
@@ -25,14 +26,7 @@ namespace {
 
 constexpr int32_t kPowerOn = 1;
 constexpr int32_t kPowerFailed = -1;
-constexpr int32_t kKnobOff = 0;
 constexpr double kWarnMinVolts = 6.0;
-constexpr int32_t kMaxBrightness = 4;
-constexpr uint32_t kLastDataSelector = 7;
-constexpr uint32_t kLastWpDmeNumber = 9;
-constexpr uint32_t kAutoManMan = 1;
-constexpr uint32_t kEntryFromTo = 8;
-constexpr uint32_t kEntryFromToDme = 12;
 constexpr int kLeftWidth = 5;
 constexpr int kRightWidth = 6;
 constexpr int kFromToWidth = 2;
@@ -255,7 +249,7 @@ void DrawFromTo(gauge::StringElement& s, const InsUnit& unit, CduGaugeState& g, 
         return;
     }
     // A FROM-TO entry shows the record being keyed.
-    const bool entry = unit.EntryMode == kEntryFromTo || unit.EntryMode == kEntryFromToDme;
+    const bool entry = unit.EntryMode == kEntryFromTo || unit.EntryMode == kEntryDmeSelect;
     const int32_t choice = entry ? kCduShownB : kCduShownA;
     if (choice != g.FromToShown) {
         drawn = choice == kCduShownB ? -2 : -3;
@@ -397,7 +391,7 @@ double DataSelIconCb(gauge::Element*) {
 template <int Cdu>
 double AutoManIconCb(gauge::Element*) {
     return GuardedIcon([](double& image) {
-        if (CduUnit<Cdu>().AutoMan == kAutoManMan) image = 0;
+        if (CduUnit<Cdu>().AutoMan == kMan) image = 0;
     });
 }
 

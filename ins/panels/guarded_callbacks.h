@@ -50,15 +50,14 @@
 
 #include <cstdint>
 
+#include "ins/computer/codes.h"
 #include "platform/platform.h"
 
 // Image number of an icon that shows nothing.
 constexpr double kNoImage = -1.0;
 
-// The recorded fault: severe code 00 of category 9.
-constexpr uint32_t kCallbackFaultKind = 3;
-constexpr uint32_t kCallbackFaultCategory = 9;
-constexpr uint32_t kCallbackFaultCode = 0;
+// The recorded fault: severe code 00 of category 9 (codes.h).
+constexpr uint32_t kCallbackFaultKind = kCodeSevere;
 
 struct CallbackGuardState {
     // Set while a fault is being recorded, so that a fault inside the recording (or a guarded

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ins/computer/displays.h"
+#include "ins/computer/positions.h"
 #include "ins/computer/unit.h"
 #include "tests/ins/ins_fixture.h"
 
@@ -22,8 +23,6 @@ constexpr uint32_t kWaypt = 4;
 constexpr uint32_t kDisTime = 5;
 constexpr uint32_t kWind = 6;
 constexpr uint32_t kDsrtkSts = 7;
-constexpr int32_t kKnobAlign = 2;
-constexpr int32_t kKnobNav = 3;
 
 // What a CDU draws of a numeric display: the text, the letter and the four marks (upper 1,
 // upper 2, lower 1, lower 2).

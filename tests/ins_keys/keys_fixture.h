@@ -12,6 +12,7 @@
 
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/key_front.h"
+#include "ins/computer/positions.h"
 #include "ins/computer/status.h"
 #include "tests/ins/ins_fixture.h"
 
@@ -32,11 +33,6 @@ constexpr uint32_t kPos = 3;
 constexpr uint32_t kWaypt = 4;
 constexpr uint32_t kDisTime = 5;
 constexpr uint32_t kDsrtkSts = 7;
-constexpr int32_t kKnobOff = 0;
-constexpr int32_t kKnobStby = 1;
-constexpr int32_t kKnobAlign = 2;
-constexpr int32_t kKnobNav = 3;
-constexpr int32_t kKnobAtt = 4;
 
 constexpr uint32_t kTick = 4321;
 

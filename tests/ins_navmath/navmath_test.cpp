@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "ins/computer/codes.h"
+
 namespace {
 
 using ins::LatLon;
@@ -311,9 +313,9 @@ TEST(Wind, DriftAlertAboveFortyFiveDegrees) {
         EXPECT_NEAR(f.drift_angle_deg, c.drift_deg, 1e-9);
         EXPECT_EQ(f.drift_alert, c.alert);
     }
-    EXPECT_EQ(ins::kDriftAlertCode, 42);
-    EXPECT_EQ(ins::kDriftAlertCategory, 2);
-    EXPECT_EQ(ins::kDriftAlertKind, 2);
+    EXPECT_EQ(kDriftAlertCode, 42u);
+    EXPECT_EQ(kFaultCategory, 2u);
+    EXPECT_EQ(kCodeActive, 2u);
 }
 
 TEST(Wind, FaultOffsetNeverGivesNaN) {
@@ -344,9 +346,9 @@ TEST(Wind, GroundSpeedAlertDiffersBetweenBuilds) {
         EXPECT_NEAR(f.ground_speed_kt, c.gs, 1e-9);
         EXPECT_EQ(f.ground_speed_alert, ins_build && c.alert_in_ins);
     }
-    EXPECT_EQ(ins::kGroundSpeedAlertCode, 31);
-    EXPECT_EQ(ins::kGroundSpeedAlertCategory, 2);
-    EXPECT_EQ(ins::kGroundSpeedAlertKind, 3);
+    EXPECT_EQ(kGroundSpeedAlertCode, 31u);
+    EXPECT_EQ(kFaultCategory, 2u);
+    EXPECT_EQ(kCodeSevere, 3u);
 }
 
 // --- Cross-track and along-track ---

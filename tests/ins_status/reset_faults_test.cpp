@@ -4,14 +4,11 @@
 #include <initializer_list>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/positions.h"
 #include "tests/ins_status/status_fixture.h"
 
 namespace status_test {
 namespace {
-
-constexpr int32_t kKnobOff = 0;
-constexpr int32_t kKnobStandby = 1;
-constexpr int32_t kKnobNav = 3;
 
 class ResetFaults : public StatusTest {
 protected:
@@ -122,7 +119,7 @@ protected:
 };
 
 TEST_F(ResetFaults, TheKnobToOffFromStandbyResetsTheUnitButKeepsWhatItCarries) {
-    InsUnit& u = SwitchOn(1, kKnobStandby);
+    InsUnit& u = SwitchOn(1, kKnobStby);
     Second(u);
     FillTheRecord(u);
     u.KnobPosition = kKnobOff;
@@ -140,7 +137,7 @@ TEST_F(ResetFaults, ANavigatingUnitSwitchedOffLosesItsWaypointsButNotItsStations
     ExpectTheReset(u);
     EXPECT_EQ(u.RawPosition[0], 45.01);
     // Switched on again, the unit starts from its stored position and a fresh status.
-    SwitchOn(1, kKnobStandby);
+    SwitchOn(1, kKnobStby);
     Second(u);
     EXPECT_EQ(u.OperatingMode, kModeStandby);
     EXPECT_EQ(u.StatusNumber, 9);
@@ -164,7 +161,7 @@ TEST_F(ResetFaults, WarnAndAlertGoOutAtOff) {
 }
 
 TEST_F(ResetFaults, AFailedUnitStaysFailedThroughTheReset) {
-    InsUnit& u = SwitchOn(1, kKnobStandby);
+    InsUnit& u = SwitchOn(1, kKnobStby);
     u.PowerState = -1;
     u.KnobPosition = kKnobOff;
     ModeStep(u, -1);
@@ -194,7 +191,7 @@ TEST_F(ResetFaults, SwitchingOnSchedulesTheFailuresWhoseDrawMeetsTheirSeed) {
         u.RandomSeed1 = c.seed1;
         u.RandomSeed2 = c.seed2;
         u.RandomSeed3 = c.seed3;
-        SwitchOn(1, kKnobStandby);
+        SwitchOn(1, kKnobStby);
         EXPECT_EQ(u.NavFailTick, c.nav ? HostTick() : 0u);
         EXPECT_EQ(u.SteerOffsetTick, c.steer ? HostTick() : 0u);
         EXPECT_EQ(u.PositionFaultTick, c.position ? HostTick() : 0u);
@@ -220,7 +217,7 @@ TEST_F(ResetFaults, SwitchingOnParkedClearsTheFailureOfTheLastFlight) {
     u.FaultOffset[0] = 2.0;
     u.GroundSpeedOffset = 40.0;
     u.FaultLatched = 1;
-    SwitchOn(1, kKnobStandby);
+    SwitchOn(1, kKnobStby);
     EXPECT_EQ(u.PowerState, 0);
     EXPECT_EQ(u.SteerOffset, 0);
     EXPECT_EQ(u.FaultOffset[0], 0.0);
@@ -234,7 +231,7 @@ TEST_F(ResetFaults, SwitchingOnUnparkedKeepsTheSteeringOffsetButNotTheInjectedFa
     u.FaultOffset[0] = 2.0;
     u.GroundSpeedOffset = 40.0;
     u.FaultyUnitTick = 7000;
-    SwitchOn(1, kKnobStandby);
+    SwitchOn(1, kKnobStby);
     EXPECT_EQ(u.SteerOffset, 5);
     EXPECT_EQ(u.FaultOffset[0], 0.0);
     EXPECT_EQ(u.GroundSpeedOffset, 0.0);

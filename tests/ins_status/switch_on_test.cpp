@@ -4,14 +4,11 @@
 #include <set>
 
 #include "ins/computer/navigation.h"
+#include "ins/computer/positions.h"
 #include "tests/ins_status/status_fixture.h"
 
 namespace status_test {
 namespace {
-
-constexpr int32_t kKnobOff = 0;
-constexpr int32_t kKnobStandby = 1;
-constexpr int32_t kKnobNav = 3;
 
 using SwitchOnDraws = StatusTest;
 
@@ -35,7 +32,7 @@ TEST_F(SwitchOnDraws, AUnitSwitchedOnFromOffDoesNotGetAllItsFailuresAtOnce) {
         u.KnobPosition = kKnobOff;
         ModeJump(u, kModeOff);
         u.RandomSeed1 = u.RandomSeed2 = u.RandomSeed3 = 0;
-        SwitchOn(1, kKnobStandby);
+        SwitchOn(1, kKnobStby);
         EXPECT_EQ(u.OperatingMode, kModeStandby);
         navigation_failures += u.NavFailTick != 0 ? 1 : 0;
         all_three += u.NavFailTick != 0 && u.SteerOffsetTick != 0 && u.PositionFaultTick != 0 ? 1 : 0;
