@@ -6,13 +6,13 @@
 #include "ins/computer/codes.h"
 #include "ins/computer/displays.h"
 #include "ins/computer/host_bridge.h"
+#include "ins/computer/host_vars.h"
 #include "ins/computer/navmath.h"
 #include "ins/computer/shared_block.h"
 #include "ins/computer/status.h"
 
 namespace {
 
-constexpr int32_t kVarAltitudeM = 73;
 constexpr uint32_t kUnitWithoutDme = 3;
 constexpr uint32_t kDmeNavDisplay = 4;
 constexpr double kDmeAgreementNm = 5.0;
@@ -103,8 +103,8 @@ int DmeStationCheck(InsUnit& unit, int which) {
     const double d = ins::GcDistance({unit.PresentPosition[0], unit.PresentPosition[1]},
                                      {unit.DmeStations[s][0], unit.DmeStations[s][1]});
     if (unit.SimDme != -1.0) {
-        const double slant =
-            ins::DmeSlantCorr(ins::UnitAltitudeFt(LookupHostVar(kVarAltitudeM)), unit.DmeElevation[s], d);
+        const double slant = ins::DmeSlantCorr(ins::UnitAltitudeFt(LookupHostVar(kVarAltitudeMetres)),
+                                               unit.DmeElevation[s], d);
         return std::fabs(d - (unit.SimDme - slant)) < kDmeAgreementNm ? 1 : -1;
     }
     return d > kDmeRangeNm ? -1 : 0;

@@ -8,32 +8,11 @@
 
 #include "ins/computer/codes.h"
 #include "ins/computer/host_bridge.h"
+#include "ins/computer/host_vars.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/status.h"
 
 namespace {
-
-// Host variable tokens.
-enum : int32_t {
-    kVarTick = 604,
-    kVarWindDirection = 344,
-    kVarWindSpeed = 343,
-    kVarOat = 341,
-    kVarMagVar = 82,
-    kVarLatitude = 71,
-    kVarLongitude = 72,
-    kVarPublished81 = 81,
-    kVarTrueHeading = 86,
-    kVarGroundSpeed = 551,
-    kVarMach = 64,
-    kVarOnGround = 60,
-    kVarApHeadingBug = 107,
-    kVarDme1 = 31,
-    kVarDme2 = 35,
-    kVarEngineCount = 267,
-    kVarParkingBrake = 323,
-};
-constexpr int32_t kVarEngineRunning[4] = {566, 576, 586, 596};
 
 constexpr double kLatitudeScale = 8.998425275459816e-6;
 constexpr double kLongitudeScale = 1.278976924368144e-12;
@@ -145,36 +124,36 @@ void SimInputsReset() {
 }
 
 void ReadTick(InsUnit& unit) {
-    const double t = Trunc(LookupHostVar(kVarTick));
+    const double t = Trunc(LookupHostVar(kVarTickSeconds));
     const uint32_t tick = t >= 0.0 && t <= 4294967295.0 ? static_cast<uint32_t>(t) : 0;
     unit.Tick = tick == 0 ? 1 : tick;
 }
 
 void ReadSimState(InsUnit& unit) {
     SimState& sim = unit.Sim;
-    sim.WindDirection = LookupHostVar(kVarWindDirection);
-    sim.WindSpeed = LookupHostVar(kVarWindSpeed);
-    sim.Oat = LookupHostVar(kVarOat);
-    double magvar = LookupHostVar(kVarMagVar);
+    sim.WindDirection = LookupHostVar(kVarWindDirectionDegrees);
+    sim.WindSpeed = LookupHostVar(kVarWindSpeedKnots);
+    sim.Oat = LookupHostVar(kVarOutsideAirTempC);
+    double magvar = LookupHostVar(kVarMagVarDegrees);
     if (magvar > 180.0) magvar -= 360.0;
     sim.MagVarCorr = -magvar;
-    sim.Latitude = LookupHostVar(kVarLatitude) * kLatitudeScale;
-    double lon = LookupHostVar(kVarLongitude) * kLongitudeScale;
+    sim.Latitude = LookupHostVar(kVarLatitudeRaw) * kLatitudeScale;
+    double lon = LookupHostVar(kVarLongitudeRaw) * kLongitudeScale;
     if (lon > 180.0) lon -= 360.0;
     sim.Longitude = lon;
     sim.HostVar81 = LookupHostVar(kVarPublished81);
-    sim.TrueHeading = LookupHostVar(kVarTrueHeading);
-    sim.GroundSpeed = LookupHostVar(kVarGroundSpeed) * kMpsToKnots;
-    sim.Mach = LookupHostVar(kVarMach) * kMachRawScale * kMachScale;
+    sim.TrueHeading = LookupHostVar(kVarTrueHeadingDegrees);
+    sim.GroundSpeed = LookupHostVar(kVarGroundSpeedMps) * kMpsToKnots;
+    sim.Mach = LookupHostVar(kVarMachRaw) * kMachRawScale * kMachScale;
     sim.TrueAirspeed = std::sqrt(sim.Oat + 273.15) * sim.Mach * kTasFactor;
     sim.OnGround = static_cast<int32_t>(Trunc(LookupHostVar(kVarOnGround)));
-    sim.ApHeadingBug = LookupHostVar(kVarApHeadingBug);
+    sim.ApHeadingBug = LookupHostVar(kVarApHeadingBugDegrees);
     switch (unit.UnitId) {
         case 1:
-            unit.SimDme = LookupHostVar(kVarDme1);
+            unit.SimDme = LookupHostVar(kVarDme1Nm);
             break;
         case 2:
-            unit.SimDme = LookupHostVar(kVarDme2);
+            unit.SimDme = LookupHostVar(kVarDme2Nm);
             break;
         default:
             unit.SimDme = -1.0;  // unit 3 has no DME receiver
@@ -192,7 +171,7 @@ void ReadAcPower(InsUnit& unit) {
         return;
     }
     const bool on_ground = Trunc(LookupHostVar(kVarOnGround)) != 0.0;
-    const double ground_speed_kt = LookupHostVar(kVarGroundSpeed) * kMpsToKnots;
+    const double ground_speed_kt = LookupHostVar(kVarGroundSpeedMps) * kMpsToKnots;
     if (on_ground && ground_speed_kt <= kGroundPowerMaxKt) {
         unit.AcPower = 1;
         unit.GroundPower = 1;
@@ -200,7 +179,7 @@ void ReadAcPower(InsUnit& unit) {
 }
 
 int IsParked(const InsUnit& unit) {
-    return unit.Sim.OnGround != 0 && LookupHostVar(kVarParkingBrake) > kParkedBrakeAbove &&
+    return unit.Sim.OnGround != 0 && LookupHostVar(kVarParkingBrakeRaw) > kParkedBrakeAbove &&
                    unit.Sim.GroundSpeed == 0.0
                ? 1
                : 0;

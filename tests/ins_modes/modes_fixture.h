@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/host_vars.h"
 #include "ins/computer/lifecycle.h"
 #include "ins/computer/modes.h"
 #include "ins/computer/status.h"
@@ -18,14 +19,6 @@ namespace modes_test {
 using namespace ins_test;
 
 // Host variable tokens and the scales the unit reads them with.
-constexpr int32_t kVarTick = 604;
-constexpr int32_t kVarOat = 341;
-constexpr int32_t kVarLatitude = 71;
-constexpr int32_t kVarLongitude = 72;
-constexpr int32_t kVarOnGround = 60;
-constexpr int32_t kVarGroundSpeed = 551;
-constexpr int32_t kVarEngineCount = 267;
-constexpr int32_t kVarEngine1 = 566;
 constexpr double kLatitudeScale = 8.998425275459816e-6;
 constexpr double kLongitudeScale = 1.278976924368144e-12;
 
@@ -42,10 +35,10 @@ protected:
         ModesReset();
         auto& vars = fake_host::state().vars;
         vars[kVarEngineCount] = 2;
-        vars[kVarEngine1] = 1;  // AC power from the engine's generator
-        vars[kVarOat] = 15.0;
+        vars[kVarEngineRunning[0]] = 1;  // AC power from the engine's generator
+        vars[kVarOutsideAirTempC] = 15.0;
         vars[kVarOnGround] = 1;
-        vars[kVarGroundSpeed] = 0.0;
+        vars[kVarGroundSpeedMps] = 0.0;
         SetTick(kStartTick);
         SetHostPosition(kHomeLat, kHomeLon);
         // Where the state file left the units: here, at the last shut-down.
@@ -58,13 +51,13 @@ protected:
         }
     }
 
-    static void SetTick(uint32_t tick) { fake_host::state().vars[kVarTick] = tick; }
-    static uint32_t HostTick() { return static_cast<uint32_t>(fake_host::state().vars[kVarTick]); }
+    static void SetTick(uint32_t tick) { fake_host::state().vars[kVarTickSeconds] = tick; }
+    static uint32_t HostTick() { return static_cast<uint32_t>(fake_host::state().vars[kVarTickSeconds]); }
 
     static void SetHostPosition(double lat, double lon) {
         auto& vars = fake_host::state().vars;
-        vars[kVarLatitude] = lat / kLatitudeScale;
-        vars[kVarLongitude] = (lon < 0.0 ? lon + 360.0 : lon) / kLongitudeScale;
+        vars[kVarLatitudeRaw] = lat / kLatitudeScale;
+        vars[kVarLongitudeRaw] = (lon < 0.0 ? lon + 360.0 : lon) / kLongitudeScale;
     }
     static void SetOnGround(bool on_ground) { fake_host::state().vars[kVarOnGround] = on_ground ? 1 : 0; }
 

@@ -13,6 +13,7 @@
 #include "host/gauge.h"
 #include "host/host.h"
 #include "ins/computer/host_bridge.h"
+#include "ins/computer/host_vars.h"
 #include "ins/computer/lifecycle.h"
 #include "ins/computer/navigation.h"
 #include "ins/computer/shared_block.h"
@@ -30,19 +31,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kRad = kPi / 180.0;
 
 // Host variable tokens and their units.
-constexpr int32_t kVarLat = 71;
-constexpr int32_t kVarLon = 72;
-constexpr int32_t kVarHeading = 86;
-constexpr int32_t kVarGroundSpeedMs = 551;
-constexpr int32_t kVarMach = 64;
-constexpr int32_t kVarOat = 341;
-constexpr int32_t kVarWindSpeed = 343;
-constexpr int32_t kVarWindDir = 344;
-constexpr int32_t kVarMagVar = 82;
-constexpr int32_t kVarOnGround = 60;
-constexpr int32_t kVarEngines = 267;
-constexpr int32_t kVarEngine1 = 566;
-constexpr int32_t kVarApHeadingBug = 107;
 constexpr double kLatDegPerRaw = 8.998425275459816e-6;
 constexpr double kLonDegPerRaw = 1.278976924368144e-12;
 
@@ -166,10 +154,10 @@ public:
         DllMain(nullptr, gauge::kProcessAttach, nullptr);
         NavigationReset();
         // Engine 1 runs (AC power), airborne, standard day, no wind.
-        host::set_var(kVarEngines, 2);
-        host::set_var(kVarEngine1, 1);
+        host::set_var(kVarEngineCount, 2);
+        host::set_var(kVarEngineRunning[0], 1);
         host::set_var(kVarOnGround, 0);
-        host::set_var(kVarOat, 15);
+        host::set_var(kVarOutsideAirTempC, 15);
     }
     void TearDown() override {
         DllMain(nullptr, gauge::kProcessDetach, nullptr);
@@ -178,21 +166,21 @@ public:
     }
 
     static void SetHostPosition(double lat, double lon) {
-        host::set_var(kVarLat, lat / kLatDegPerRaw);
-        host::set_var(kVarLon, (lon < 0 ? lon + 360.0 : lon) / kLonDegPerRaw);
+        host::set_var(kVarLatitudeRaw, lat / kLatDegPerRaw);
+        host::set_var(kVarLongitudeRaw, (lon < 0 ? lon + 360.0 : lon) / kLonDegPerRaw);
     }
-    static double HostLat() { return host::var(kVarLat) * kLatDegPerRaw; }
+    static double HostLat() { return host::var(kVarLatitudeRaw) * kLatDegPerRaw; }
     static double HostLon() {
-        const double lon = host::var(kVarLon) * kLonDegPerRaw;
+        const double lon = host::var(kVarLongitudeRaw) * kLonDegPerRaw;
         return lon > 180 ? lon - 360 : lon;
     }
     // True airspeed for the unit (Mach at 15 degrees C) and the same speed for the host's motion.
     static void SetSpeed(double kt) {
         const double mach = kt / (std::sqrt(15.0 + 273.15) * 38.967854);
-        host::set_var(kVarMach, mach / (3.2 * 1.52587890625e-5));
-        host::set_var(kVarGroundSpeedMs, kt * 1852.0 / 3600.0);
+        host::set_var(kVarMachRaw, mach / (3.2 * 1.52587890625e-5));
+        host::set_var(kVarGroundSpeedMps, kt * 1852.0 / 3600.0);
     }
-    static void SetHeading(double deg) { host::set_var(kVarHeading, deg); }
+    static void SetHeading(double deg) { host::set_var(kVarTrueHeadingDegrees, deg); }
 
     static InsUnit& Unit(uint32_t id) { return *UnitById(id); }
 

@@ -378,14 +378,14 @@ class NavCoupled : public NavTest, public ::testing::WithParamInterface<Coupling
 TEST_P(NavCoupled, SendsTheHeadingWithItsInterceptOffset) {
     const Coupling& c = GetParam();
     InsUnit& u = NavUnit();
-    host::set_var(kVarMagVar, 5.0);  // magnetic variation correction -5
+    host::set_var(kVarMagVarDegrees, 5.0);  // magnetic variation correction -5
     SetWaypoint(u, 1, 0.0, 0.0);
     SetWaypoint(u, 2, 0.0, 2.0);
     const double lat = -c.right_nm / 60.0, lon = 0.5;
     SetHostPosition(lat, lon);
     SetHeading(90.0);
     SetSpeed(c.kt);
-    host::set_var(kVarGroundSpeedMs, 0.0);  // the host holds the aircraft where it is
+    host::set_var(kVarGroundSpeedMps, 0.0);  // the host holds the aircraft where it is
     EnterNav(u, 1, 2);
     u.Coupled = 1;
     host::clear_key_log();
@@ -406,7 +406,7 @@ TEST_P(NavCoupled, SendsTheHeadingWithItsInterceptOffset) {
     if (h < 0) h += 360;
     EXPECT_EQ(LastHeadingEvent(), h);
     EXPECT_EQ(ShmRead<int32_t>(1, kShmSteerHeading), h);
-    EXPECT_EQ(host::var(kVarApHeadingBug), static_cast<double>(h));
+    EXPECT_EQ(host::var(kVarApHeadingBugDegrees), static_cast<double>(h));
 
     // The bug now shows the heading: nothing more is sent while it holds.
     const size_t sent = HeadingEvents();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/host_vars.h"
 #include "ins/computer/state_file.h"
 #include "ins/computer/unit.h"
 #include "platform/standin.h"
@@ -25,7 +26,6 @@ namespace files_test {
 namespace fs = std::filesystem;
 
 constexpr uint32_t kFileCategory = 8;
-constexpr int32_t kVarTick = 604;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -96,7 +96,7 @@ protected:
     }
 
     static InsUnit& Unit(int index) { return ins_state.Units[index]; }
-    static void SetTick(uint32_t tick) { fake_host::state().vars[kVarTick] = tick; }
+    static void SetTick(uint32_t tick) { fake_host::state().vars[kVarTickSeconds] = tick; }
 
     // Whether every unit holds the file code (and no unit holds the other file codes).
     static bool EveryUnitHasOnly(uint32_t code) {

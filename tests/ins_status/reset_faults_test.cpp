@@ -334,14 +334,14 @@ TEST_F(ResetFaults, TaxiingDuringAlignmentIsCheckedForMovementFifteenSecondsLate
         u.KnobPosition = kKnobOff;
         ModeJump(u, kModeOff);
         SetHostPosition(kHomeLat, kHomeLon);
-        fake_host::state().vars[kVarGroundSpeed] = 0.0;
+        fake_host::state().vars[kVarGroundSpeedMps] = 0.0;
         AligningUnit(1, kKnobNav);
         SetHostPosition(kHomeLat + 0.001, kHomeLon);
         Second(u);
         EXPECT_EQ(CodeKind(u, 4, 57), kCodeActive);
         EXPECT_EQ(u.FaultLatched, 1u);
         EXPECT_EQ(u.MoveCheckTime, u.WallClock + 15);
-        fake_host::state().vars[kVarGroundSpeed] = speed_mps;
+        fake_host::state().vars[kVarGroundSpeedMps] = speed_mps;
         for (int s = 0; s < 14; ++s) Second(u);
         EXPECT_EQ(CodeKind(u, 2, 63), 0u);
         Second(u);
