@@ -23,10 +23,6 @@ namespace {
 
 constexpr uint32_t kHostHeadingBugSet = 66042;
 
-void BumpCounters(uint32_t (&counts)[kCduSlots]) {
-    for (uint32_t& c : counts) ++c;
-}
-
 // Whether a turn from `position` in `direction` may go, and whether it takes the pull to do so.
 struct KnobMove {
     bool turns;
@@ -152,9 +148,9 @@ void BrightnessStep(InsUnit& unit, int direction) {
     }
     if (unit.Brightness == before) return;
     // Every CDU redraws in the new colour.
-    BumpCounters(unit.LeftDisplay.ChangeCount);
-    BumpCounters(unit.RightDisplay.ChangeCount);
-    BumpCounters(unit.FromToDisplayA.ChangeCount);
+    BumpChangeCounters(unit.LeftDisplay.ChangeCount);
+    BumpChangeCounters(unit.RightDisplay.ChangeCount);
+    BumpChangeCounters(unit.FromToDisplayA.ChangeCount);
 }
 
 void DataSelStep(InsUnit& unit, int direction) {

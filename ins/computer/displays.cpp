@@ -95,10 +95,6 @@ bool SameShown(const Shown& a, const Shown& b) {
            a.udot2 == b.udot2 && a.ldot1 == b.ldot1 && a.ldot2 == b.ldot2;
 }
 
-void BumpCounters(uint32_t (&counters)[kCduSlots]) {
-    for (uint32_t& c : counters) ++c;
-}
-
 void SetDots(Shown& s, uint32_t udot1, uint32_t udot2, uint32_t ldot1, uint32_t ldot2) {
     s.udot1 = udot1;
     s.udot2 = udot2;
@@ -129,7 +125,7 @@ void Put(InsUnit& unit, DisplayRecord& record, const Shown& s, bool always, int 
     record.UDot2 = s.udot2;
     record.LDot1 = s.ldot1;
     record.LDot2 = s.ldot2;
-    BumpCounters(record.ChangeCount);
+    BumpChangeCounters(record.ChangeCount);
     unit.ShownValues[slot] = value;
 }
 
@@ -480,7 +476,7 @@ void WindShiftLeft(InsUnit& unit, bool) {
     DisplayRecord& r = unit.LeftDisplay;
     std::memcpy(r.Text, s.text, sizeof r.Text);
     r.LetterSelector = s.letter;
-    BumpCounters(r.ChangeCount);
+    BumpChangeCounters(r.ChangeCount);
 }
 
 void HeadwindRight(InsUnit& unit, bool) {
@@ -587,7 +583,7 @@ void EnterTkGs(InsUnit& unit) {
 void EnterAccel(InsUnit& unit) {
     Marks(unit, 0, 0, 0, 0, 0, 0, 0, 0);
     std::memset(unit.LeftDisplay.Text, 0, sizeof unit.LeftDisplay.Text);
-    BumpCounters(unit.LeftDisplay.ChangeCount);
+    BumpChangeCounters(unit.LeftDisplay.ChangeCount);
 }
 void EnterHdgDa(InsUnit& unit) {
     Marks(unit, 1, 0, 1, 0, 1, 0, 0, 0);
@@ -676,7 +672,7 @@ void ShowField(DisplayRecord& display, const EntryBuffer& buffer, uint32_t lette
     display.UDot2 = marks ? 1 : 0;
     display.LDot1 = marks ? 1 : 0;
     display.LDot2 = 0;
-    BumpCounters(display.ChangeCount);
+    BumpChangeCounters(display.ChangeCount);
 }
 
 void BlankField(DisplayRecord& display) {
@@ -796,13 +792,13 @@ void BuildFromToDisplay(InsUnit& unit) {
     if (unit.EntryMode == kEntryFromTo) {
         a.State = kFromToStateEntry;
         SetLegText(b);
-        BumpCounters(b.ChangeCount);
+        BumpChangeCounters(b.ChangeCount);
     } else if (unit.EntryMode == kEntryDmeSelect) {
         // The entry's TO already holds the selected station from its opening; taking it again
         // here would undo a digit typed before this refresh.
         a.State = kFromToStateDmeEntry;
         SetFromToText(b, ' ', DigitOrBlank(b.ToSlot));
-        BumpCounters(b.ChangeCount);
+        BumpChangeCounters(b.ChangeCount);
     } else if (unit.DmeStationEntryArmed && (selector == kSelectorWaypt || selector == kSelectorDisTime)) {
         a.State = kFromToStateDme;
         SetFromToText(a, ' ', DigitOrBlank(unit.UpdateFlag));
@@ -810,7 +806,7 @@ void BuildFromToDisplay(InsUnit& unit) {
             a.DmeFlag = 1;
             blink_changed = true;
         }
-        BumpCounters(a.ChangeCount);
+        BumpChangeCounters(a.ChangeCount);
     } else if (selector != kSelectorWaypt) {
         if (at_nav && a.LegChangeBlink) {
             a.State = kFromToStateLegChange;
@@ -819,7 +815,7 @@ void BuildFromToDisplay(InsUnit& unit) {
             a.ThumbwheelOnLeg = 0;
         }
         SetLegText(a);
-        BumpCounters(a.ChangeCount);
+        BumpChangeCounters(a.ChangeCount);
     } else {
         const int64_t n = unit.WpDmeNumber;
         if (at_nav) {
@@ -833,7 +829,7 @@ void BuildFromToDisplay(InsUnit& unit) {
             a.State = kFromToStateNotNav;
         }
         SetFromToText(a, ' ', DigitOrBlank(n));
-        BumpCounters(a.ChangeCount);
+        BumpChangeCounters(a.ChangeCount);
     }
     if (a.State != was || blink_changed) FromToBlinkUpdate(unit);
 }

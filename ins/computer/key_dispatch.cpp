@@ -48,15 +48,11 @@ uint32_t SignOf(uint32_t key, int from_keyboard) {
     }
 }
 
-void BumpCounters(DisplayRecord& display) {
-    for (uint32_t& c : display.ChangeCount) ++c;
-}
-
 void ShowEntryText(const EntryBuffer& buffer, DisplayRecord& display) {
     const size_t n = strnlen(buffer.Text, sizeof buffer.Text - 1);
     std::memcpy(display.Text, buffer.Text, n);
     display.Text[n] = '\0';
-    BumpCounters(display);
+    BumpChangeCounters(display.ChangeCount);
 }
 
 void ResetBuffer(EntryBuffer& buffer, const char* text, int32_t max_digits, int32_t count) {
@@ -350,7 +346,7 @@ void FromToEntryKey(InsUnit& unit, uint32_t key) {
         std::memcpy(counts, unit.FromToDisplayA.ChangeCount, sizeof counts);
         unit.FromToDisplayA = b;
         std::memcpy(unit.FromToDisplayA.ChangeCount, counts, sizeof counts);
-        for (uint32_t& c : unit.FromToDisplayA.ChangeCount) ++c;
+        BumpChangeCounters(unit.FromToDisplayA.ChangeCount);
         SetActiveLeg(unit, kLegNormal);
     }
 }

@@ -37,7 +37,7 @@ void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_
     m = std::clamp(m, 0, 59);
     t = std::clamp(t, 0, 9);
     std::snprintf(record.Text, sizeof record.Text, format, d, m, t);
-    for (uint32_t& c : record.ChangeCount) ++c;
+    BumpChangeCounters(record.ChangeCount);
 }
 
 }  // namespace

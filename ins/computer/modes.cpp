@@ -67,15 +67,11 @@ void CopyPosition(double (&to)[2], const double (&from)[2]) {
     to[1] = from[1];
 }
 
-void BumpCounters(uint32_t (&counts)[kCduSlots]) {
-    for (uint32_t& c : counts) ++c;
-}
-
 void BlankNumericDisplay(DisplayRecord& display) {
     std::memset(display.Text, 0, sizeof display.Text);
     display.LetterSelector = 0;
     display.UDot1 = display.UDot2 = display.LDot1 = display.LDot2 = 0;
-    BumpCounters(display.ChangeCount);
+    BumpChangeCounters(display.ChangeCount);
 }
 
 // FROM-TO display A with a fixed text and leg, not blinking.
@@ -88,7 +84,7 @@ void SetFromToA(InsUnit& unit, const char* text, int32_t from_wp, int32_t to_wp)
     a.BlinkTime = 0;
     a.BlinkPhase = 0;
     a.LegChangeBlink = 0;
-    BumpCounters(a.ChangeCount);
+    BumpChangeCounters(a.ChangeCount);
     a.FromSlot = from_wp;
     a.ToSlot = to_wp;
 }

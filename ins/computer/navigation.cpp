@@ -122,7 +122,7 @@ void SetAlertLight(InsUnit& unit, uint32_t on) {
 }
 
 void BumpFromToCounters(FromToRecord& record) {
-    for (uint32_t& c : record.ChangeCount) ++c;
+    BumpChangeCounters(record.ChangeCount);
 }
 
 // Both ends of a leg are known: TO entered, FROM entered or the present position.

@@ -317,10 +317,8 @@ void RebaseTimes(InsUnit& unit) {
     unit.CardFile = 0;
 
     // Every CDU draws the loaded displays, whatever it drew last.
-    for (DisplayRecord* d : {&unit.LeftDisplay, &unit.RightDisplay})
-        for (uint32_t& c : d->ChangeCount) ++c;
-    for (FromToRecord* r : {&unit.FromToDisplayA, &unit.FromToDisplayB})
-        for (uint32_t& c : r->ChangeCount) ++c;
+    for (DisplayRecord* d : {&unit.LeftDisplay, &unit.RightDisplay}) BumpChangeCounters(d->ChangeCount);
+    for (FromToRecord* r : {&unit.FromToDisplayA, &unit.FromToDisplayB}) BumpChangeCounters(r->ChangeCount);
 }
 
 void ResetCardFields(InsUnit& unit) {

@@ -128,7 +128,7 @@ void ClearDisplayRecord(DisplayRecord& d) {
     std::memset(d.Text, 0, sizeof d.Text);
     d.LetterSelector = 0;
     d.UDot1 = d.UDot2 = d.LDot1 = d.LDot2 = 0;
-    for (uint32_t& c : d.ChangeCount) ++c;
+    BumpChangeCounters(d.ChangeCount);
 }
 
 void ClearFromToRecord(FromToRecord& r) {
@@ -144,7 +144,7 @@ void ClearFromToRecord(FromToRecord& r) {
     r.FromSlot = -1;
     r.ToSlot = -1;
     r.DigitToggle = 0;
-    for (uint32_t& c : r.ChangeCount) ++c;
+    BumpChangeCounters(r.ChangeCount);
 }
 
 void ClearPair(double (&p)[2]) {

@@ -469,3 +469,8 @@ void StartOperatingPeriod(InsUnit& unit);
 void CloseOperatingPeriod(InsUnit& unit);
 // Closes the NAV time bookkeeping: ElapsedNavTime from NavEntryTick when pending.
 void CloseNavTime(InsUnit& unit);
+
+// Bumps the change counter of every CDU slot of a display record, so each CDU showing it redraws.
+inline void BumpChangeCounters(uint32_t (&counts)[kCduSlots]) {
+    for (uint32_t& c : counts) ++c;
+}

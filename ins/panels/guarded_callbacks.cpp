@@ -28,7 +28,7 @@ void CallbackFaultHandler() {
             CallbackFaultFilter);
     }
     for (InsUnit& unit : ins_state.Units) {
-        for (uint32_t& count : unit.RightDisplay.ChangeCount) ++count;
+        BumpChangeCounters(unit.RightDisplay.ChangeCount);
     }
     ins_state.RunFlag = 0;
 
