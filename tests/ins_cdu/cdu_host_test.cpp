@@ -12,39 +12,9 @@
 
 namespace {
 
-using ins_host::Mode;
+using namespace ins_host;
 
 constexpr uint32_t kTest = 2056;
-
-// Element numbers, depth-first from the background.
-enum : int {
-    kLeft = 1,
-    kLeftN = 2,
-    kLeftS = 3,
-    kLeftUDot1 = 4,
-    kLeftLDot2 = 7,
-    kRight = 8,
-    kRightE = 9,
-    kRightW = 10,
-    kRightUDot1 = 11,
-    kRightLDot2 = 14,
-    kFromTo = 15,
-    kHold = 16,
-    kRemote = 17,
-    kInsert = 18,
-    kAlert = 19,
-    kBattery = 20,
-    kWarn = 21,
-    kWpChg = 22,
-    kThumbDigit = 23,
-    kRibs = 24,
-    kDataSel = 25,
-    kAutoMan = 26,
-    kKeypad = 27,
-    kKbd = 28,
-};
-constexpr int kLit = 4;
-constexpr int kNone = -1;
 
 constexpr char kTestButton[] = "Test & Action/Malfunction Codes Visualization/Clearing";
 constexpr char kBrightDecr[] = "Decrease Lights/Displays Brightness";
@@ -54,35 +24,17 @@ constexpr char kWpDecr[] = "Decrease Current Waypoint Number";
 constexpr char kInsertKey[] = "INSERT Switch/Light";
 constexpr char kHoldKey[] = "HOLD Switch/Light";
 constexpr char kClearKey[] = "CLEAR Key: Clears current input";
-constexpr char kKbdButton[] = "Toggle ON/OFF PC Keyboard Mode";
 
-class CduHost : public ::testing::TestWithParam<const char*> {
+class CduHost : public PanelHost {
 protected:
     void SetUp() override {
-        host::reset();
-        module_ = std::string(GetParam());
-        ASSERT_NO_FATAL_FAILURE(ins_host::LoadWithAcPower(module_));
-        host::set_var(60, 1);  // parked: the present position may be keyed
-        ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
-        msu1_ = Place(2, "MSU1");
-        msu2_ = Place(2, "MSU2");
+        ASSERT_NO_FATAL_FAILURE(PanelHost::SetUp());
         cdu1_ = Place(3, "CDU1");
         cdu11_ = Place(4, "CDU11");
         cdu2_ = Place(5, "CDU2");
-        for (int w = 1; w <= 5; ++w) host::open_window(w);
-        host::frame();
-    }
-    void TearDown() override { host::reset(); }
-
-    int Place(int window, const char* gauge) {
-        const int p = host::place_gauge(window, module_ + "!" + gauge);
-        EXPECT_GE(p, 0) << host::last_error();
-        return p;
+        OpenWindows(5);
     }
     static uint8_t TestByte(uint32_t unit) { return ins_host::Byte(unit, kTest); }
-    static void Click(int placement, const char* tooltip, uint32_t event = gauge::kMouseLeftSingle) {
-        ASSERT_TRUE(host::mouse_tooltip(placement, tooltip, event)) << host::last_error();
-    }
     static void Digit(int placement, uint32_t digit, uint32_t event = gauge::kMouseLeftSingle) {
         Click(placement, ("Numeric Keypad: Digit " + std::to_string(digit)).c_str(), event);
     }
@@ -90,17 +42,8 @@ protected:
         for (const char* d = digits; *d != '\0'; ++d) Digit(placement, static_cast<uint32_t>(*d - '0'));
         host::frame();
     }
-    static std::string Text(int placement, int element) { return host::element_text(placement, element); }
-    static int Image(int placement, int element) { return host::element_image(placement, element); }
     static uint64_t Redraws(int placement, int element) { return host::element_redraws(placement, element); }
-    static void Seconds(double s) { ins_host::Seconds(s); }
-    static void Standby(int msu) { ins_host::Standby(msu); }
-    void AlignUnit1() { ins_host::AlignUnit1(msu1_, cdu1_); }
 
-    std::string module_;
-    int msu1_ = -1;
-    int msu2_ = -1;
-    int cdu1_ = -1;
     int cdu11_ = -1;
     int cdu2_ = -1;
 };

@@ -9,60 +9,22 @@
 #include "host/gauge.h"
 #include "host/host.h"
 #include "platform/standin.h"
+#include "tests/ins_keyboard/scan_codes.h"
 #include "tests/support/ins_host.h"
 
 namespace {
 
-// CDU element numbers, depth-first from the background.
-enum : int {
-    kLeft = 1,
-    kLeftN = 2,
-    kLeftS = 3,
-    kRight = 8,
-    kRightE = 9,
-    kThumbDigit = 23,
-    kKbd = 28,
-};
-constexpr int kNone = -1;
+using namespace ins_host;
+using namespace scan_codes;
 
-constexpr char kKbdButton[] = "Toggle ON/OFF PC Keyboard Mode";
-
-// Scan codes.
-constexpr uint8_t kMain0 = 11;
-constexpr uint8_t kMain1 = 2;
-constexpr uint8_t kMain4 = 5;
-constexpr uint8_t kMain5 = 6;
-constexpr uint8_t kPad6 = 77;
-constexpr uint8_t kPad8 = 72;
-constexpr uint8_t kPadEnter = 156;
-constexpr uint8_t kPageUp = 201;
-constexpr uint8_t kEnd = 207;
-constexpr uint8_t kPadDivide = 181;
-
-class KeyboardHost : public ::testing::TestWithParam<const char*> {
+class KeyboardHost : public PanelHost {
 protected:
     void SetUp() override {
-        host::reset();
-        module_ = std::string(GetParam());
-        ASSERT_NO_FATAL_FAILURE(ins_host::LoadWithAcPower(module_));
-        host::set_var(60, 1);  // parked: the present position may be keyed
-        ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
-        msu1_ = Place(2, "MSU1");
-        msu2_ = Place(2, "MSU2");
+        ASSERT_NO_FATAL_FAILURE(PanelHost::SetUp());
         cdu1_ = Place(3, "CDU1");
         cdu2_ = Place(4, "CDU2");
-        for (int w = 1; w <= 4; ++w) host::open_window(w);
-        host::frame();
+        OpenWindows(4);
     }
-    void TearDown() override { host::reset(); }
-
-    int Place(int window, const char* gauge) {
-        const int p = host::place_gauge(window, module_ + "!" + gauge);
-        EXPECT_GE(p, 0) << host::last_error();
-        return p;
-    }
-    static int32_t Mode(uint32_t unit) { return ins_host::Mode(unit); }
-    static void Click(int placement, const char* tooltip) { ins_host::Click(placement, tooltip); }
     // Key strokes on the PC, then a full rotation of the Config gauge so every unit frame polls.
     static void Type(std::initializer_list<uint8_t> scans) {
         for (uint8_t s : scans) {
@@ -71,16 +33,7 @@ protected:
         }
         host::run_frames(6);
     }
-    static std::string Text(int placement, int element) { return host::element_text(placement, element); }
-    static int Image(int placement, int element) { return host::element_image(placement, element); }
-    static void Seconds(double s) { ins_host::Seconds(s); }
-    static void Standby(int msu) { ins_host::Standby(msu); }
-    void AlignUnit1() { ins_host::AlignUnit1(msu1_, cdu1_); }
 
-    std::string module_;
-    int msu1_ = -1;
-    int msu2_ = -1;
-    int cdu1_ = -1;
     int cdu2_ = -1;
 };
 

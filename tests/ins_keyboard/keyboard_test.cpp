@@ -16,40 +16,16 @@
 #include "ins/computer/lifecycle.h"
 #include "platform/standin.h"
 #include "tests/ins/ins_fixture.h"
+#include "tests/ins_keyboard/scan_codes.h"
+#include "tests/ins_keys/keys_fixture.h"
 
 namespace {
 
 using namespace ins_test;
+using keys_test::kPos;
+using keys_test::kWaypt;
+using namespace scan_codes;
 using plat::standin::keyboard_push;
-
-constexpr uint32_t kCategory = 8;
-constexpr uint32_t kSetUpCode = 90;
-constexpr uint32_t kAcquireCode = 91;
-constexpr uint32_t kPos = 3;
-constexpr uint32_t kWaypt = 4;
-
-// Scan codes.
-constexpr uint8_t kPad8 = 72;
-constexpr uint8_t kPad2 = 80;
-constexpr uint8_t kPad4 = 75;
-constexpr uint8_t kPad6 = 77;
-constexpr uint8_t kMain2 = 3;
-constexpr uint8_t kMain8 = 9;
-constexpr uint8_t kPadPoint = 83;
-constexpr uint8_t kPadEnter = 156;
-constexpr uint8_t kPageUp = 201;
-constexpr uint8_t kInsertKey = 210;
-constexpr uint8_t kHome = 199;
-constexpr uint8_t kPageDown = 209;
-constexpr uint8_t kPadMinus = 74;
-constexpr uint8_t kPadPlus = 78;
-constexpr uint8_t kUp = 200;
-constexpr uint8_t kDown = 208;
-constexpr uint8_t kLeft = 203;
-constexpr uint8_t kRight = 205;
-constexpr uint8_t kEnd = 207;
-constexpr uint8_t kDelete = 211;
-constexpr uint8_t kPadDivide = 181;
 
 // The digit each digit key types: main row 1..9, 0, then the numeric pad 0..9.
 struct DigitKey {
@@ -65,32 +41,22 @@ bool Mapped(uint32_t scan) {
     for (const DigitKey& k : kDigitKeys) {
         if (k.scan == scan) return true;
     }
-    for (uint8_t s : {kPadPoint, kPadEnter, kPageUp, kInsertKey, kHome, kPageDown, kPadMinus, kPadPlus, kUp,
-                      kDown, kLeft, kRight, kEnd, kDelete, kPadDivide}) {
+    for (uint8_t s : {kPadPoint, kPadEnter, kPageUp, kInsertKey, kHome, kPageDown, kPadMinus, kPadPlus,
+                      kArrowUp, kArrowDown, kArrowLeft, kArrowRight, kEnd, kDelete, kPadDivide}) {
         if (s == scan) return true;
     }
     return false;
 }
 
-class KeyboardTest : public InsCoreTest {
+// The key tests' units (aligning on the ground, the data selector at POS), their displays lit.
+class KeyboardTest : public keys_test::KeysTest {
 protected:
     void SetUp() override {
-        InsCoreTest::SetUp();
-        Attach();
-        for (uint32_t id = 1; id <= 3; ++id) Ready(id);
+        KeysTest::SetUp();
+        for (uint32_t id = 1; id <= 3; ++id) Unit(id).Brightness = 2;
     }
-
-    // A unit that takes keys: aligning on the ground, the data selector at POS.
     static InsUnit& Ready(uint32_t id) {
-        InsUnit& u = Unit(id);
-        u.Present = 1;
-        u.UnitActive = 1;
-        u.ComputeActive = 1;
-        u.OperatingMode = kModeAlign;
-        u.KnobPosition = 2;
-        u.DataSelector = kPos;
-        u.Sim.OnGround = 1;
-        u.StatusNumber = 9;
+        InsUnit& u = KeysTest::Ready(id);
         u.Brightness = 2;
         return u;
     }
@@ -110,8 +76,8 @@ protected:
     static void Releases(uint8_t scan, int count) {
         for (int i = 0; i < count; ++i) keyboard_push(scan, false);
     }
-    static uint32_t Kbd90(uint32_t id) { return CodeKind(Unit(id), kCategory, kSetUpCode); }
-    static uint32_t Kbd91(uint32_t id) { return CodeKind(Unit(id), kCategory, kAcquireCode); }
+    static uint32_t Kbd90(uint32_t id) { return CodeKind(Unit(id), kFileCategory, kKeyboardSetUpCode); }
+    static uint32_t Kbd91(uint32_t id) { return CodeKind(Unit(id), kFileCategory, kKeyboardAcquireCode); }
     static std::string LeftText(uint32_t id) { return Unit(id).LeftDisplay.Text; }
 
     // A copy of the three unit records, to show that a key changed nothing.
@@ -192,7 +158,7 @@ TEST_F(KeyboardTest, AFailedAcquireRaisesCode91InThatUnitOnly) {
     plat::standin::keyboard_setup().acquire_result = plat::kKbdErrAcquire;
     EXPECT_EQ(Take(2), 0);
     EXPECT_EQ(Kbd91(2), kCodeRecorded);
-    EXPECT_EQ(Unit(2).ShownCategory, kCategory);
+    EXPECT_EQ(Unit(2).ShownCategory, kFileCategory);
     EXPECT_EQ(Kbd91(1), 0u);
     EXPECT_EQ(Kbd91(3), 0u);
     EXPECT_EQ(kbd_state.KbdUnit, 0u);
@@ -311,17 +277,17 @@ TEST_F(KeyboardTest, TheKeyAndControlKeysActOnTheHolder) {
     KeyboardPoll();
     EXPECT_EQ(u.AutoMan, 0u) << "pad minus is AUTO";
 
-    Strokes({kUp});
+    Strokes({kArrowUp});
     KeyboardPoll();
     EXPECT_EQ(u.Brightness, 3);
-    Strokes({kDown, kDown});
+    Strokes({kArrowDown, kArrowDown});
     KeyboardPoll();
     EXPECT_EQ(u.Brightness, 1);
 
-    Strokes({kRight});
+    Strokes({kArrowRight});
     KeyboardPoll();
     EXPECT_EQ(u.DataSelector, kWaypt);
-    Strokes({kLeft, kLeft});
+    Strokes({kArrowLeft, kArrowLeft});
     KeyboardPoll();
     EXPECT_EQ(u.DataSelector, 2u);
 

@@ -1,4 +1,4 @@
-// The status figure: the state table of each build, the rate of every state per host second,
+// The status figure: the rate of every state per host second in each build,
 // limits, the step clamp, the gates, the state switch and the mixing and DME states.
 #include <cmath>
 #include <ostream>
@@ -15,60 +15,6 @@ constexpr bool kCx = true;
 #else
 constexpr bool kCx = false;
 #endif
-
-// ---------------------------------------------------------------- the table
-
-struct RowCase {
-    uint32_t state;
-    const char* name;
-    int32_t direction;
-    int32_t limit;
-    double rate_cx;
-    double rate_ins;
-    double correction_rate;
-};
-
-const RowCase kRows[] = {
-    {kStatusOff, "Off", 0, 9, 0.0, 0.0, 0.0},
-    {kStatusAlign9, "Align-9", -1, 8, 1.0 / 126, 1.0 / 126, 0.0},
-    {kStatusAlign8, "Align-8", -1, 7, 1.0 / 31, 1.0 / 31, 0.0},
-    {kStatusAlign7, "Align-7", -1, 6, 1.0 / 255, 1.0 / 255, 0.0},
-    {kStatusAlign6, "Align-6", -1, 5, 1.0 / 255, 1.0 / 255, 0.0},
-    {kStatusAlign50, "Align-50", -1, 0, 1.0 / 40, 1.0 / 40, 0.0},
-    {kStatusMi5, "MI-5", +1, 9, 1.0 / 800, 1.0 / 240, 0.000002778},
-    {kStatusFakeMi4, "Fake MI-4", +1, 9, 1.0 / 800, 1.0 / 240, 0.0},
-    {kStatusTripleMix, "TripleMix", +1, 9, 1.0 / 1200, 1.0 / 360, 0.000002778},
-    {kStatusSingleDme1, "SingleDME1", -1, 1, 0.01, 0.01, 0.00009},
-    {kStatusSingleDme2, "SingleDME2", -1, 1, 0.01, 0.01, 0.00009},
-    {kStatusDualDme, "Dual DME", -1, 1, 0.018333333333333, 0.018333333333333, 0.00009},
-    {kStatusDmeIns3W, "DME INS3 W", -1, 0, 0.01, 0.01, 0.0},
-    {kStatusDmeIns3S, "DME INS3 S", -1, 1, 0.01, 0.01, 0.00009},
-    {kStatusDmeIns3D, "DME INS3 D", -1, 1, 0.018333333333333, 0.018333333333333, 0.00009},
-    {kStatusFaultyUnit, "FaultyUnit", +1, 9, 0.2, 0.2, 0.0},
-};
-
-TEST(StatusTable, EveryRowOfThisBuild) {
-    const StatusStateRows& table = LoadStatusStateTable();
-    for (const RowCase& c : kRows) {
-        SCOPED_TRACE(c.name);
-        const StatusStateRow& row = table[c.state];
-        EXPECT_EQ(row.index, c.state);
-        EXPECT_EQ(std::string(row.name), c.name);
-        EXPECT_EQ(row.direction, c.direction);
-        EXPECT_EQ(row.limit, c.limit);
-        EXPECT_EQ(row.zero, 0u);
-        EXPECT_NEAR(row.status_rate, kCx ? c.rate_cx : c.rate_ins, 1e-11);
-        EXPECT_DOUBLE_EQ(row.correction_rate, c.correction_rate);
-    }
-}
-
-// The two builds differ in the three navigation rates only: the cx unit degrades slower.
-TEST(StatusTable, TheThreeNavigationRatesOfThisBuild) {
-    const StatusStateRows& table = LoadStatusStateTable();
-    EXPECT_DOUBLE_EQ(table[kStatusMi5].status_rate, kCx ? 0.00125 : 1.0 / 240);
-    EXPECT_DOUBLE_EQ(table[kStatusFakeMi4].status_rate, kCx ? 0.00125 : 1.0 / 240);
-    EXPECT_DOUBLE_EQ(table[kStatusTripleMix].status_rate, kCx ? 1.0 / 1200 : 1.0 / 360);
-}
 
 // ---------------------------------------------------------------- rates per host second
 

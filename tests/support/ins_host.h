@@ -10,6 +10,7 @@
 
 #include "host/gauge.h"
 #include "host/host.h"
+#include "ins/computer/host_vars.h"
 #include "ins/shared_block_layout.h"
 #include "platform/standin.h"
 
@@ -22,9 +23,9 @@ constexpr uint32_t kMode = 2128;  // the unit's operating mode, 32-bit
 // Loads `module` ("inscx" or "ins") with two engines, the first running, on a standard day.
 inline void LoadWithAcPower(const std::string& module) {
     ASSERT_GE(host::load_module(module), 0) << host::last_error();
-    host::set_var(267, 2);
-    host::set_var(566, 1);
-    host::set_var(341, 15.0);
+    host::set_var(kVarEngineCount, 2);
+    host::set_var(kVarEngineRunning[0], 1);
+    host::set_var(kVarOutsideAirTempC, 15.0);
 }
 
 inline uint8_t* Block() {
@@ -65,5 +66,73 @@ inline void AlignUnit1(int msu1, int cdu1) {
     for (int i = 0; i < 3; ++i) Click(cdu1, kDataSelIncr);
     host::frame();
 }
+
+// CDU element numbers, depth-first from the background.
+enum : int {
+    kLeft = 1,
+    kLeftN = 2,
+    kLeftS = 3,
+    kLeftUDot1 = 4,
+    kLeftLDot2 = 7,
+    kRight = 8,
+    kRightE = 9,
+    kRightW = 10,
+    kRightUDot1 = 11,
+    kRightLDot2 = 14,
+    kFromTo = 15,
+    kHold = 16,
+    kRemote = 17,
+    kInsert = 18,
+    kAlert = 19,
+    kBattery = 20,
+    kWarn = 21,
+    kWpChg = 22,
+    kThumbDigit = 23,
+    kRibs = 24,
+    kDataSel = 25,
+    kAutoMan = 26,
+    kKeypad = 27,
+    kKbd = 28,
+};
+constexpr int kLit = 4;
+constexpr int kNone = -1;
+
+constexpr char kKbdButton[] = "Toggle ON/OFF PC Keyboard Mode";
+
+// A panel of the build named by the test's parameter: the Config gauge on window 1 and both MSUs
+// on window 2, the aircraft parked (the present position may be keyed). The test places its
+// CDUs from window 3 on and then opens the windows.
+class PanelHost : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        host::reset();
+        module_ = std::string(GetParam());
+        ASSERT_NO_FATAL_FAILURE(LoadWithAcPower(module_));
+        host::set_var(kVarOnGround, 1);
+        ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
+        msu1_ = Place(2, "MSU1");
+        msu2_ = Place(2, "MSU2");
+    }
+    void TearDown() override { host::reset(); }
+
+    int Place(int window, const char* gauge) {
+        const int p = host::place_gauge(window, module_ + "!" + gauge);
+        EXPECT_GE(p, 0) << host::last_error();
+        return p;
+    }
+    // Opens windows 1 to `last` and runs one frame.
+    static void OpenWindows(int last) {
+        for (int w = 1; w <= last; ++w) host::open_window(w);
+        host::frame();
+    }
+    static std::string Text(int placement, int element) { return host::element_text(placement, element); }
+    static int Image(int placement, int element) { return host::element_image(placement, element); }
+    void AlignUnit1() { ins_host::AlignUnit1(msu1_, cdu1_); }
+
+    std::string module_;
+    int msu1_ = -1;
+    int msu2_ = -1;
+    int cdu1_ = -1;
+};
 
 }  // namespace ins_host
