@@ -220,7 +220,8 @@ void KeyChordToggle(InsUnit& unit, uint32_t key) {
         if (unit.DmeStationEntryArmed && s == kSelectorWaypt) unit.DmeElevationEntryArmed = 1;
     } else if (chord_b) {
         if ((unit.OperatingMode == kModeAlign || unit.OperatingMode == kModeNav) &&
-            (s == kSelectorWaypt || s == kSelectorDisTime) && unit.EntryMode == 0 && !unit.HoldLight) {
+            (s == kSelectorWaypt || s == kSelectorDisTime) && unit.EntryMode == kEntryNone &&
+            !unit.HoldLight) {
             unit.DmeStationEntryArmed = 1;
         }
     }

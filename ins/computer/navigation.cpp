@@ -9,6 +9,7 @@
 #include "ins/computer/modes.h"
 #include "ins/computer/navmath.h"
 #include "ins/computer/position_update.h"
+#include "ins/computer/positions.h"
 #include "ins/computer/shared_block.h"
 #include "ins/computer/status.h"
 
@@ -268,7 +269,7 @@ void LegChangeCheck(InsUnit& unit) {
     const double t = unit.SteerValues[2] * 60.0;
 
     int32_t next = -1;
-    if (unit.AutoMan == 0) next = NextLegWaypoint(unit, unit.LegTo);
+    if (unit.AutoMan == kAuto) next = NextLegWaypoint(unit, unit.LegTo);
     double change_at = kChangeLeadSeconds;
     if (next >= 0) {
         double turn = std::fabs(ins::GcCourse(SlotPosition(unit, unit.LegTo), SlotPosition(unit, next)) -
@@ -467,7 +468,7 @@ void UnitPeriodicTasks(InsUnit& unit) {
 
     if (unit.DelayedKnobTime != 0 && unit.WallClock >= unit.DelayedKnobTime) {
         unit.DelayedKnobTime = 0;
-        if (unit.KnobPosition >= 0 && unit.KnobPosition <= static_cast<int32_t>(kModeAttitude)) {
+        if (unit.KnobPosition >= 0 && unit.KnobPosition <= kKnobAtt) {
             ModeJump(unit, static_cast<uint32_t>(unit.KnobPosition));
         }
     }

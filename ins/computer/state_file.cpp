@@ -233,7 +233,7 @@ bool CodesValid(const CodeTable& codes) {
 // table rows in range, every text terminated in its field.
 bool UnitValid(const InsUnit& u, uint32_t id) {
     if (u.UnitId != id) return false;
-    if (u.KnobPosition < 0 || u.KnobPosition > static_cast<int32_t>(kModeAttitude)) return false;
+    if (u.KnobPosition < 0 || u.KnobPosition > kKnobAtt) return false;
     if (u.OperatingMode > kModeAttitude) return false;
     if (u.Brightness < 0 || u.Brightness > kMaxBrightness) return false;
     if (u.DataSelector > kLastDataSelector || u.WpDmeNumber > kLastWpDmeNumber || u.AutoMan > kMan)

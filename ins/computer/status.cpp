@@ -10,6 +10,7 @@
 #include "ins/computer/modes.h"
 #include "ins/computer/navmath.h"
 #include "ins/computer/position_update.h"
+#include "ins/computer/positions.h"
 #include "ins/computer/shared_block.h"
 #include "ins/computer/state_file.h"
 #include "platform/platform.h"
@@ -511,7 +512,7 @@ void UnitResetOff(InsUnit& unit) {
 #if INS_BUILD_CX
     std::memset(unit.LegChangeReserved, 0, sizeof unit.LegChangeReserved);
 #endif
-    unit.EntryMode = 0;
+    unit.EntryMode = kEntryNone;
     unit.LeftEntry = {};
     unit.RightEntry = {};
 
