@@ -131,6 +131,8 @@ struct HostState {
     std::vector<WindowToggleRecord> toggle_log;
     uint64_t frames = 0;
     bool kinematics = false;
+    bool fault_armed = false;  // the next look-up of fault_token faults
+    int32_t fault_token = 0;
 };
 HostState state;
 
@@ -325,6 +327,11 @@ const void* module_base(const void* address) {
 void svc_lookup_var(gauge::ModuleVar* v) {
     if (v == nullptr) return;
     append_bounded(state.lookup_log, v->id);
+    if (state.fault_armed && v->id == state.fault_token) {
+        state.fault_armed = false;
+        plat::standin::access_violation();  // inside the module's callback, as a bad record would
+        return;
+    }
     if (v->id < 0) return;  // no such variable: the record keeps its value
     v->old_value = v->value;
     v->value = var(v->id);
@@ -839,6 +846,15 @@ double var(int32_t token) {
     return 0;
 }
 
+void fault_next_lookup(int32_t token) {
+    state.fault_armed = true;
+    state.fault_token = token;
+}
+
+bool lookup_fault_armed() {
+    return state.fault_armed;
+}
+
 void release_clock_vars() {
     state.clock_pinned = {};
     update_clock_vars();
@@ -932,9 +948,14 @@ bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event) {
     return false;
 }
 
-bool mouse_point(int placement, gauge::PixPoint point, uint32_t event) {
-    Placement* p = mouse_placement(placement);
-    if (p == nullptr) return false;
+int mouse_target(int placement, int rect, uint32_t event) {
+    const Placement* p = placement_at(placement);
+    return p != nullptr ? resolve_rect(*p, rect, event) : -1;
+}
+
+int mouse_point_target(int placement, gauge::PixPoint point, uint32_t event) {
+    const Placement* p = placement_at(placement);
+    if (p == nullptr) return -1;
     int best = -1;
     int best_depth = -1;
     int depth = 0;
@@ -949,6 +970,13 @@ bool mouse_point(int placement, gauge::PixPoint point, uint32_t event) {
             best_depth = depth;
         }
     }
+    return best;
+}
+
+bool mouse_point(int placement, gauge::PixPoint point, uint32_t event) {
+    Placement* p = mouse_placement(placement);
+    if (p == nullptr) return false;
+    const int best = mouse_point_target(placement, point, event);
     if (best < 0) {
         set_error("no mouse rectangle of " + p->name + " at that point takes that event");
         return false;

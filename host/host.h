@@ -81,6 +81,10 @@ void clear_lookup_log();
 // on that token holds its set value until release_clock_vars or reset. Token 1, the tick
 // counter, always counts on from its current value, one per frame.
 void release_clock_vars();
+// The next look-up of `token` by a module faults for real (an access violation) inside the
+// module's calling callback, after it is logged; the arming is used up by that one look-up.
+void fault_next_lookup(int32_t token);
+bool lookup_fault_armed();
 
 // ---------------------------------------------------------------- named variables
 void set_named(const std::string& name, double value);  // registers the name when new
@@ -121,6 +125,10 @@ bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event);
 // Hit test by point (gauge pixels): the innermost (then last) child rectangle that contains the
 // point and whose mask holds the event.
 bool mouse_point(int placement, gauge::PixPoint point, uint32_t event);
+// The rectangle that would take the event (what the calls above deliver to), -1 when none does:
+// the refusals, checked without delivering anything and whether the window is open or not.
+int mouse_target(int placement, int rect, uint32_t event);
+int mouse_point_target(int placement, gauge::PixPoint point, uint32_t event);
 // Number of rectangles in a placement's mouse table (End not counted).
 int mouse_rect_count(int placement);
 const gauge::MouseRect* mouse_rect(int placement, int rect);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/host.h"
 #include "host/text.h"
 #include "ins/shared_block_layout.h"
+#include "platform/fs2audio_api.h"
 #include "platform/platform.h"
 #include "platform/standin.h"
 
@@ -47,7 +49,10 @@ struct Run {
     std::string_view line;
     std::vector<text::Token> t;
     uint64_t frames_run = 0;
-    size_t cue_cursor = 0;  // audio log entries before it were cleared by `clear cues`
+    size_t cue_cursor = 0;    // audio log entries before it were cleared by `clear cues`
+    size_t audio_cursor = 0;  // and by `clear audio`
+    // Redraw counts of (placement, element) at the last `clear redraws` (none: 0).
+    std::map<std::pair<int, int>, uint64_t> redraw_base;
 };
 
 // ---------------------------------------------------------------- words and numbers
@@ -317,6 +322,109 @@ const char* kind_text(gauge::ElementKind kind) {
     return "unknown";
 }
 
+// ---------------------------------------------------------------- platform pieces
+
+void need_control(plat::standin::Control piece, const char* what) {
+    if (!plat::standin::can_control(piece))
+        fail(std::string("this platform's stand-in cannot steer ") + what);
+}
+
+// An audio library entry by its name, with or without the FS2_AUDIO_ in front.
+const char* audio_entry_word(const Run& r, size_t i, const char* usage) {
+    const text::Token& w = word(r, i, usage);
+    constexpr std::string_view kPrefix = "FS2_AUDIO_";
+    for (const char* name : fs2audio::kEntryNames) {
+        const std::string_view n(name);
+        if (w.text == n || (w.text.size() + kPrefix.size() == n.size() && n.substr(kPrefix.size()) == w.text))
+            return name;
+    }
+    fail("unknown audio call \"" + w.text + "\" (an entry of the audio library, such as CREATE_STREAM)");
+}
+
+std::string short_entry(const std::string& entry) {
+    constexpr std::string_view kPrefix = "FS2_AUDIO_";
+    return entry.rfind(kPrefix, 0) == 0 ? entry.substr(kPrefix.size()) : entry;
+}
+
+// Values the audio library takes as floats are compared as floats.
+bool same_float(double got, double want) {
+    return static_cast<float>(got) == static_cast<float>(want);
+}
+
+std::string hex_text(const uint8_t* bytes, size_t n) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string s;
+    for (size_t i = 0; i < n; ++i) {
+        s += kDigits[bytes[i] >> 4];
+        s += kDigits[bytes[i] & 15];
+    }
+    return s;
+}
+
+// Bytes written as hex digit pairs over the words from `first` to the end of the line.
+std::vector<uint8_t> hex_words(const Run& r, size_t first, const char* usage) {
+    word(r, first, usage);
+    std::vector<uint8_t> bytes;
+    for (size_t i = first; i < r.t.size(); ++i) {
+        const std::string& w = r.t[i].text;
+        auto digit = [](char c) {
+            return c >= '0' && c <= '9'   ? c - '0'
+                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                   : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                          : -1;
+        };
+        if (w.empty() || w.size() % 2 != 0) fail("bad hex \"" + w + "\" (pairs of hex digits)");
+        for (size_t k = 0; k < w.size(); k += 2) {
+            const int hi = digit(w[k]), lo = digit(w[k + 1]);
+            if (hi < 0 || lo < 0) fail("bad hex \"" + w + "\" (pairs of hex digits)");
+            bytes.push_back(static_cast<uint8_t>(hi * 16 + lo));
+        }
+    }
+    return bytes;
+}
+
+// A file the script writes or reads: a relative Windows path that stays below the simulator folder.
+const std::string& sim_path_word(const Run& r, size_t i, const char* usage) {
+    const text::Token& w = word(r, i, usage);
+    const std::string& p = w.text;
+    bool climbs = p.empty() || p[0] == '\\' || p[0] == '/' || (p.size() > 1 && p[1] == ':');
+    size_t start = 0;
+    while (!climbs && start <= p.size()) {
+        size_t end = p.find_first_of("\\/", start);
+        if (end == std::string::npos) end = p.size();
+        climbs = p.compare(start, end - start, "..") == 0;
+        start = end + 1;
+    }
+    if (climbs) fail("path \"" + p + "\" is not below the simulator folder");
+    return p;
+}
+
+// The whole file, or false when it cannot be read.
+bool read_sim_file(const std::string& windows_path, std::vector<uint8_t>* bytes) {
+    FILE* f = plat::file_open(windows_path.c_str(), "rb");
+    if (f == nullptr) return false;
+    bytes->clear();
+    uint8_t chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
+    std::fclose(f);
+    return true;
+}
+
+// The text of a message box as deck shows and compares it: each line break a blank, blanks at
+// the end dropped.
+std::string box_text(const std::string& text) {
+    std::string s;
+    for (char c : text) {
+        if (c == '\r') continue;
+        s += c == '\n' ? ' ' : c;
+    }
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+constexpr const char* kAudioUsage = "audio CALL [handle H] [value V] [text TEXT] [result R]";
+
 // ---------------------------------------------------------------- targets of print and expect
 
 enum class Kind {
@@ -334,7 +442,10 @@ enum class Kind {
     Key,
     Toggle,
     Cue,
-    File,  // presence
+    File,
+    Audio,
+    Box,
+    FsuipcWrite,  // presence
     Gauge,
     Gauges,
     Rects,
@@ -342,6 +453,9 @@ enum class Kind {
     Toggles,
     Cues,
     Lookups,
+    AudioLog,
+    Boxes,
+    FsuipcLog,
     Clock,  // print only
 };
 
@@ -357,13 +471,51 @@ struct Target {
     uint32_t id = 0;
     bool has_value = false;
     uint32_t value = 0;
+    // cue: volume and stream; audio: handle, value, text and result; box: text; fsuipc write: value
+    bool has_volume = false, has_stream = false, has_handle = false, has_number = false, has_text = false,
+         has_result = false;
+    double number = 0;
+    uint32_t handle = 0, result = 0;
+    std::string text;
+    int64_t write_value = 0;
 };
 
 constexpr const char* kTargetUsage =
     "var TOKEN | named NAME | offset TYPE OFFSET | shm TYPE OFFSET | element|text|hidden|image|redraws|color "
-    "GAUGE N | frame | key ID [VALUE] | toggle ID | cue NAME | file PATH | gauge GAUGE | gauges | rects "
-    "GAUGE | "
-    "keys | toggles | cues | lookups | clock";
+    "GAUGE N | frame | key ID [VALUE] | toggle ID | cue NAME [volume V] [stream S] | file PATH | audio CALL "
+    "[handle H] [value V] [text TEXT] [result R] | box TITLE [TEXT] | fsuipc write OFFSET [[TYPE] VALUE] | "
+    "gauge GAUGE | gauges | rects GAUGE | keys | toggles | cues | lookups | audio | boxes | fsuipc | clock";
+
+size_t parse_audio_target(const Run& r, size_t i, Target* t) {
+    t->kind = Kind::Audio;
+    t->name = audio_entry_word(r, i + 1, kAudioUsage);
+    t->label = "audio " + r.t[i + 1].text;
+    size_t next = i + 2;
+    while (next < r.t.size()) {
+        const bool handle = keyword(r, next, "handle") && !t->has_handle;
+        const bool value = keyword(r, next, "value") && !t->has_number;
+        const bool text = keyword(r, next, "text") && !t->has_text;
+        const bool result = keyword(r, next, "result") && !t->has_result;
+        if (handle) {
+            t->has_handle = true;
+            t->handle = uint32_word(r, next + 1, kAudioUsage);
+        } else if (value) {
+            t->has_number = true;
+            t->number = double_word(r, next + 1, kAudioUsage);
+        } else if (text) {
+            t->has_text = true;
+            t->text = word(r, next + 1, kAudioUsage).text;
+        } else if (result) {
+            t->has_result = true;
+            t->result = uint32_word(r, next + 1, kAudioUsage);
+        } else {
+            break;
+        }
+        t->label += " " + r.t[next].text + " " + (text ? host::quoted(t->text) : r.t[next + 1].text);
+        next += 2;
+    }
+    return next;
+}
 
 // Parses the target starting at word i; returns the index after it.
 size_t parse_target(const Run& r, size_t i, Target* t) {
@@ -404,15 +556,60 @@ size_t parse_target(const Run& r, size_t i, Target* t) {
     if (k == "redraws") return gauge_element(Kind::Redraws);
     if (k == "color") return gauge_element(Kind::Color);
     if (k == "frame" || k == "gauges" || k == "keys" || k == "toggles" || k == "cues" || k == "lookups" ||
-        k == "clock") {
+        k == "boxes" || k == "clock" || ((k == "audio" || k == "fsuipc") && i + 1 == r.t.size())) {
         t->kind = k == "frame"     ? Kind::Frame
                   : k == "gauges"  ? Kind::Gauges
                   : k == "keys"    ? Kind::Keys
                   : k == "toggles" ? Kind::Toggles
                   : k == "cues"    ? Kind::Cues
                   : k == "lookups" ? Kind::Lookups
+                  : k == "boxes"   ? Kind::Boxes
+                  : k == "audio"   ? Kind::AudioLog
+                  : k == "fsuipc"  ? Kind::FsuipcLog
                                    : Kind::Clock;
+        if (t->kind == Kind::FsuipcLog) need_control(plat::standin::Control::FsuipcLog, "the FSUIPC log");
         return i + 1;
+    }
+    if (k == "audio") return parse_audio_target(r, i, t);
+    if (k == "box") {
+        t->kind = Kind::Box;
+        t->name = word(r, i + 1, "box TITLE [TEXT]").text;
+        t->label = "box " + host::quoted(t->name);
+        if (i + 2 < r.t.size()) {
+            t->has_text = true;
+            t->text = r.t[i + 2].text;
+            t->label += " " + host::quoted(t->text);
+            return i + 3;
+        }
+        return i + 2;
+    }
+    if (k == "fsuipc") {
+        constexpr const char* kUsage = "fsuipc write OFFSET [[TYPE] VALUE]";
+        need_control(plat::standin::Control::FsuipcLog, "the FSUIPC log");
+        if (!keyword(r, i + 1, "write")) fail(std::string("expected: ") + kUsage);
+        t->kind = Kind::FsuipcWrite;
+        t->offset = uint32_word(r, i + 2, kUsage);
+        if (t->offset >= plat::standin::kFsuipcSpaceSize)
+            fail("offset " + r.t[i + 2].text + " is outside the 65536-byte space");
+        t->label = "fsuipc write " + r.t[i + 2].text;
+        size_t next = i + 3;
+        if (next < r.t.size()) {
+            if (!r.t[next].quoted && !text::parse_int(r.t[next].text, &t->write_value)) {
+                t->type = &type_word(r, next, kUsage);
+                t->label += std::string(" ") + t->type->name;
+                ++next;
+            }
+            t->has_value = true;
+            const text::Token& v = word(r, next, kUsage);
+            if (t->type != nullptr && t->type->num == Num::Float) {
+                t->number = double_word(r, next, kUsage);
+            } else if (!text::parse_int(v.text, &t->write_value)) {
+                fail("bad number \"" + v.text + "\"");
+            }
+            t->label += " " + v.text;
+            ++next;
+        }
+        return next;
     }
     if (k == "key") {
         t->kind = Kind::Key;
@@ -436,9 +633,30 @@ size_t parse_target(const Run& r, size_t i, Target* t) {
         t->label = "toggle " + r.t[i + 1].text;
         return i + 2;
     }
-    if (k == "cue" || k == "file") {
-        t->kind = k == "cue" ? Kind::Cue : Kind::File;
-        t->name = word(r, i + 1, k == "cue" ? "cue NAME" : "file PATH").text;
+    if (k == "cue") {
+        constexpr const char* kUsage = "cue NAME [volume V] [stream S]";
+        t->kind = Kind::Cue;
+        t->name = word(r, i + 1, kUsage).text;
+        t->label = k + " " + t->name;
+        size_t next = i + 2;
+        while (next < r.t.size()) {
+            if (keyword(r, next, "volume") && !t->has_volume) {
+                t->has_volume = true;
+                t->number = double_word(r, next + 1, kUsage);
+            } else if (keyword(r, next, "stream") && !t->has_stream) {
+                t->has_stream = true;
+                t->handle = uint32_word(r, next + 1, kUsage);
+            } else {
+                break;
+            }
+            t->label += " " + r.t[next].text + " " + r.t[next + 1].text;
+            next += 2;
+        }
+        return next;
+    }
+    if (k == "file") {
+        t->kind = Kind::File;
+        t->name = word(r, i + 1, "file PATH").text;
         t->label = k + " " + t->name;
         return i + 2;
     }
@@ -489,7 +707,8 @@ bool is_numeric(Kind k) {
 }
 
 bool is_presence(Kind k) {
-    return k == Kind::Key || k == Kind::Toggle || k == Kind::Cue || k == Kind::File;
+    return k == Kind::Key || k == Kind::Toggle || k == Kind::Cue || k == Kind::File || k == Kind::Audio ||
+           k == Kind::Box || k == Kind::FsuipcWrite;
 }
 
 bool is_play(const plat::standin::AudioCall& c) {
@@ -500,6 +719,37 @@ size_t cue_start(Run& r) {
     const size_t size = plat::standin::audio_log().size();
     if (r.cue_cursor > size) r.cue_cursor = 0;  // the log was reset under us
     return r.cue_cursor;
+}
+
+size_t audio_start(Run& r) {
+    const size_t size = plat::standin::audio_log().size();
+    if (r.audio_cursor > size) r.audio_cursor = 0;
+    return r.audio_cursor;
+}
+
+std::string audio_call_text(const plat::standin::AudioCall& c) {
+    std::string s = short_entry(c.entry) + " handle " + std::to_string(c.handle);
+    if (!c.text.empty()) s += " text " + quoted(c.text);
+    return s + " value " + number_text(c.value) + " result " + std::to_string(c.result);
+}
+
+// A write carries the value when its bytes, read as the type asked for (or as a little-endian
+// integer of the write's size, signed or not), equal it.
+bool fsuipc_write_matches(const plat::standin::FsuipcRequest& q, const Target& t) {
+    if (t.type != nullptr) {
+        if (q.data.size() < t.type->size) return false;
+        const double got = read_typed(q.data.data(), 0, *t.type);
+        return t.type->num == Num::Float
+                   ? got == (t.type->size == 4 ? static_cast<float>(t.number) : t.number)
+                   : got == static_cast<double>(t.write_value);
+    }
+    if (q.data.empty() || q.data.size() > 8) return false;
+    uint64_t bits = 0;
+    for (size_t b = 0; b < q.data.size(); ++b) bits |= uint64_t{q.data[b]} << (8 * b);
+    const uint64_t mask = q.data.size() == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * q.data.size())) - 1;
+    return (static_cast<uint64_t>(t.write_value) & mask) == bits &&
+           (t.write_value >= 0 ? static_cast<uint64_t>(t.write_value) <= mask
+                               : t.write_value >= -static_cast<int64_t>(mask / 2) - 1);
 }
 
 // Whether the target is there, and a description of what there is.
@@ -538,15 +788,83 @@ bool presence(Run& r, const Target& t, std::string* seen) {
             const auto& log = plat::standin::audio_log();
             std::string played;
             size_t listed = 0;
+            std::string as_asked;  // the cue played, but not with the volume or stream asked for
             for (size_t i = cue_start(r); i < log.size(); ++i) {
                 if (!is_play(log[i])) continue;
                 if (log[i].text == t.name) {
-                    *seen = "cue " + t.name + " played";
-                    return true;
+                    const bool volume = !t.has_volume || same_float(log[i].value, t.number);
+                    const bool stream = !t.has_stream || log[i].handle == t.handle;
+                    if (volume && stream) {
+                        *seen = "cue " + t.name + " played" +
+                                (t.has_volume ? " volume " + number_text(log[i].value) : "") +
+                                (t.has_stream ? " stream " + std::to_string(log[i].handle) : "");
+                        return true;
+                    }
+                    if (listed++ < kMaxListed) {
+                        as_asked += " volume " + number_text(log[i].value) + " stream " +
+                                    std::to_string(log[i].handle) + ";";
+                    }
+                    continue;
                 }
                 if (listed++ < kMaxListed) played += " " + log[i].text;
             }
+            if (!as_asked.empty()) {
+                as_asked.pop_back();
+                *seen = "cue " + t.name + " played with" + as_asked;
+                return false;
+            }
             *seen = "cue " + t.name + " not played" + (played.empty() ? "" : " (played:" + played + ")");
+            return false;
+        }
+        case Kind::Audio: {
+            const auto& log = plat::standin::audio_log();
+            std::string calls;
+            size_t listed = 0;
+            for (size_t i = audio_start(r); i < log.size(); ++i) {
+                const plat::standin::AudioCall& c = log[i];
+                if (c.entry != t.name) continue;
+                const bool match = (!t.has_handle || c.handle == t.handle) &&
+                                   (!t.has_number || same_float(c.value, t.number)) &&
+                                   (!t.has_text || c.text == t.text) &&
+                                   (!t.has_result || c.result == t.result);
+                if (match) {
+                    *seen = "audio " + audio_call_text(c);
+                    return true;
+                }
+                if (listed++ < kMaxListed) calls += "; " + audio_call_text(c);
+            }
+            *seen = calls.empty() ? "audio " + short_entry(t.name) + " not called"
+                                  : "audio calls" + calls.substr(1);
+            return false;
+        }
+        case Kind::Box: {
+            std::string titles;
+            size_t listed = 0;
+            for (const plat::standin::MessageBoxCall& b : plat::standin::message_boxes()) {
+                if (b.title == t.name && (!t.has_text || box_text(b.text) == t.text)) {
+                    *seen = "box " + quoted(b.title) + " " + quoted(box_text(b.text));
+                    return true;
+                }
+                if (listed++ < kMaxListed) titles += "; " + quoted(b.title) + " " + quoted(box_text(b.text));
+            }
+            *seen = titles.empty() ? "no message boxes" : "boxes" + titles.substr(1);
+            return false;
+        }
+        case Kind::FsuipcWrite: {
+            std::string values;
+            size_t listed = 0;
+            for (const plat::standin::FsuipcRequest& q : plat::standin::fsuipc_log()) {
+                if (!q.write || q.offset != t.offset) continue;
+                const bool match = !t.has_value || fsuipc_write_matches(q, t);
+                if (match) {
+                    *seen = "fsuipc write " + std::to_string(q.offset) + " " +
+                            hex_text(q.data.data(), q.data.size());
+                    return true;
+                }
+                if (listed++ < kMaxListed) values += " " + hex_text(q.data.data(), q.data.size());
+            }
+            *seen = values.empty() ? "no fsuipc write at " + std::to_string(t.offset)
+                                   : "fsuipc writes at " + std::to_string(t.offset) + ":" + values;
             return false;
         }
         case Kind::File: {
@@ -677,6 +995,25 @@ void print_target(Run& r, const Target& t) {
             if (!any) out << "no cues played\n";
             return;
         }
+        case Kind::AudioLog: {
+            const auto& log = plat::standin::audio_log();
+            for (size_t i = audio_start(r); i < log.size(); ++i)
+                out << "audio " << audio_call_text(log[i]) << "\n";
+            if (audio_start(r) == log.size()) out << "no audio calls\n";
+            return;
+        }
+        case Kind::Boxes:
+            for (const plat::standin::MessageBoxCall& b : plat::standin::message_boxes())
+                out << "box " << quoted(b.title) << " " << quoted(box_text(b.text)) << "\n";
+            if (plat::standin::message_boxes().empty()) out << "no message boxes\n";
+            return;
+        case Kind::FsuipcLog:
+            for (const plat::standin::FsuipcRequest& q : plat::standin::fsuipc_log()) {
+                out << "exchange " << q.exchange << (q.write ? " write " : " read ") << q.offset << " size "
+                    << q.size << " " << hex_text(q.data.data(), q.data.size()) << "\n";
+            }
+            if (plat::standin::fsuipc_log().empty()) out << "no fsuipc exchanges\n";
+            return;
         case Kind::Lookups: {
             out << "lookups:";
             for (int32_t token : lookup_log()) out << " " << token;
@@ -732,6 +1069,8 @@ void cmd_reset(Run& r) {
     no_more(r, 1, "reset");
     reset();
     r.cue_cursor = 0;
+    r.audio_cursor = 0;
+    r.redraw_base.clear();
 }
 
 void cmd_list(Run& r) {
@@ -809,7 +1148,17 @@ void cmd_root(Run& r) {
     plat::standin::set_sim_root(path);
 }
 
-constexpr const char* kSetUsage = "set var TOKEN VALUE | set named NAME VALUE | set offset TYPE OFFSET VALUE";
+constexpr const char* kSetUsage =
+    "set var TOKEN VALUE | set named NAME VALUE | set offset|shm TYPE OFFSET VALUE | set registry KEY VALUE "
+    "DATA";
+
+// A registry key path (1 to 255 characters) or value name (0 to 255: "" is the key's default value).
+const std::string& registry_word(const Run& r, size_t i, bool key, const char* usage) {
+    const std::string& w = word(r, i, usage).text;
+    if ((key && w.empty()) || w.size() > 255)
+        fail(std::string("a registry ") + (key ? "key has 1" : "value name has 0") + " to 255 characters");
+    return w;
+}
 
 void cmd_set(Run& r) {
     const text::Token& what = word(r, 1, kSetUsage);
@@ -829,9 +1178,131 @@ void cmd_set(Run& r) {
         const uint32_t offset = offset_word(r, 3, type, plat::standin::kFsuipcSpaceSize, kSetUsage);
         no_more(r, 5, kSetUsage);
         write_typed(plat::standin::fsuipc_space(), offset, type, r, 4, kSetUsage);
+    } else if (what.text == "shm") {
+        const MemoryType& type = type_word(r, 2, kSetUsage);
+        const uint32_t offset = offset_word(r, 3, type, kSharedBlockSize, kSetUsage);
+        no_more(r, 5, kSetUsage);
+        write_typed(shared_block(), offset, type, r, 4, kSetUsage);
+    } else if (what.text == "registry") {
+        const std::string& key = registry_word(r, 2, true, kSetUsage);
+        const std::string& name = registry_word(r, 3, false, kSetUsage);
+        const std::string& data = word(r, 4, kSetUsage).text;
+        no_more(r, 5, kSetUsage);
+        need_control(plat::standin::Control::Registry, "the registry");
+        // Stored as an installer writes a string value: with its terminating zero.
+        plat::standin::set_registry_value(key, name, data + std::string(1, '\0'));
     } else {
         fail("unknown \"set " + what.text + "\" (expected: " + kSetUsage + ")");
     }
+}
+
+void cmd_remove(Run& r) {
+    constexpr const char* kUsage = "remove registry KEY VALUE";
+    if (!keyword(r, 1, "registry")) fail(std::string("expected: ") + kUsage);
+    const std::string& key = registry_word(r, 2, true, kUsage);
+    const std::string& name = registry_word(r, 3, false, kUsage);
+    no_more(r, 4, kUsage);
+    need_control(plat::standin::Control::Registry, "the registry");
+    if (!plat::standin::remove_registry_value(key, name))
+        fail("no registry value " + quoted(name) + " under " + key);
+}
+
+void cmd_write(Run& r) {
+    constexpr const char* kUsage = "write file PATH TEXT | write file PATH hex BYTES";
+    if (!keyword(r, 1, "file")) fail(std::string("expected: ") + kUsage);
+    const std::string& path = sim_path_word(r, 2, kUsage);
+    std::string bytes;
+    if (keyword(r, 3, "hex")) {
+        const std::vector<uint8_t> hex = hex_words(r, 4, kUsage);
+        bytes.assign(hex.begin(), hex.end());
+    } else {
+        bytes = word(r, 3, kUsage).text;
+        no_more(r, 4, kUsage);
+    }
+    // The folders on the way are made, as an installer or an earlier run would have left them.
+    const std::filesystem::path native(plat::standin::resolve_path(path));
+    std::error_code ec;
+    if (native.has_parent_path()) std::filesystem::create_directories(native.parent_path(), ec);
+    FILE* f = plat::file_open(path.c_str(), "wb");
+    if (f == nullptr) fail("cannot write " + path);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (std::fclose(f) != 0 || !written) fail("cannot write " + path);
+}
+
+void cmd_audio(Run& r) {
+    constexpr const char* kUsage = "audio absent|missing CALL|nodevice|normal";
+    plat::standin::AudioConfig& config = plat::standin::audio_config();
+    if (keyword(r, 1, "absent")) {
+        no_more(r, 2, kUsage);
+        need_control(plat::standin::Control::AudioLibrary, "the audio library");
+        config.mode = plat::standin::AudioMode::Absent;
+    } else if (keyword(r, 1, "missing")) {
+        const char* entry = audio_entry_word(r, 2, kUsage);
+        no_more(r, 3, kUsage);
+        need_control(plat::standin::Control::AudioLibrary, "the audio library");
+        config.missing_entries.push_back(entry);
+    } else if (keyword(r, 1, "nodevice")) {
+        no_more(r, 2, kUsage);
+        need_control(plat::standin::Control::AudioDevice, "the audio devices");
+        config.mode = plat::standin::AudioMode::NoDevice;
+    } else if (keyword(r, 1, "normal")) {
+        no_more(r, 2, kUsage);
+        config = {};
+    } else {
+        fail(std::string("expected: ") + kUsage);
+    }
+}
+
+void cmd_fsuipc(Run& r) {
+    constexpr const char* kUsage = "fsuipc absent|failing|normal";
+    const bool absent = keyword(r, 1, "absent"), failing = keyword(r, 1, "failing");
+    if (!absent && !failing && !keyword(r, 1, "normal")) fail(std::string("expected: ") + kUsage);
+    no_more(r, 2, kUsage);
+    need_control(plat::standin::Control::FsuipcMode, "FSUIPC");
+    plat::standin::set_fsuipc_mode(absent    ? plat::standin::FsuipcMode::Absent
+                                   : failing ? plat::standin::FsuipcMode::Failing
+                                             : plat::standin::FsuipcMode::Present);
+}
+
+void cmd_keyboard(Run& r) {
+    constexpr const char* kUsage = "keyboard fail create|acquire|normal";
+    const bool create = keyword(r, 2, "create"), acquire = keyword(r, 2, "acquire");
+    if (!keyword(r, 1, "fail") || (!create && !acquire && !keyword(r, 2, "normal")))
+        fail(std::string("expected: ") + kUsage);
+    no_more(r, 3, kUsage);
+    need_control(plat::standin::Control::KeyboardMode, "the keyboard");
+    plat::standin::KeyboardSetup& setup = plat::standin::keyboard_setup();
+    setup.create_result = create ? plat::kKbdErrCreate : plat::kKbdOk;
+    setup.acquire_result = acquire ? plat::kKbdErrAcquire : plat::kKbdOk;
+}
+
+void cmd_mapping(Run& r) {
+    constexpr const char* kUsage = "mapping fail create|view|normal";
+    const bool create = keyword(r, 2, "create"), view = keyword(r, 2, "view");
+    if (!keyword(r, 1, "fail") || (!create && !view && !keyword(r, 2, "normal")))
+        fail(std::string("expected: ") + kUsage);
+    no_more(r, 3, kUsage);
+    need_control(plat::standin::Control::MappingMode, "the named mappings");
+    plat::standin::set_mapping_mode(create ? plat::standin::MappingMode::CreateFails
+                                    : view ? plat::standin::MappingMode::MapFails
+                                           : plat::standin::MappingMode::Works);
+}
+
+void cmd_seed(Run& r) {
+    const uint32_t seed = uint32_word(r, 1, "seed N");
+    no_more(r, 2, "seed N");
+    need_control(plat::standin::Control::RandomSeed, "the modules' random generator");
+    plat::c_srand(seed);
+}
+
+void cmd_fault(Run& r) {
+    constexpr const char* kUsage = "fault lookup TOKEN";
+    if (!keyword(r, 1, "lookup")) fail(std::string("expected: ") + kUsage);
+    const int32_t token = int32_word(r, 2, kUsage);
+    no_more(r, 3, kUsage);
+    // A fault outside a guard ends the process, which a script from outside must not be able to ask for.
+    if (r.options->confine_paths) fail("fault is not for scripts from outside");
+    fault_next_lookup(token);
 }
 
 void cmd_clock(Run& r) {
@@ -854,15 +1325,30 @@ void cmd_key(Run& r) {
     send_key_event(id, value);
 }
 
-constexpr const char* kMouseUsage = "mouse GAUGE RECT|\"TOOLTIP\" EVENT [at X Y] | mouse GAUGE at X Y EVENT";
+constexpr const char* kMouseUsage =
+    "mouse GAUGE RECT|\"TOOLTIP\" EVENT [at X Y] [refused] | mouse GAUGE at X Y EVENT [refused]";
+
+// `mouse ... refused`: the event must find no rectangle to take it; nothing is delivered.
+void expect_refused(const Run& r, int p, int taker, uint32_t event) {
+    if (!window_open(placement_window(p))) {
+        fail("window " + std::to_string(placement_window(p)) + " of " + placement_name(p) + " is not open");
+    }
+    if (taker >= 0) {
+        throw ExpectFailure{"rectangle " + std::to_string(taker) + " takes " + mask_text(event), "refused"};
+    }
+    (void)r;
+}
 
 void cmd_mouse(Run& r) {
+    const bool refused = r.t.size() > 2 && keyword(r, r.t.size() - 1, "refused");
+    if (refused) r.t.pop_back();
     const int p = placement_word(r, 1, kMouseUsage);
     bool ok = false;
     if (keyword(r, 2, "at")) {
         const gauge::PixPoint point{int32_word(r, 3, kMouseUsage), int32_word(r, 4, kMouseUsage)};
         const uint32_t event = mouse_event_word(r, 5, kMouseUsage);
         no_more(r, 6, kMouseUsage);
+        if (refused) return expect_refused(r, p, mouse_point_target(p, point, event), event);
         ok = mouse_point(p, point, event);
     } else {
         const text::Token& rect = word(r, 2, kMouseUsage);
@@ -883,9 +1369,21 @@ void cmd_mouse(Run& r) {
                 fail(placement_name(p) + " has no mouse rectangle " + rect.text + " (it has " +
                      std::to_string(mouse_rect_count(p)) + ")");
             }
+            if (refused) return expect_refused(r, p, mouse_target(p, index, event), event);
             ok = has_point ? mouse_at(p, index, event, point) : mouse(p, index, event);
         } else {
             if (has_point) fail("a point goes with a rectangle number, not a tooltip");
+            if (refused) {
+                int found = -1;
+                for (int k = 0; k < mouse_rect_count(p) && found < 0; ++k) {
+                    const char* tip = mouse_rect(p, k)->tooltip;
+                    if (tip != nullptr && rect.text == tip) found = k;
+                }
+                if (found < 0)
+                    fail("no mouse rectangle of " + placement_name(p) + " has the tooltip " +
+                         quoted(rect.text));
+                return expect_refused(r, p, mouse_target(p, found, event), event);
+            }
             ok = mouse_tooltip(p, rect.text, event);
         }
     }
@@ -907,9 +1405,65 @@ void cmd_pckey(Run& r) {
     no_more(r, 3, "pckey KEY [down|up]");
 }
 
-constexpr const char* kRunUsage = "run N [frames] | run N s";
+constexpr const char* kRunUsage =
+    "run N [frames] | run N s | run until TARGET VALUE [~ TOLERANCE] [within N s]";
+constexpr double kRunUntilSeconds = 3600;  // how long `run until` waits when not told
+
+// Whether a number target holds its value now; a shared block not mapped yet or a named variable
+// not registered yet does not.
+bool target_holds(const Target& t, double want, double tolerance, double* got) {
+    if (t.kind == Kind::Shm && plat::standin::mapping_memory(kSharedBlockName) == nullptr) return false;
+    if (t.kind == Kind::Named && !named_exists(t.name)) return false;
+    *got = numeric_value(t);
+    return std::fabs(*got - want) <= tolerance;
+}
+
+void cmd_run_until(Run& r) {
+    Target t;
+    size_t next = parse_target(r, 2, &t);
+    if (!is_numeric(t.kind)) fail("cannot run until " + t.label + " (a number target)");
+    const double want = double_word(r, next, kRunUsage);
+    double tolerance = 0;
+    ++next;
+    if (keyword(r, next, "~")) {
+        tolerance = double_word(r, next + 1, kRunUsage);
+        if (tolerance < 0) fail("a tolerance is not negative");
+        next += 2;
+    }
+    double seconds = kRunUntilSeconds;
+    if (keyword(r, next, "within")) {
+        seconds = double_word(r, next + 1, kRunUsage);
+        if (!keyword(r, next + 2, "s")) fail(std::string("expected: ") + kRunUsage);
+        if (seconds < 0 || seconds * kFramesPerSecond > 1e15)
+            fail("bad number of seconds \"" + r.t[next + 1].text + "\"");
+        next += 3;
+    }
+    no_more(r, next, kRunUsage);
+    const uint64_t limit = static_cast<uint64_t>(std::llround(seconds * kFramesPerSecond));
+    double got = 0;
+    for (uint64_t n = 0;; ++n) {
+        if (target_holds(t, want, tolerance, &got)) return;
+        if (n == limit) break;
+        if (r.frames_run >= r.options->max_frames)
+            fail("more frames than a script may run (" + std::to_string(r.options->max_frames) + ")");
+        ++r.frames_run;
+        run_frames(1);
+    }
+    const bool has_value =
+        !(t.kind == Kind::Shm && plat::standin::mapping_memory(kSharedBlockName) == nullptr) &&
+        !(t.kind == Kind::Named && !named_exists(t.name));
+    throw ExpectFailure{(has_value ? number_text(got, true) : std::string("no value")) + " at frame " +
+                            std::to_string(frame_count()) + ", " + number_text(seconds) + " s on",
+                        number_text(want, true) +
+                            (tolerance > 0 ? " ~ " + number_text(tolerance, true) : "") + " within " +
+                            number_text(seconds) + " s"};
+}
 
 void cmd_run(Run& r) {
+    if (keyword(r, 1, "until")) {
+        cmd_run_until(r);
+        return;
+    }
     uint64_t frames = 0;
     if (keyword(r, 2, "s") || keyword(r, 2, "sec") || keyword(r, 2, "seconds") || keyword(r, 2, "second")) {
         const double seconds = double_word(r, 1, kRunUsage);
@@ -948,9 +1502,11 @@ void cmd_kinematics(Run& r) {
     no_more(r, 2, "kinematics on|off");
 }
 
+constexpr const char* kClearUsage = "clear keys|cues|toggles|lookups|audio|boxes|fsuipc|redraws";
+
 void cmd_clear(Run& r) {
-    const text::Token& w = word(r, 1, "clear keys|cues|toggles|lookups");
-    no_more(r, 2, "clear keys|cues|toggles|lookups");
+    const text::Token& w = word(r, 1, kClearUsage);
+    no_more(r, 2, kClearUsage);
     if (w.text == "keys") {
         clear_key_log();
     } else if (w.text == "cues") {
@@ -959,8 +1515,20 @@ void cmd_clear(Run& r) {
         clear_window_toggle_log();
     } else if (w.text == "lookups") {
         clear_lookup_log();
+    } else if (w.text == "audio") {
+        r.audio_cursor = plat::standin::audio_log().size();
+    } else if (w.text == "boxes") {
+        plat::standin::message_boxes().clear();
+    } else if (w.text == "fsuipc") {
+        need_control(plat::standin::Control::FsuipcLog, "the FSUIPC log");
+        plat::standin::clear_fsuipc_log();
+    } else if (w.text == "redraws") {
+        r.redraw_base.clear();
+        for (int p = 0; p < placement_count(); ++p) {
+            for (int n = 0; n < element_count(p); ++n) r.redraw_base[{p, n}] = element_redraws(p, n);
+        }
     } else {
-        fail("expected: clear keys|cues|toggles|lookups");
+        fail(std::string("expected: ") + kClearUsage);
     }
 }
 
@@ -971,21 +1539,139 @@ void cmd_print(Run& r) {
     print_target(r, t);
 }
 
+constexpr size_t kListShown = 32;  // entries of a list shown in a failure
+
+template <class List, class Show>
+std::string list_text(const char* what, const List& list, Show&& show) {
+    std::string s = what;
+    s += ":";
+    size_t n = 0;
+    for (const auto& item : list) {
+        if (n++ == kListShown) {
+            s += " ... (" + std::to_string(list.size()) + " in all)";
+            break;
+        }
+        s += " " + show(item);
+    }
+    return list.size() == 0 ? s + " none" : s;
+}
+
+// `expect lookups TOKEN ...` and `expect keys ID[=VALUE] ...`: the whole log, in order.
+void expect_list(Run& r, size_t i) {
+    if (r.t[i].text == "lookups") {
+        std::vector<int32_t> want;
+        for (size_t k = i + 1; k < r.t.size(); ++k)
+            want.push_back(int32_word(r, k, "expect lookups TOKEN ..."));
+        const std::vector<int32_t>& got = lookup_log();
+        if (got != want) {
+            auto show = [](int32_t v) { return std::to_string(v); };
+            throw ExpectFailure{list_text("lookups", got, show), list_text("lookups", want, show)};
+        }
+        return;
+    }
+    struct Want {
+        uint32_t id;
+        bool has_value;
+        uint32_t value;
+        std::string text;
+    };
+    std::vector<Want> want;
+    for (size_t k = i + 1; k < r.t.size(); ++k) {
+        const std::string& w = r.t[k].text;
+        const size_t eq = w.find('=');
+        Want x{0, eq != std::string::npos, 0, w};
+        if (!text::parse_uint32(std::string_view(w).substr(0, eq), &x.id)) fail("bad number \"" + w + "\"");
+        if (x.has_value) {
+            int64_t v = 0;
+            if (!text::parse_int(std::string_view(w).substr(eq + 1), &v) || v < INT32_MIN || v > UINT32_MAX)
+                fail("bad number \"" + w + "\"");
+            x.value = static_cast<uint32_t>(v);
+        }
+        want.push_back(x);
+    }
+    const std::vector<KeyEventRecord>& got = key_log();
+    bool same = got.size() == want.size();
+    for (size_t k = 0; same && k < got.size(); ++k) {
+        same = got[k].id == want[k].id && (!want[k].has_value || got[k].value == want[k].value);
+    }
+    if (!same) {
+        throw ExpectFailure{list_text("keys", got,
+                                      [](const KeyEventRecord& k) {
+                                          return std::to_string(k.id) + "=" +
+                                                 std::to_string(static_cast<int32_t>(k.value));
+                                      }),
+                            list_text("keys", want, [](const Want& w) { return w.text; })};
+    }
+}
+
+// `expect file PATH size N` and `expect file PATH bytes OFFSET HEX`.
+void expect_file_content(Run& r, const Target& t, size_t next) {
+    constexpr const char* kUsage = "expect file PATH size N | expect file PATH bytes OFFSET HEX";
+    sim_path_word(r, next - 1, kUsage);
+    std::vector<uint8_t> bytes;
+    const bool exists = read_sim_file(t.name, &bytes);
+    if (keyword(r, next, "size")) {
+        const uint32_t want = uint32_word(r, next + 1, kUsage);
+        no_more(r, next + 2, kUsage);
+        if (!exists) throw ExpectFailure{"file " + t.name + " missing", "size " + std::to_string(want)};
+        if (bytes.size() != want)
+            throw ExpectFailure{"size " + std::to_string(bytes.size()), "size " + std::to_string(want)};
+        return;
+    }
+    const uint32_t offset = uint32_word(r, next + 1, kUsage);
+    const std::vector<uint8_t> want = hex_words(r, next + 2, kUsage);
+    const std::string want_text =
+        "bytes at " + std::to_string(offset) + ": " + hex_text(want.data(), want.size());
+    if (!exists) throw ExpectFailure{"file " + t.name + " missing", want_text};
+    const size_t have = offset < bytes.size() ? std::min(bytes.size() - offset, want.size()) : 0;
+    if (have != want.size() || std::memcmp(bytes.data() + offset, want.data(), have) != 0) {
+        std::string got = "bytes at " + std::to_string(offset) + ": " +
+                          hex_text(bytes.data() + std::min<size_t>(offset, bytes.size()), have);
+        if (have < want.size()) got += " (the file ends at " + std::to_string(bytes.size()) + ")";
+        throw ExpectFailure{got, want_text};
+    }
+}
+
 void cmd_expect(Run& r) {
     size_t i = 1;
     const bool negate = keyword(r, 1, "no");
     if (negate) i = 2;
+    if (keyword(r, i, "lookups") || keyword(r, i, "keys")) {
+        if (negate) fail("\"expect no\" goes with key, toggle, cue, audio, box, fsuipc and file");
+        expect_list(r, i);
+        return;
+    }
     Target t;
     const size_t next = parse_target(r, i, &t);
+    if (t.kind == Kind::File && (keyword(r, next, "size") || keyword(r, next, "bytes"))) {
+        if (negate) fail("\"expect no file\" takes no size or bytes");
+        expect_file_content(r, t, next);
+        return;
+    }
+    if (t.kind == Kind::Redraws && next < r.t.size() && !r.t[next].quoted &&
+        r.t[next].text.rfind('+', 0) == 0) {
+        uint32_t k = 0;
+        if (!text::parse_uint32(std::string_view(r.t[next].text).substr(1), &k))
+            fail("bad number \"" + r.t[next].text + "\"");
+        no_more(r, next + 1, "expect redraws GAUGE N +K");
+        if (negate) fail("\"expect no\" goes with key, toggle, cue, audio, box, fsuipc and file");
+        const uint64_t total = element_redraws(t.placement, t.element);
+        const auto base = r.redraw_base.find({t.placement, t.element});
+        const uint64_t since = total - std::min(total, base != r.redraw_base.end() ? base->second : 0);
+        if (since != k)
+            throw ExpectFailure{"+" + std::to_string(since) + " (" + std::to_string(total) + " in all)",
+                                "+" + std::to_string(k)};
+        return;
+    }
     if (is_presence(t.kind)) {
-        no_more(r, next, "expect [no] key ID [VALUE] | toggle ID | cue NAME | file PATH");
+        no_more(r, next, "expect [no] key|toggle|cue|audio|box|fsuipc|file ...");
         std::string seen;
         if (presence(r, t, &seen) == negate) {
             throw ExpectFailure{seen, (negate ? "no " : "") + t.label};
         }
         return;
     }
-    if (negate) fail("\"expect no\" goes with key, toggle, cue and file");
+    if (negate) fail("\"expect no\" goes with key, toggle, cue, audio, box, fsuipc and file");
     if (t.kind == Kind::Text) {
         const std::string& want = word(r, next, "expect text GAUGE N TEXT").text;
         no_more(r, next + 1, "expect text GAUGE N TEXT");
@@ -1020,27 +1706,16 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"echo", cmd_echo},
-    {"load", cmd_load},
-    {"unload", cmd_unload},
-    {"reset", cmd_reset},
-    {"list", cmd_list},
-    {"open", cmd_open},
-    {"close", cmd_close},
-    {"draw", cmd_draw},
-    {"place", cmd_place},
-    {"panel", cmd_panel},
-    {"root", cmd_root},
-    {"set", cmd_set},
-    {"clock", cmd_clock},
-    {"key", cmd_key},
-    {"mouse", cmd_mouse},
-    {"pckey", cmd_pckey},
-    {"run", cmd_run},
-    {"kinematics", cmd_kinematics},
-    {"clear", cmd_clear},
-    {"print", cmd_print},
-    {"expect", cmd_expect},
+    {"echo", cmd_echo},     {"load", cmd_load},         {"unload", cmd_unload},
+    {"reset", cmd_reset},   {"list", cmd_list},         {"open", cmd_open},
+    {"close", cmd_close},   {"draw", cmd_draw},         {"place", cmd_place},
+    {"panel", cmd_panel},   {"root", cmd_root},         {"set", cmd_set},
+    {"clock", cmd_clock},   {"key", cmd_key},           {"mouse", cmd_mouse},
+    {"pckey", cmd_pckey},   {"run", cmd_run},           {"kinematics", cmd_kinematics},
+    {"clear", cmd_clear},   {"print", cmd_print},       {"expect", cmd_expect},
+    {"remove", cmd_remove}, {"write", cmd_write},       {"audio", cmd_audio},
+    {"fsuipc", cmd_fsuipc}, {"keyboard", cmd_keyboard}, {"mapping", cmd_mapping},
+    {"seed", cmd_seed},     {"fault", cmd_fault},
 };
 
 }  // namespace

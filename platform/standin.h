@@ -17,10 +17,30 @@ namespace plat::standin {
 // not a piece of state).
 void reset();
 
+// ---------------------------------------------------------------- what the host can steer
+// The pieces of the stand-in that a platform may be unable to steer: where the modules use the
+// real system calls, the host cannot make them fail or hide what the system has.
+enum class Control {
+    AudioLibrary,  // the audio library hidden, or some of its entry points
+    AudioDevice,   // the audio device count
+    Registry,      // registry values
+    FsuipcMode,    // FSUIPC absent or failing
+    FsuipcLog,     // the log of FSUIPC exchanges
+    MappingMode,   // named mappings that fail to be made or viewed
+    KeyboardMode,  // a keyboard that fails to be made or acquired
+    RandomSeed,    // the modules' run-time generator
+};
+bool can_control(Control piece);
+
+// Faults for real at the call (an access violation reading memory nobody may touch), so a test
+// can check that the guard around the calling code catches it. Outside any guard it is the
+// normal crash.
+void access_violation();
+
 // ---------------------------------------------------------------- simulated clock
 // Nothing reads real time: the clock advances only when the host (or a sleep) moves it.
 struct Clock {
-    uint64_t ms = 0;                // milliseconds since the stand-in started (tick counter)
+    uint64_t ms = 0;                   // milliseconds since the stand-in started (tick counter)
     uint32_t wall_epoch = 1767225600;  // wall time() at ms == 0 (2026-01-01 00:00:00)
     LocalTime local_at_zero{2026, 1, 4, 1, 0, 0, 0, 0};  // local time at ms == 0
 };
@@ -89,6 +109,8 @@ uint32_t next_audio_handle();
 // ---------------------------------------------------------------- registry
 // Stores a value under HKLM\key_path; bytes are stored as given (terminator or not).
 void set_registry_value(const std::string& key_path, const std::string& name, const std::string& bytes);
+// Removes the value; false when there was none.
+bool remove_registry_value(const std::string& key_path, const std::string& name);
 void clear_registry();
 
 // ---------------------------------------------------------------- message boxes
@@ -120,7 +142,7 @@ std::string resolve_path(const std::string& windows_path);
 struct KeyboardSetup {
     KbdResult create_result = kKbdOk;  // result of kbd_create (kKbdErrCooperative also when window 0)
     KbdResult acquire_result = kKbdOk;
-    KbdResult read_result = kKbdOk;    // e.g. kKbdErrInputLost once the device was lost
+    KbdResult read_result = kKbdOk;  // e.g. kKbdErrInputLost once the device was lost
 };
 // A read that gives kKbdErrInputLost also unacquires the device, and the next successful acquire
 // puts read_result back to kKbdOk (the device is regained); other read results stay until changed.

@@ -65,6 +65,18 @@ void set_registry_value(const std::string& key_path, const std::string& name, co
     }
 }
 
+bool remove_registry_value(const std::string& key_path, const std::string& name) {
+    std::lock_guard<std::mutex> hold(registry_lock);
+    auto& values = registry_state.values;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (same_name(it->key_path, key_path.c_str()) && same_name(it->name, name.c_str())) {
+            values.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 void clear_registry() {
     std::lock_guard<std::mutex> hold(registry_lock);
     registry_state = {};

@@ -40,6 +40,8 @@ struct HostSide {
     uint32_t last_audio_handle = 0;
     uint8_t fsuipc_space[kFsuipcSpaceSize] = {};
     uint32_t fsuipc_exchanges = 0;
+    std::vector<FsuipcRequest> fsuipc_log{};
+    KeyboardSetup keyboard_setup{};  // kept for the script, which cannot steer the real device
     std::vector<HostWindow> windows{};
     UINT ipc_message = 0;
     void* block_view = nullptr;
@@ -87,6 +89,9 @@ LRESULT serve_fsuipc(ATOM atom) {
         } else {
             std::memcpy(host_side.fsuipc_space + offset, block + at + header, size);
         }
+        const uint8_t* bytes = host_side.fsuipc_space + offset;
+        host_side.fsuipc_log.push_back({host_side.fsuipc_exchanges, id == kWriteId, offset, size,
+                                        std::vector<uint8_t>(bytes, bytes + size)});
         at += header + size;
     }
     UnmapViewOfFile(block);
@@ -136,6 +141,8 @@ void reset() {
     host_side.message_boxes.clear();
     std::memset(host_side.fsuipc_space, 0, sizeof host_side.fsuipc_space);
     host_side.fsuipc_exchanges = 0;
+    host_side.fsuipc_log.clear();
+    host_side.keyboard_setup = {};
     host_side.clock = {};
     host_side.sleep_log.clear();
     host_side.audio_config = {};
@@ -166,6 +173,46 @@ uint8_t* fsuipc_space() {
 }
 uint32_t fsuipc_exchanges() {
     return host_side.fsuipc_exchanges;
+}
+const std::vector<FsuipcRequest>& fsuipc_log() {
+    return host_side.fsuipc_log;
+}
+void clear_fsuipc_log() {
+    host_side.fsuipc_log.clear();
+}
+
+// The audio device count reaches the audio stand-in; the rest is the real system's.
+bool can_control(Control piece) {
+    return piece == Control::AudioDevice || piece == Control::FsuipcLog;
+}
+// What cannot be steered here does nothing (deck refuses the commands first).
+void set_fsuipc_mode(FsuipcMode) {}
+void set_mapping_mode(MappingMode) {}
+void set_registry_value(const std::string&, const std::string&, const std::string&) {}
+bool remove_registry_value(const std::string&, const std::string&) {
+    return false;
+}
+KeyboardSetup& keyboard_setup() {
+    return host_side.keyboard_setup;
+}
+
+// One page nobody may read, set aside the first time a fault is asked for.
+void access_violation() {
+    static void* const page = VirtualAlloc(nullptr, 4096, MEM_RESERVE | MEM_COMMIT, PAGE_NOACCESS);
+    if (page == nullptr) {
+        raise_exception(kExceptionAccessViolation);
+        return;
+    }
+    (void)*static_cast<const volatile uint8_t*>(page);
+}
+
+// The modules' relative paths resolve against the current folder, which is the simulator folder.
+std::string resolve_path(const std::string& windows_path) {
+    std::string path = windows_path;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    return path;
 }
 
 AudioConfig& audio_config() {
