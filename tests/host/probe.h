@@ -54,6 +54,23 @@ struct Control {
     bool keep_handler = false;  // module deinit leaves its key-event handler registered
 };
 
+// Key events that make the probe act on the platform around it, for the deck scenarios; the
+// event's value is the action's argument, and the outcome is the value of Probe's moving element
+// (element 3) from then on.
+enum WorldAction : uint32_t {
+    // Loads the audio library, counts the devices (none: a box "Probe" "No audio device") and
+    // plays "probe_cue" at volume value/10 on a new stream (on stream 0 when value is 0).
+    // Outcome: the stream, -1 when the library does not load, -2 when an entry is missing.
+    kActPlayCue = 0x11000,
+    kActBox = 0x11001,          // a box "Probe" "value N"; outcome 0
+    kActRandom = 0x11002,       // outcome: a draw of the run-time generator
+    kActFsuipcWrite = 0x11003,  // writes the value as a u32 at offset 0x66C0; outcome: the result code
+    kActKeyboard =
+        0x11004,  // creates and acquires the keyboard; outcome: create result * 10 + acquire result
+    kActMapping =
+        0x11005,  // makes and views the mapping "ProbeBlock"; outcome 0, 1 create failed, 2 view failed
+};
+
 // Set in the environment, it makes DllMain refuse the attach.
 constexpr const char* kRefuseAttachVariable = "HOSTPROBE_REFUSE_ATTACH";
 

@@ -1,9 +1,12 @@
 // A gauge module for the host's own tests: gauges with every element kind, every service code,
 // every kind of mouse rectangle and every panel service, recording each call in a log.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "host/gauge.h"
+#include "platform/fs2audio_api.h"
+#include "platform/platform.h"
 #include "tests/host/probe.h"
 
 extern "C" {
@@ -224,7 +227,80 @@ gauge::GaugeHeader* const kGauges[] = {&probe_gauge, &second_gauge, &bare_gauge,
 
 // ---------------------------------------------------------------- module
 
+template <class Fn>
+Fn audio_entry(void* library, fs2audio::Entry entry) {
+    return reinterpret_cast<Fn>(plat::get_proc_address(library, fs2audio::kEntryNames[entry]));
+}
+
+double play_cue(uint32_t value) {
+    void* library = plat::load_library(fs2audio::kLibraryName);
+    if (library == nullptr) return -1;
+    const auto count = audio_entry<fs2audio::GetDeviceCountFn>(library, fs2audio::kGetDeviceCount);
+    const auto create = audio_entry<fs2audio::CreateStreamFn>(library, fs2audio::kCreateStream);
+    const auto play = audio_entry<fs2audio::PlaySoundFn>(library, fs2audio::kPlaySound);
+    if (count == nullptr || create == nullptr || play == nullptr) return -2;
+    if (count() == 0) plat::message_box("Probe", "No audio device");
+    const fs2audio::Handle stream = value != 0 ? create(0) : 0;
+    play(stream, "probe_cue", 0, 0, 0, static_cast<float>(value) / 10.0f);
+    return stream;
+}
+
+double write_offset(uint32_t value) {
+    uint32_t result = 0;
+    if (plat::fsuipc_open(1024, &result) || result == plat::kFsuipcErrOpen) {
+        plat::fsuipc_write(0x66C0, 4, &value, &result);
+        plat::fsuipc_process(&result);
+    }
+    return result;
+}
+
+double use_keyboard() {
+    const plat::KbdResult created = plat::kbd_create(1, 16);
+    const plat::KbdResult acquired = created == plat::kKbdOk ? plat::kbd_acquire() : plat::kKbdOk;
+    plat::kbd_destroy();
+    return created * 10 + acquired;
+}
+
+double use_mapping() {
+    const plat::MappingHandle mapping = plat::create_file_mapping("ProbeBlock", 64);
+    if (mapping == 0) return 1;
+    void* view = plat::map_view(mapping, 0xF001F, 64);
+    plat::unmap_view(view);
+    plat::close_handle(mapping);
+    return view != nullptr ? 0 : 2;
+}
+
+void world_action(uint32_t id, uint32_t value) {
+    switch (id) {
+        case probe::kActPlayCue:
+            control.moving_value = play_cue(value);
+            break;
+        case probe::kActBox: {
+            char text[32];
+            std::snprintf(text, sizeof text, "value %u", value);
+            plat::message_box("Probe", text);
+            control.moving_value = 0;
+            break;
+        }
+        case probe::kActRandom:
+            control.moving_value = plat::c_rand();
+            break;
+        case probe::kActFsuipcWrite:
+            control.moving_value = write_offset(value);
+            break;
+        case probe::kActKeyboard:
+            control.moving_value = use_keyboard();
+            break;
+        case probe::kActMapping:
+            control.moving_value = use_mapping();
+            break;
+        default:
+            break;
+    }
+}
+
 void key_handler(uint32_t id, uint32_t value, void*) {
+    world_action(id, value);
     host()->lookup_var(&ap_record);
     probe::Entry& e = record(probe::What::KeyHandler, probe::kModule, static_cast<int32_t>(id));
     e.value = value;
