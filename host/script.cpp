@@ -351,6 +351,12 @@ bool same_float(double got, double want) {
     return static_cast<float>(got) == static_cast<float>(want);
 }
 
+std::string offset_text(uint32_t offset) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%04X", offset);
+    return buf;
+}
+
 std::string hex_text(const uint8_t* bytes, size_t n) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string s;
@@ -857,14 +863,14 @@ bool presence(Run& r, const Target& t, std::string* seen) {
                 if (!q.write || q.offset != t.offset) continue;
                 const bool match = !t.has_value || fsuipc_write_matches(q, t);
                 if (match) {
-                    *seen = "fsuipc write " + std::to_string(q.offset) + " " +
+                    *seen = "fsuipc write " + offset_text(q.offset) + " " +
                             hex_text(q.data.data(), q.data.size());
                     return true;
                 }
                 if (listed++ < kMaxListed) values += " " + hex_text(q.data.data(), q.data.size());
             }
-            *seen = values.empty() ? "no fsuipc write at " + std::to_string(t.offset)
-                                   : "fsuipc writes at " + std::to_string(t.offset) + ":" + values;
+            *seen = values.empty() ? "no fsuipc write at " + offset_text(t.offset)
+                                   : "fsuipc writes at " + offset_text(t.offset) + ":" + values;
             return false;
         }
         case Kind::File: {
@@ -1009,8 +1015,8 @@ void print_target(Run& r, const Target& t) {
             return;
         case Kind::FsuipcLog:
             for (const plat::standin::FsuipcRequest& q : plat::standin::fsuipc_log()) {
-                out << "exchange " << q.exchange << (q.write ? " write " : " read ") << q.offset << " size "
-                    << q.size << " " << hex_text(q.data.data(), q.data.size()) << "\n";
+                out << "exchange " << q.exchange << (q.write ? " write " : " read ") << offset_text(q.offset)
+                    << " size " << q.size << " " << hex_text(q.data.data(), q.data.size()) << "\n";
             }
             if (plat::standin::fsuipc_log().empty()) out << "no fsuipc exchanges\n";
             return;
