@@ -117,6 +117,75 @@ TEST_F(ScriptTest, ErrorsStopAndNameTheLine) {
         {"print shm u8 0", unmapped.c_str()},
         {"print offset u32 65533", "outside"},
         {"print var", "expected: var TOKEN"},
+        {"audio loud", "expected: audio absent|missing CALL|nodevice|normal"},
+        {"audio missing NOPE", "unknown audio call \"NOPE\""},
+        {"audio absent 1", "unexpected \"1\""},
+        {"expect audio NOPE", "unknown audio call \"NOPE\""},
+        {"expect audio PLAY_SOUND handle x", "bad number \"x\""},
+        {"expect audio PLAY_SOUND value", "expected: audio CALL"},
+        {"expect audio PLAY_SOUND text a b", "unexpected \"b\""},
+        {"expect cue c volume x", "bad number \"x\""},
+        {"expect cue c stream -1", "bad number \"-1\""},
+        {"expect cue c stream 1 stream 2", "unexpected \"stream\""},
+        {"expect box", "expected: box TITLE"},
+        {"expect box a b c", "unexpected \"c\""},
+        {"set registry k v", "expected: set var"},
+        {"set registry \"\" v \"d\"", "a registry key has 1 to 255 characters"},
+        {"set registry k v d e", "unexpected \"e\""},
+        {"remove registry k v", "no registry value \"v\" under k"},
+        {"remove thing", "expected: remove registry KEY VALUE"},
+        {"write x", "expected: write file PATH"},
+        {"write file x", "expected: write file PATH"},
+        {"write file ..\\x \"a\"", "path \"..\\x\" is not below the simulator folder"},
+        {"write file a/../../x \"a\"", "is not below the simulator folder"},
+        {"write file C:\\x \"a\"", "is not below the simulator folder"},
+        {"write file \\x \"a\"", "is not below the simulator folder"},
+        {"write file x hex", "expected: write file PATH"},
+        {"write file x hex 0", "bad hex \"0\""},
+        {"write file x hex zz", "bad hex \"zz\""},
+        {"write file x \"a\" b", "unexpected \"b\""},
+        {"expect file x size -1", "bad number \"-1\""},
+        {"expect file x size 1 2", "unexpected \"2\""},
+        {"expect file x bytes 0 1", "bad hex \"1\""},
+        {"expect file x bytes y 00", "bad number \"y\""},
+        {"expect file ../x size 0", "is not below the simulator folder"},
+        {"expect no file x size 1", "\"expect no file\" takes no size or bytes"},
+        {"fsuipc broken", "expected: fsuipc absent|failing|normal"},
+        {"fsuipc absent now", "unexpected \"now\""},
+        {"expect fsuipc read 0", "expected: fsuipc write OFFSET"},
+        {"expect fsuipc write 0x10000", "outside the 65536-byte space"},
+        {"expect fsuipc write x", "bad number \"x\""},
+        {"expect fsuipc write 0 q8 1", "unknown type \"q8\""},
+        {"expect fsuipc write 0 u8 x", "bad number \"x\""},
+        {"expect fsuipc write 0 1 2", "unexpected \"2\""},
+        {"set shm u8 0 1", unmapped.c_str()},
+        {"set shm u8 10716 1", "outside the 10716-byte space"},
+        {"set shm q8 0 1", "unknown type \"q8\""},
+        {"expect lookups x", "bad number \"x\""},
+        {"expect keys 1=x", "bad number \"1=x\""},
+        {"expect keys x", "bad number \"x\""},
+        {"expect keys 1=-2147483649", "bad number"},
+        {"expect no lookups", "\"expect no\" goes with"},
+        {"mouse Nope 0 left refused", "no gauge Nope is placed"},
+        {"fault", "expected: fault lookup TOKEN"},
+        {"fault lookup x", "bad number \"x\""},
+        {"fault lookup 1 2", "unexpected \"2\""},
+        {"keyboard fail", "expected: keyboard fail create|acquire|normal"},
+        {"keyboard create", "expected: keyboard fail create|acquire|normal"},
+        {"keyboard fail create now", "unexpected \"now\""},
+        {"mapping fail x", "expected: mapping fail create|view|normal"},
+        {"mapping fail view 1", "unexpected \"1\""},
+        {"seed", "expected: seed N"},
+        {"seed -1", "bad number \"-1\""},
+        {"seed 1 2", "unexpected \"2\""},
+        {"run until frame", "expected: run N"},
+        {"run until frame x", "bad number \"x\""},
+        {"run until frame 1 within 1", "expected: run N"},
+        {"run until frame 1 within -1 s", "bad number of seconds \"-1\""},
+        {"run until frame 1 ~ -1", "a tolerance is not negative"},
+        {"run until frame 1 soon", "unexpected \"soon\""},
+        {"run until gauges 1", "cannot run until gauges"},
+        {"run until cue c 1", "cannot run until cue c"},
     };
     for (const Case& c : cases) {
         host::reset();
@@ -319,6 +388,8 @@ TEST_F(ScriptTest, ConfinedScriptsLoadByNameAndStayInTheirFolder) {
         {"panel ../x.panel", "leaves the script's folder"},
         {"panel /etc/passwd", "leaves the script's folder"},
         {"root a/../../b", "leaves the script's folder"},
+        {"fault lookup 604", "fault is not for scripts from outside"},
+        {"write file ../x \"a\"", "is not below the simulator folder"},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -340,36 +411,87 @@ TEST_F(ScriptTest, ConfinedScriptsLoadByNameAndStayInTheirFolder) {
         << err.str();
 }
 
+TEST_F(ScriptTest, RefusalsAndRelativeRedrawsAskForWhatExists) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"mouse Probe 1 wheelup refused", "window 1 of hostprobe!Probe is not open"},
+        {"mouse Probe 9 left refused", "has no mouse rectangle 9"},
+        {"mouse Probe \"Nope\" left refused",
+         "no mouse rectangle of hostprobe!Probe has the tooltip \"Nope\""},
+        {"mouse Probe at 1 1 poke refused", "unknown mouse event \"poke\""},
+        {"expect redraws Probe 4 +x", "bad number \"+x\""},
+        {"expect redraws Probe 4 +1 2", "unexpected \"2\""},
+        {"expect no redraws Probe 4 +1", "\"expect no\" goes with"},
+    };
+    for (const Case& c : cases) {
+        host::reset();
+        const Outcome o = run(std::string("load hostprobe\nplace 1 Probe\n") + c.line + "\n");
+        EXPECT_EQ(o.result, host::ScriptResult::Error) << c.line << "\n" << o.err;
+        EXPECT_NE(o.err.find("t.deck:3: error: "), std::string::npos) << c.line << "\n" << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.line << "\n" << o.err;
+    }
+    // A refusal delivers nothing, and an event that is taken fails the expectation, not the script.
+    host::reset();
+    Outcome o =
+        run("load hostprobe\nplace 1 Probe\nopen 1\nmouse Probe 1 wheelup refused\nexpect no toggle 7\n");
+    EXPECT_EQ(o.result, host::ScriptResult::Ok) << o.err;
+    host::reset();
+    o = run("load hostprobe\nplace 1 Probe\nopen 1\nmouse Probe at 12 12 wheelup refused\n");
+    EXPECT_EQ(o.result, host::ScriptResult::ExpectFailed) << o.err;
+    EXPECT_NE(o.err.find("got: rectangle 3 takes wheelup"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("want: refused"), std::string::npos) << o.err;
+    EXPECT_TRUE(host::window_toggle_log().empty()) << "nothing was delivered";
+}
+
 TEST_F(ScriptTest, ArbitraryInputNeverCrashes) {
-    const char* words[] = {"load",    "unload",
-                           "place",   "open",
-                           "close",   "set",
-                           "var",     "named",
-                           "offset",  "shm",
-                           "key",     "mouse",
-                           "pckey",   "run",
-                           "expect",  "print",
-                           "no",      "clear",
-                           "echo",    "panel",
-                           "root",    "kinematics",
-                           "on",      "u8",
-                           "f64",     "i64",
-                           "0",       "1",
-                           "-1",      "0x10000",
-                           "1e308",   "\"",
-                           "\"a b\"", "#",
-                           "at",      "params",
-                           "~",       "s",
-                           "Probe",   "hostprobe",
-                           "gauge",   "element",
-                           "text",    "keys",
-                           "cues",    "clock",
-                           "frame",   "99999999999999999999",
-                           "left",    "\\",
-                           "reset",   "list",
-                           "file",    "cue",
-                           "toggle",  "rects",
-                           "lookups", "hostprobe!Probe"};
+    const char* words[] = {"load",     "unload",
+                           "place",    "open",
+                           "close",    "set",
+                           "var",      "named",
+                           "offset",   "shm",
+                           "key",      "mouse",
+                           "pckey",    "run",
+                           "expect",   "print",
+                           "no",       "clear",
+                           "echo",     "panel",
+                           "root",     "kinematics",
+                           "on",       "u8",
+                           "f64",      "i64",
+                           "0",        "1",
+                           "-1",       "0x10000",
+                           "1e308",    "\"",
+                           "\"a b\"",  "#",
+                           "at",       "params",
+                           "~",        "s",
+                           "Probe",    "hostprobe",
+                           "gauge",    "element",
+                           "text",     "keys",
+                           "cues",     "clock",
+                           "frame",    "99999999999999999999",
+                           "left",     "\\",
+                           "reset",    "list",
+                           "file",     "cue",
+                           "toggle",   "rects",
+                           "lookups",  "hostprobe!Probe",
+                           "audio",    "absent",
+                           "missing",  "nodevice",
+                           "normal",   "PLAY_SOUND",
+                           "box",      "boxes",
+                           "registry", "remove",
+                           "fsuipc",   "failing",
+                           "write",    "keyboard",
+                           "mapping",  "fail",
+                           "create",   "view",
+                           "acquire",  "seed",
+                           "refused",  "until",
+                           "within",   "redraws",
+                           "+1",       "size",
+                           "bytes",    "hex",
+                           "handle",   "volume",
+                           "stream",   "0x11000"};
     std::mt19937 rng(1234);
     for (int script = 0; script < 300; ++script) {
         std::string text;
