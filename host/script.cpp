@@ -1335,14 +1335,13 @@ constexpr const char* kMouseUsage =
     "mouse GAUGE RECT|\"TOOLTIP\" EVENT [at X Y] [refused] | mouse GAUGE at X Y EVENT [refused]";
 
 // `mouse ... refused`: the event must find no rectangle to take it; nothing is delivered.
-void expect_refused(const Run& r, int p, int taker, uint32_t event) {
+void expect_refused(int p, int taker, uint32_t event) {
     if (!window_open(placement_window(p))) {
         fail("window " + std::to_string(placement_window(p)) + " of " + placement_name(p) + " is not open");
     }
     if (taker >= 0) {
         throw ExpectFailure{"rectangle " + std::to_string(taker) + " takes " + mask_text(event), "refused"};
     }
-    (void)r;
 }
 
 void cmd_mouse(Run& r) {
@@ -1354,7 +1353,7 @@ void cmd_mouse(Run& r) {
         const gauge::PixPoint point{int32_word(r, 3, kMouseUsage), int32_word(r, 4, kMouseUsage)};
         const uint32_t event = mouse_event_word(r, 5, kMouseUsage);
         no_more(r, 6, kMouseUsage);
-        if (refused) return expect_refused(r, p, mouse_point_target(p, point, event), event);
+        if (refused) return expect_refused(p, mouse_point_target(p, point, event), event);
         ok = mouse_point(p, point, event);
     } else {
         const text::Token& rect = word(r, 2, kMouseUsage);
@@ -1375,7 +1374,7 @@ void cmd_mouse(Run& r) {
                 fail(placement_name(p) + " has no mouse rectangle " + rect.text + " (it has " +
                      std::to_string(mouse_rect_count(p)) + ")");
             }
-            if (refused) return expect_refused(r, p, mouse_target(p, index, event), event);
+            if (refused) return expect_refused(p, mouse_target(p, index, event), event);
             ok = has_point ? mouse_at(p, index, event, point) : mouse(p, index, event);
         } else {
             if (has_point) fail("a point goes with a rectangle number, not a tooltip");
@@ -1388,7 +1387,7 @@ void cmd_mouse(Run& r) {
                 if (found < 0)
                     fail("no mouse rectangle of " + placement_name(p) + " has the tooltip " +
                          quoted(rect.text));
-                return expect_refused(r, p, mouse_target(p, found, event), event);
+                return expect_refused(p, mouse_target(p, found, event), event);
             }
             ok = mouse_tooltip(p, rect.text, event);
         }
