@@ -851,10 +851,6 @@ void fault_next_lookup(int32_t token) {
     state.fault_token = token;
 }
 
-bool lookup_fault_armed() {
-    return state.fault_armed;
-}
-
 void release_clock_vars() {
     state.clock_pinned = {};
     update_clock_vars();

@@ -84,7 +84,6 @@ void release_clock_vars();
 // The next look-up of `token` by a module faults for real (an access violation) inside the
 // module's calling callback, after it is logged; the arming is used up by that one look-up.
 void fault_next_lookup(int32_t token);
-bool lookup_fault_armed();
 
 // ---------------------------------------------------------------- named variables
 void set_named(const std::string& name, double value);  // registers the name when new
