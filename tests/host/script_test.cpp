@@ -48,6 +48,8 @@ protected:
                (std::string("deck_root_") + info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
+        // What a script writes below the simulator folder stays in the test's own folder.
+        plat::standin::set_sim_root(root.string());
     }
     void TearDown() override {
         host::reset();
