@@ -134,6 +134,9 @@ struct FsuipcMirrors {
     // control disconnect bits (0 elevator, 1 ailerons, 3 throttles) held by the hydraulics,
     // manual reversion and autopilot
     uint8_t fsuipc_out_310a = 0;
+    // hydraulic status written by the hydraulics: bit 0 flaps inoperative, 1 spoilers inoperative,
+    // 4 system A low, 5 system B low
+    uint8_t fsuipc_out_32f8 = 0;
     // results of the client calls; nothing reads them
     uint32_t fsuipc_last_result = 0;
     uint32_t fsuipc_error = 0;
@@ -295,15 +298,31 @@ struct ElectricalInputs {
 };
 extern ElectricalInputs electrical_inputs;
 
+// Hydraulic systems A, B and standby and the yaw damper: the pressures, pump targets, status and
+// yaw damper supply are written by the systems gauge's hydraulic pass, the switches by the overhead
+// hydraulic and flight control panels.
 struct HydraulicState {
     int32_t hydraulic_pump_switch[4] = {};  // engine 1, engine 2, electric 1, electric 2
     int32_t ground_interconnect_switch = 0;
+    uint8_t flt_control_a_switch = 0;    // 0 ON, 1 OFF, 2 STBY RUD
+    uint8_t flt_control_b_switch = 0;    // 0 ON, 1 OFF, 2 STBY RUD
+    uint8_t alternate_flaps_switch = 0;  // 0 OFF, 1 ARM
+    uint8_t spoiler_switch[2] = {};      // spoilers A, B: 0 on, 1 off
     // psi: system A, system B, standby, engine pump 1, engine pump 2, electric pump 1, electric pump 2
     int32_t hydraulic_pressure[7] = {};
     int32_t hydraulic_pump_target[5] = {};  // engine 1, engine 2, electric 1, electric 2, standby
     double hydraulic_quantity[3] = {};      // percent: A, B, standby
-    int32_t manual_reversion_active = 0;
+    int32_t manual_reversion_active = 0;    // the elevator and aileron disconnect is held
     uint8_t yaw_damper_switch = 0;
+    // The yaw damper switch is on with system B and its buses up. The YAW DAMPER lamps of the
+    // flight control and caution panels take this as the damper's engaged byte: dark while 1.
+    uint8_t yaw_damper_available = 0;
+    uint8_t flight_control_test_counter = 0;  // 0 at the Mach trim test, +1 per pass up to 4
+    // Electric pumps 1 and 2, degrees C; the OVERHEAT lamps light above 400. Nothing heats the
+    // pumps, so they stay at their load value and the lamps dark.
+    int32_t electric_pump_temperature[2] = {};
+    // psi: the standby LOW PRESSURE lamps' threshold, the same as every other system's.
+    int32_t standby_low_pressure_threshold = 1500;
 };
 extern HydraulicState hydraulics;
 

@@ -114,6 +114,8 @@ enum HostEvent : uint32_t {
     kEventHeadingBugSet = 66042,
     kEventPanelLightsPedestal = 66056,
     kEventPanelLightsGlobal = 66057,
+    kEventYawDamperOn = 66069,
+    kEventYawDamperOff = 66070,
     kEventAntiCollisionToggle = 66239,
     kEventTaxiLightsToggle = 66240,
     kEventBatteryMasterToggle = 66241,
