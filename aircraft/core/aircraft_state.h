@@ -435,10 +435,27 @@ struct SpeedBrakeState {
 };
 extern SpeedBrakeState speed_brake;
 
-// Clock counters: set 0 elapsed time, 1 flight time, 2 clock time; hours, minutes, seconds.
+// The clock and the ILS-tuned detection: the systems gauge's clock pass advances the counters and
+// the return timers of the clock's spring-loaded switches; the `timer` gauge sets the switches.
+// Counter sets (also the values of clock_source_selector): 0 elapsed time, 1 flight time, 2 clock
+// time; each hours, minutes, seconds.
 struct ClockState {
     uint8_t clock_counters[3][3] = {};
-    int32_t nav_flag = 0;  // NAV 1 tuned to a localizer channel
+    uint8_t clock_second_sample[2] = {};   // the host's clock second, read on alternate updates
+    int32_t clock_sample_phase = 0;        // which sample this update fills
+    uint8_t oil_step_counter = 0;          // 0..40, one step per update
+    double decoded_nav_frequency[2] = {};  // NAV 1, NAV 2 in MHz less 100, every 41 updates
+    int32_t nav_flag = 0;                  // NAV 1 tuned to a localizer channel
+    int32_t nav2_localizer_tuned = 0;      // NAV 2 tuned to a localizer channel
+
+    uint8_t clock_source_selector = 0;  // the counter set shown
+    uint8_t clock_switch_a = 1;         // 0 seconds fast, 1 rest, 2 seconds held
+    uint8_t clock_control_1 = 18;       // updates since switch a was pushed to 0, held at 18
+    uint8_t clock_control_2 = 18;       // updates since switch a was pushed to 2, held at 18
+    uint8_t clock_switch_b = 1;         // 0 display dim, 1 rest, 2 hours step
+    uint8_t clock_control_3 = 0;        // elapsed time: 0 run, 1 hold, 2 reset
+    uint8_t clock_return_b = 0;         // 0..10, free-running return timers of switches b and c
+    uint8_t clock_return_c = 0;
 };
 extern ClockState clocks;
 

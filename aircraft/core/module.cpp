@@ -9,6 +9,7 @@
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/hsi.h"
+#include "aircraft/flight_instruments/timer.h"
 #include "platform/platform.h"
 
 namespace jet {
@@ -47,6 +48,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::epr_2_gauge,
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
+    &jet::timer_gauge,
     nullptr,
 };
 // clang-format on

@@ -10,6 +10,10 @@ bool panel_powered() {
     return panel_powered(electrical.panel_power_1_volts, electrical.panel_power_2_volts);
 }
 
+bool panel_any_power() {
+    return electrical.panel_power_1_volts != 0 || electrical.panel_power_2_volts != 0;
+}
+
 bool lamp_power() {
     return electrical.lamp_bus_volts != 0;
 }

@@ -8,7 +8,8 @@
 //
 // How a gauge uses them:
 //
-// Power.  panel_powered(): a panel is powered while either panel power copy is above 22 volts.
+// Power.  panel_powered(): a panel is powered while either panel power copy is above 22 volts;
+//   panel_any_power(): either copy is not 0.
 //   lamp_power(): the annunciator lamps need the lamp bus (`lamp_bus_volts` not 0).
 //
 // Three-image lamps (icon, images 0 dark, 1 lit dim, 2 lit bright).  The element callback returns
@@ -73,6 +74,8 @@ constexpr bool panel_powered(uint8_t panel_power_1_volts, uint8_t panel_power_2_
     return panel_power_1_volts > kBusPoweredAbove || panel_power_2_volts > kBusPoweredAbove;
 }
 bool panel_powered();
+// Some controls act on any voltage at all: either panel power copy not 0.
+bool panel_any_power();
 bool lamp_power();
 
 // ---------------------------------------------------------------- three-image lamps
