@@ -48,10 +48,6 @@ constexpr int32_t kNavFlagSettled = 15;  // the flag counter above this has sett
 constexpr double kDmeDrumWindow = 10.0;  // the drums never run more than this behind the target
 constexpr double kDmeDrumStep = 0.4;     // NM per draw
 
-bool any_panel_power() {
-    return electrical.panel_power_1_volts != 0 || electrical.panel_power_2_volts != 0;
-}
-
 // Each heading or course reference is turned into the HSI's by the rounded offset.
 int32_t rounded_offset() {
     return round_half_up(nav_source.heading_offset);
@@ -131,7 +127,7 @@ void update_to_from(gauge::Element* first) {
 
 void update_dme_target(NavSource source) {
     HsiState& h = hsi_state;
-    if (!any_panel_power()) return;
+    if (!panel_any_power()) return;
     const bool wanted = radios.nav1_switch != 0 || (source == NavSource::Ins && nav_source.ins_data_valid) ||
                         (source == NavSource::Isg && h.isg_waypoint_valid) ||
                         host_value(HostVar::kGpsDrivesNav1) != 0;
