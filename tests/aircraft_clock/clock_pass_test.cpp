@@ -11,7 +11,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/clocks.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/system_passes.h"
 #include "platform/standin.h"
 #include "tests/aircraft/fake_panel.h"
@@ -131,7 +131,9 @@ protected:
 
     static void Update(int updates = 1) {
         for (int i = 0; i < updates; ++i) {
-            for (int32_t token : {5, 24, 27, 60}) refresh_host_var(token);
+            for (HostVar var : {HostVar::kClockSecond, HostVar::kNav1FrequencyBcd, HostVar::kNav2FrequencyBcd,
+                                HostVar::kOnGround})
+                refresh_host_value(var);
             clocks_pass();
         }
     }
