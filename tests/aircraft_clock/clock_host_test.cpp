@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "platform/standin.h"
+#include "tests/aircraft/host_vars.h"
 
 namespace {
 
@@ -36,16 +37,16 @@ protected:
         host::reset();
         plat::standin::clock().local_at_zero = {2026, 1, 0, 4, 23, 59, 50, 0};
         host::release_clock_vars();
-        host::set_var(60, 1);   // on the ground
-        host::set_var(323, 1);  // parking brake set
+        aircraft_test::set_host_var(jet::HostVar::kOnGround, 1);
+        aircraft_test::set_host_var(jet::HostVar::kParkingBrake, 1);
     }
     void TearDown() override { host::reset(); }
 
     // With running engines the generators power the panels from the first update.
     void Load(bool engines_running) {
         if (engines_running) {
-            host::set_var(625, 60);
-            host::set_var(644, 60);
+            aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60);
+            aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 60);
         }
         ASSERT_GE(host::load_module("jetpanel"), 0) << host::last_error();
         ASSERT_GE(host::place_gauge(1, "jetpanel!systems"), 0) << host::last_error();
@@ -71,7 +72,9 @@ protected:
         return (d[0] * 10 + d[1]) * 3600 + (d[2] * 10 + d[3]) * 60 + d[4] * 10 + d[5];
     }
     static int32_t HostTime() {
-        return static_cast<int32_t>(host::var(3) * 3600 + host::var(4) * 60 + host::var(5));
+        auto var = [](jet::HostVar v) { return host::var(static_cast<int32_t>(v)); };
+        return static_cast<int32_t>(var(jet::HostVar::kClockHour) * 3600 +
+                                    var(jet::HostVar::kClockMinute) * 60 + var(jet::HostVar::kClockSecond));
     }
     // How far the clock time runs ahead of the host's clock.
     int32_t Lead() const { return ((Shown() - HostTime()) % kDaySeconds + kDaySeconds) % kDaySeconds; }
@@ -92,7 +95,7 @@ TEST_F(ClockHost, ClockTimeRunsWithTheHostsSecondsThroughMidnight) {
         if (Shown() == 0) rolled = true;
     }
     EXPECT_TRUE(rolled);
-    EXPECT_EQ(host::var(3), 0);
+    EXPECT_EQ(host::var(static_cast<int32_t>(jet::HostVar::kClockHour)), 0);
 }
 
 // Held seconds still roll over from 59, so the hold comes while the clock's seconds are low.
@@ -165,7 +168,7 @@ TEST_F(ClockHost, ElapsedTimeHoldsAndResetsAndFlightTimeRunsOnlyAirborne) {
     const int32_t flight = Shown();
     host::run_frames(5 * 18);
     EXPECT_EQ(Shown(), flight) << "on the ground";
-    host::set_var(60, 0);
+    aircraft_test::set_host_var(jet::HostVar::kOnGround, 0);
     host::run_frames(5 * 18);
     EXPECT_EQ(Shown(), (flight + 5) % kDaySeconds) << "airborne";
     EXPECT_EQ(host::element_image(timer_, kSelector), 1);
@@ -183,14 +186,14 @@ TEST_F(ClockHost, Nav1OnALocalizerChannelShowsTheHsiNavFlagWithin41Updates) {
     Load(false);
     host::run_frames(50);
     EXPECT_EQ(host::element_hidden(hsi_, kHsiNavFlag), 1);
-    host::set_var(24, 0x1015);  // 110.15 MHz
+    aircraft_test::set_host_var(jet::HostVar::kNav1FrequencyBcd, 0x1015);  // 110.15 MHz
     int shown_after = 0;
     for (int frame = 1; frame <= 41 && shown_after == 0; ++frame) {
         host::run_frames(1);
         if (host::element_hidden(hsi_, kHsiNavFlag) == 0) shown_after = frame;
     }
     EXPECT_GT(shown_after, 0) << "the flag within 41 updates";
-    host::set_var(24, 0x1140);  // 111.40 MHz, a VOR
+    aircraft_test::set_host_var(jet::HostVar::kNav1FrequencyBcd, 0x1140);  // 111.40 MHz, a VOR
     host::run_frames(41);
     EXPECT_EQ(host::element_hidden(hsi_, kHsiNavFlag), 1);
     host::run_frames(200);

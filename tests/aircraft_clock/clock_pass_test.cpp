@@ -126,7 +126,7 @@ protected:
         plat::standin::reset();
         reset_aircraft_state();
         fake::install();
-        fake::set_var(60, 1);
+        fake::set_var(HostVar::kOnGround, 1);
     }
 
     static void Update(int updates = 1) {
@@ -139,14 +139,14 @@ protected:
     }
     // One second of updates at 18 a second with the host second moving at the first.
     static void Second(int32_t host_second) {
-        fake::set_var(5, host_second % 60);
+        fake::set_var(HostVar::kClockSecond, host_second % 60);
         Update(18);
     }
     static uint8_t (&Set(int n))[3] { return clocks.clock_counters[n]; }
 };
 
 TEST_F(ClockPass, OneChangePerHostSecondAndTheFirstUpdateCountsUnlessTheSecondIsZero) {
-    fake::set_var(5, 30);
+    fake::set_var(HostVar::kClockSecond, 30);
     set_from(Set(kClockTimeSet), 12 * 3600 + 30);
     Update();
     EXPECT_EQ(seconds_of(Set(kClockTimeSet)), 12 * 3600 + 31) << "the samples start at 0";
@@ -156,7 +156,7 @@ TEST_F(ClockPass, OneChangePerHostSecondAndTheFirstUpdateCountsUnlessTheSecondIs
     EXPECT_EQ(seconds_of(Set(kClockTimeSet)), 12 * 3600 + 131);
 
     reset_aircraft_state();
-    fake::set_var(5, 0);
+    fake::set_var(HostVar::kClockSecond, 0);
     set_from(Set(kClockTimeSet), 0);
     Update(5);
     EXPECT_EQ(seconds_of(Set(kClockTimeSet)), 0);
@@ -164,7 +164,7 @@ TEST_F(ClockPass, OneChangePerHostSecondAndTheFirstUpdateCountsUnlessTheSecondIs
 
 TEST_F(ClockPass, ClockTimeRollsFrom235959ToMidnight) {
     set_from(Set(kClockTimeSet), 23 * 3600 + 59 * 60 + 58);
-    fake::set_var(5, 0);
+    fake::set_var(HostVar::kClockSecond, 0);
     Update(3);  // a host second of 0: no change from the zero samples
     Second(1);
     EXPECT_EQ(seconds_of(Set(kClockTimeSet)), 23 * 3600 + 59 * 60 + 59);
@@ -175,7 +175,7 @@ TEST_F(ClockPass, ClockTimeRollsFrom235959ToMidnight) {
 }
 
 TEST_F(ClockPass, ElapsedTimeRunsOnlyAtRunAndFlightTimeOnlyInTheAir) {
-    fake::set_var(5, 0);
+    fake::set_var(HostVar::kClockSecond, 0);
     Update(2);
     set_from(Set(kElapsedTimeSet), 100);
     set_from(Set(kFlightTimeSet), 200);
@@ -191,7 +191,7 @@ TEST_F(ClockPass, ElapsedTimeRunsOnlyAtRunAndFlightTimeOnlyInTheAir) {
     EXPECT_EQ(seconds_of(Set(kElapsedTimeSet)), 101) << "reset, springing back to hold";
     EXPECT_EQ(clocks.clock_control_3, 1);
     clocks.clock_control_3 = 0;
-    fake::set_var(60, 0);
+    fake::set_var(HostVar::kOnGround, 0);
     Second(4);
     Second(5);
     EXPECT_EQ(seconds_of(Set(kElapsedTimeSet)), 103);
@@ -201,7 +201,7 @@ TEST_F(ClockPass, ElapsedTimeRunsOnlyAtRunAndFlightTimeOnlyInTheAir) {
 // Switch a pushed between two second changes: the next change (and only that one, 18 updates
 // being one second) is fast or held.
 TEST_F(ClockPass, SwitchASidesActForEighteenUpdatesThenTheSwitchIsBackAtRest) {
-    fake::set_var(5, 0);
+    fake::set_var(HostVar::kClockSecond, 0);
     Update(2);
     set_from(Set(kClockTimeSet), 10 * 3600 + 10);
     Second(1);
@@ -259,8 +259,8 @@ TEST_F(ClockPass, ReturnTimersCountWhateverTheClockDraws) {
 }
 
 TEST_F(ClockPass, OilStepCounterCyclesIn41UpdatesAndPacesTheNavDecoding) {
-    fake::set_var(24, bcd_of(10810));
-    fake::set_var(27, bcd_of(11090));
+    fake::set_var(HostVar::kNav1FrequencyBcd, bcd_of(10810));
+    fake::set_var(HostVar::kNav2FrequencyBcd, bcd_of(11090));
     for (int update = 1; update <= 123; ++update) {
         Update();
         ASSERT_EQ(clocks.oil_step_counter, update % 41) << update;
@@ -268,8 +268,8 @@ TEST_F(ClockPass, OilStepCounterCyclesIn41UpdatesAndPacesTheNavDecoding) {
         ASSERT_EQ(clocks.nav2_localizer_tuned, update >= 39 ? 1 : 0) << update;
     }
     // Retuned to a VOR at update 124: the next decoding is at update 39 + 123.
-    fake::set_var(24, bcd_of(11440));
-    fake::set_var(27, bcd_of(10800));
+    fake::set_var(HostVar::kNav1FrequencyBcd, bcd_of(11440));
+    fake::set_var(HostVar::kNav2FrequencyBcd, bcd_of(10800));
     for (int update = 124; update <= 39 + 123; ++update) {
         Update();
         ASSERT_EQ(clocks.nav_flag, update < 39 + 123 ? 1 : 0) << update;
