@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint8_t kLastSecond = 59;
 constexpr uint8_t kLastMinute = 59;
-constexpr uint8_t kLastHour = 23;
 constexpr double kChannelTolerance = 0.01;
 
 // The localizer channels as MHz less 100.
@@ -66,7 +65,7 @@ void advance_clock_second(uint8_t (&set)[3]) {
         return;
     }
     set[kClockMinutes] = 0;
-    set[kClockHours] = set[kClockHours] < kLastHour ? static_cast<uint8_t>(set[kClockHours] + 1) : 0;
+    set[kClockHours] = set[kClockHours] < kClockLastHour ? static_cast<uint8_t>(set[kClockHours] + 1) : 0;
 }
 
 void advance_clock_time(uint8_t (&set)[3], uint8_t clock_control_1, uint8_t clock_control_2) {

@@ -23,6 +23,8 @@ enum ClockField : int32_t {
     kClockSeconds = 2,
 };
 
+constexpr uint8_t kClockLastHour = 23;
+
 // A return timer of switch a stands here when the switch has not been pushed for that long.
 constexpr uint8_t kClockControlIdle = 18;
 // Switch a springs back to rest once the timer of the side it stands at is past this.

@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint8_t kSwitchLow = 0;
 constexpr uint8_t kSwitchHigh = 2;
-constexpr uint8_t kLastHour = 23;
 constexpr double kTensPlace = 0.0100001;
 constexpr double kUnitsPlace = 0.1000001;
 
@@ -98,7 +97,7 @@ int32_t timer_switch_b_hours(const gauge::PixPoint*, uint32_t event) {
     c.clock_return_b = 0;
     if (c.clock_source_selector == kClockTimeSet) {
         uint8_t& hours = c.clock_counters[kClockTimeSet][kClockHours];
-        hours = hours < kLastHour ? static_cast<uint8_t>(hours + 1) : 0;
+        hours = hours < kClockLastHour ? static_cast<uint8_t>(hours + 1) : 0;
     }
     return 0;
 }
