@@ -30,6 +30,7 @@ enum class HostVar : int32_t {
     kNav1Signal = 49,
     kOnGround = 60,
     kGroundSpeed = 61,
+    kMach20480ths = 64,  // Mach x 20480
     kAltitudeMetres = 73,
     kAltitudeFeet = 74,
     kAltimeterSettingInHg = 76,
@@ -76,6 +77,7 @@ enum class HostVar : int32_t {
     kEngine2Thrust = 652,
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
+    kStandardAirCelsius = 800,  // the standard atmosphere's temperature at the aircraft's height
     kNavGate = 755,  // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
     kGpsDistanceMetres = 835,
     kGpsWaypointActive = 836,

@@ -2,6 +2,7 @@
 // ImportTable, and reads the gauge list and the module routines from Linkage.
 #include "aircraft/core/module.h"
 
+#include "aircraft/autoflight/pdcs.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/systems.h"
@@ -49,6 +50,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
     &jet::timer_gauge,
+    &jet::pdcs_gauge,
     nullptr,
 };
 // clang-format on
