@@ -572,21 +572,21 @@ struct PdcsEntry {
 struct PdcsState {
     std::array<int32_t, kPdcsWords> pdcs_state = pdcs_load_values();
     // Entry fields, kPdcsNotEntered while nothing is entered.
-    PdcsEntry<3> takeoff_oat_c;             // takeoff OAT (FULL), degrees C
-    PdcsEntry<3> takeoff_oat_f;             // degrees F
-    PdcsEntry<3> reduced_oat_c;             // reduced takeoff OAT (REDUCED), degrees C
-    PdcsEntry<3> reduced_oat_f;             // degrees F
-    PdcsEntry<4> d_elev;                    // feet
-    PdcsEntry<3, double> res_alt;           // RES+ALT, thousands of pounds
-    PdcsEntry<4, double> zfw;               // thousands of pounds
-    PdcsEntry<2> index;                     // INDEX
-    PdcsEntry<3> below_fl;                  // BELOW FL level, hundreds of feet
-    PdcsEntry<3> max_ias;                   // MAX IAS below that level, knots
-    PdcsEntry<3> climb_manual_ias;          // knots
-    PdcsEntry<3> climb_manual_mach;         // Mach x 1000
-    PdcsEntry<3> cruise_manual_ias;         // knots
-    PdcsEntry<3> cruise_manual_mach;        // Mach x 1000
-    PdcsEntry<4> wind;                      // knots, signed
+    PdcsEntry<3> takeoff_oat_c;       // takeoff OAT (FULL), degrees C
+    PdcsEntry<3> takeoff_oat_f;       // degrees F
+    PdcsEntry<3> reduced_oat_c;       // reduced takeoff OAT (REDUCED), degrees C
+    PdcsEntry<3> reduced_oat_f;       // degrees F
+    PdcsEntry<4> d_elev;              // feet
+    PdcsEntry<3, double> res_alt;     // RES+ALT, thousands of pounds
+    PdcsEntry<4, double> zfw;         // thousands of pounds
+    PdcsEntry<2> index;               // INDEX
+    PdcsEntry<3> below_fl;            // BELOW FL level, hundreds of feet
+    PdcsEntry<3> max_ias;             // MAX IAS below that level, knots
+    PdcsEntry<3> climb_manual_ias;    // knots
+    PdcsEntry<3> climb_manual_mach;   // Mach x 1000
+    PdcsEntry<3> cruise_manual_ias;   // knots
+    PdcsEntry<3> cruise_manual_mach;  // Mach x 1000
+    PdcsEntry<4> wind;                // knots, signed
     // Set by the autopilot controller when its EPR autothrottle hands over to the speed hold near
     // the selected altitude; the EPR gauges then show no more than the PDCS target.
     uint8_t pdcs_epr_limit_active = 0;

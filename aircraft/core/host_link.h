@@ -77,8 +77,9 @@ enum class HostVar : int32_t {
     kEngine2Thrust = 652,
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
-    kStandardAirCelsius = 800,  // the standard atmosphere's temperature at the aircraft's height
     kNavGate = 755,  // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
+    // the standard atmosphere's temperature at the aircraft's height, degrees C
+    kStandardAirCelsius = 800,
     kGpsDistanceMetres = 835,
     kGpsWaypointActive = 836,
     kUnnamed837 = 837,
