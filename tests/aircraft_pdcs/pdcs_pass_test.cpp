@@ -135,6 +135,15 @@ TEST_F(PdcsPass, TheFirstPassSetsTheDefaultsAndTheEntryFields) {
     EXPECT_EQ(w()[jet::kPdcsWeightsInKilograms], 1);
 }
 
+TEST_F(PdcsPass, OnlyThePreDrawRunsThePass) {
+    for (int32_t service : {gauge::kPreInstall, gauge::kPreInitialize, gauge::kPreUpdate, gauge::kPreKill})
+        jet::pdcs_gauge.callback(&jet::pdcs_gauge, service, 0);
+    EXPECT_EQ(jet::pdcs_pass.pdcs_defaults_set, 0);
+    EXPECT_EQ(w()[jet::kPdcsSpeedBug], 0);
+    EXPECT_TRUE(fake::panel().lookups.empty());
+    EXPECT_EQ(jet::pdcs_gauge.mouse[0].type, gauge::MouseRectType::End);
+}
+
 TEST_F(PdcsPass, WithoutPowerTheFirstPassStillSetsTheDefaultsButNoPageStaysEngaged) {
     power(false);
     pass();
