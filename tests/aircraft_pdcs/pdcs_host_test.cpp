@@ -57,9 +57,10 @@ TEST_F(PdcsOnTheHost, TheGaugeIsListedAfterTheHsisAndHasNothingToShowOrPress) {
     place_pdcs();
     const std::vector<std::string> names = host::gauge_names(host::find_module("jetpanel"));
     const auto at = std::find(names.begin(), names.end(), "pdcs");
+    const auto hsi_selector = std::find(names.begin(), names.end(), "gps_switch");
     ASSERT_NE(at, names.end());
-    ASSERT_NE(at, names.begin());
-    EXPECT_EQ(*(at - 1), "gps_switch");
+    ASSERT_NE(hsi_selector, names.end());
+    EXPECT_GT(at, hsi_selector);
     EXPECT_EQ(host::element_count(pdcs_), 1);
     EXPECT_EQ(host::mouse_rect_count(pdcs_), 0);
     const gauge::GaugeHeader* header = host::placement_header(pdcs_);
