@@ -218,7 +218,9 @@ extern StartupState startup;
 
 // ---------------------------------------------------------------- systems models
 // The electrical model: bus bytes, sources, switches, drives and meters. Every bus byte holds 0 or
-// 28 volts and counts as powered above 22.
+// 28 volts and counts as powered above 22. The switches, the hold counters' restarts, the meter
+// selectors and the ground power request are written by the overhead electrical panels' clicks
+// (and by the start values); the model writes the rest.
 struct ElectricalState {
     uint8_t battery_volts = 0;
     uint8_t lamp_bus_volts = 0;  // battery bus: the annunciator lamps
@@ -297,6 +299,20 @@ struct ElectricalInputs {
     int32_t ap_glideslope_capture = 0;
 };
 extern ElectricalInputs electrical_inputs;
+
+// The overhead electrical panels' own values (aircraft/engine_panels/overhead_electrical.h): the
+// CSD disconnect switch guards (1 open), and the lit states that the GEN OFF BUS and CSD LOW OIL
+// PRESSURE lamps publish for the caution panel's ELEC light. A lamp writes its flag only while it
+// is evaluated with the lamp bus live and the light selector not at TEST.
+struct ElectricalPanelState {
+    uint8_t gen_1_off_bus_flag = 0;
+    uint8_t gen_2_off_bus_flag = 0;
+    uint8_t csd_1_low_oil_pressure_flag = 0;
+    uint8_t csd_2_low_oil_pressure_flag = 0;
+    uint8_t csd_1_guard_open = 0;
+    uint8_t csd_2_guard_open = 0;
+};
+extern ElectricalPanelState electrical_panels;
 
 // Hydraulic systems A, B and standby and the yaw damper: the pressures, pump targets, status and
 // yaw damper supply are written by the systems gauge's hydraulic pass, the switches by the overhead
