@@ -282,11 +282,22 @@ struct ElectricalState {
     double frequency_meter = 0.0;
     double ac_voltmeter = 0.0;
 
-    // Updates left before a host toggle may be sent again: battery master, avionics master,
-    // landing lights, taxi lights, anti-collision light.
+    // Updates left before a host toggle may be sent again, by HostToggle.
     uint8_t host_toggle_wait[5] = {};
 };
 extern ElectricalState electrical;
+
+// The host's on/off values that the electrical model keeps in step with the aircraft's switches.
+enum HostToggle : int {
+    kBatteryMasterToggle = 0,
+    kAvionicsMasterToggle = 1,
+    kLandingLightsToggle = 2,
+    kTaxiLightsToggle = 3,
+    kAntiCollisionToggle = 4,
+};
+// A host that shows a toggle late must not see a second one that undoes the first: after a toggle
+// the host gets this many updates to follow before the same toggle goes out again.
+constexpr uint8_t kToggleSettleUpdates = 36;
 
 // Switches and flags of other panels that the electrical model reads: the lights panel's landing,
 // taxi and anti-collision switches (0 off, 1 on) and the autopilot engage panel's glideslope
