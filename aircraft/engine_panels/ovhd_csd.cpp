@@ -11,7 +11,7 @@ namespace {
 constexpr double kDriveTurningN2 = 30.0;       // percent: below it the drive has no oil pressure
 constexpr int32_t kLowOilPressure = 20;        // below it LOW OIL PRESSURE lights
 constexpr double kHighOilTemperature = 120.0;  // degrees C: above it HIGH OIL TEMP lights
-constexpr uint8_t kBusLiveFrom = 22;
+constexpr uint8_t kBusOffBelow = 22;           // volts
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kEngine1N2Percent,
                                        HostVar::kEngine2N2Percent};
@@ -45,7 +45,7 @@ double high_oil_temp_lamp(gauge::Element*) {
 }
 
 double standby_power_off_lamp(gauge::Element*) {
-    return lamp_image(electrical.bus_4_volts < kBusLiveFrom);
+    return lamp_image(electrical.bus_4_volts < kBusOffBelow);
 }
 
 template <int Side>

@@ -14,7 +14,7 @@ constexpr uint8_t kSourceGroundPower = 4;
 
 constexpr double kGeneratorOnLineN2 = 50.0;  // percent: above it a generator off its bus lights
 constexpr double kApuOnSpeed = 95.0;         // percent
-constexpr uint8_t kBusLiveFrom = 22;         // volts: a bus below this shows its OFF light
+constexpr uint8_t kBusOffBelow = 22;         // volts: a bus below this shows its OFF light
 
 // Spring-loaded switch positions.
 constexpr uint8_t kSwitchOn = 1;
@@ -64,16 +64,16 @@ double gen_off_bus_lamp(gauge::Element*) {
 
 template <int Side>
 double bus_off_lamp(gauge::Element*) {
-    return lamp_image(electrical.*kSides[Side].generator_bus < kBusLiveFrom);
+    return lamp_image(electrical.*kSides[Side].generator_bus < kBusOffBelow);
 }
 
 template <int Side>
 double transfer_bus_off_lamp(gauge::Element*) {
-    return lamp_image(electrical.*kSides[Side].transfer_bus < kBusLiveFrom);
+    return lamp_image(electrical.*kSides[Side].transfer_bus < kBusOffBelow);
 }
 
 double ground_power_available_lamp(gauge::Element*) {
-    return lamp_image(electrical.ground_power_volts > kBusLiveFrom && !both_buses_on(kSourceGroundPower));
+    return lamp_image(electrical.ground_power_volts > kBusPoweredAbove && !both_buses_on(kSourceGroundPower));
 }
 
 template <int Side>
