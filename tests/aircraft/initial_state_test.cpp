@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "aircraft/core/host_vars.h"
 #include "aircraft/core/system_passes.h"
 #include "tests/aircraft/frame_fixture.h"
 
@@ -148,22 +147,22 @@ TEST_F(Start, HostMastersThatAreOffAreSwitchedOnAndTheGpsSwitchOff) {
 TEST_F(Start, MastersToggledAtPreInstallGiveALateHostTimeToFollow) {
     // The recording panel does not follow a toggle by itself: the host here shows the masters on
     // only at the fifth update, and before that the electrical pass must not undo the toggles.
-    load_with([] { fake::set_var(60, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
     const auto count = [](uint32_t id) { return fake::count_events(id); };
     ASSERT_EQ(count(66241), 1);
     ASSERT_EQ(count(66293), 1);
     update(4);
     EXPECT_EQ(count(66241), 1);
     EXPECT_EQ(count(66293), 1);
-    fake::set_var(364, 1);
-    fake::set_var(740, 1);
+    fake::set_var(jet::HostVar::kBatteryMaster, 1);
+    fake::set_var(jet::HostVar::kAvionicsMaster, 1);
     update(100);
     EXPECT_EQ(count(66241), 1);
     EXPECT_EQ(count(66293), 1);
 }
 
 TEST_F(Start, AHostThatNeverFollowsThePreInstallTogglesIsAskedAgainAfterTheSettle) {
-    load_with([] { fake::set_var(60, 1); });
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
     update(35);
     EXPECT_EQ(fake::count_events(66241), 1);
     EXPECT_EQ(fake::count_events(66293), 1);
@@ -274,16 +273,16 @@ TEST_F(Start, TheCsdNeedlesOfAStartNeverFallBelowTheirStartValues) {
         {"airborne, engines running", airborne_with_engines_running, 85.0, 74.0},
         {"ground, engines running",
          [] {
-             fake::set_var(60, 1);
-             fake::set_var(341, 10.0);
-             fake::set_var(625, 60.0);
-             fake::set_var(644, 60.0);
+             fake::set_var(jet::HostVar::kOnGround, 1);
+             fake::set_var(jet::HostVar::kOutsideAirCelsius, 10.0);
+             fake::set_var(jet::HostVar::kEngine1N2Percent, 60.0);
+             fake::set_var(jet::HostVar::kEngine2N2Percent, 60.0);
          },
          10.0, 10.0},
         {"ground, engines stopped",
          [] {
-             fake::set_var(60, 1);
-             fake::set_var(341, 10.0);
+             fake::set_var(jet::HostVar::kOnGround, 1);
+             fake::set_var(jet::HostVar::kOutsideAirCelsius, 10.0);
          },
          10.0, 10.0},
     };
@@ -302,7 +301,7 @@ TEST_F(Start, TheCsdNeedlesOfAStartNeverFallBelowTheirStartValues) {
         EXPECT_DOUBLE_EQ(lowest[0], s.needle_1);
         EXPECT_DOUBLE_EQ(lowest[1], s.needle_2);
         // Five minutes on, a running drive stands at its limit and a stopped one at the 40 floor.
-        const bool running = jet::host_var(625) > 30.0;
+        const bool running = jet::host_value(jet::HostVar::kEngine1N2Percent) > 30.0;
         EXPECT_DOUBLE_EQ(jet::electrical.csd_oil_temperature[0], running ? 85.0 : 40.0);
         EXPECT_DOUBLE_EQ(jet::electrical.csd_oil_temperature[1], running ? 74.0 : 40.0);
     }

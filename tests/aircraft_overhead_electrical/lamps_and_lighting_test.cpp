@@ -41,8 +41,8 @@ protected:
     void SetUp() override {
         Overhead::SetUp();
         normal_running();
-        host_value(625, 80.0);
-        host_value(644, 80.0);
+        host_value(jet::HostVar::kEngine1N2Percent, 80.0);
+        host_value(jet::HostVar::kEngine2N2Percent, 80.0);
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(Lamps, EachLampLightsOnItsOwnCondition) {
         {"engine 1 at 50 %", gen, jet::kGenOffBus1Lamp,
          [&] {
              e.bus_source[0] = 0;
-             host_value(625, 50.0);
+             host_value(jet::HostVar::kEngine1N2Percent, 50.0);
          },
          false},
         {"drive 1 disconnected", gen, jet::kGenOffBus1Lamp,
@@ -83,13 +83,13 @@ TEST_F(Lamps, EachLampLightsOnItsOwnCondition) {
         {"generator 2, engine 1 stopped", gen, jet::kGenOffBus2Lamp,
          [&] {
              e.bus_source[1] = 0;
-             host_value(625, 0.0);
+             host_value(jet::HostVar::kEngine1N2Percent, 0.0);
          },
          true},
         {"engine 2 at 50 %", gen, jet::kGenOffBus2Lamp,
          [&] {
              e.bus_source[1] = 0;
-             host_value(644, 50.0);
+             host_value(jet::HostVar::kEngine2N2Percent, 50.0);
          },
          false},
         {"drive 2 disconnected", gen, jet::kGenOffBus2Lamp,
@@ -124,14 +124,17 @@ TEST_F(Lamps, EachLampLightsOnItsOwnCondition) {
         {"no cart", gen, jet::kGenGroundPowerAvailableLamp, [] {}, false},
         {"drive 1 normal", csd, jet::kCsdLowOilPressure1Lamp, [] {}, false},
         {"drive 1 disconnected", csd, jet::kCsdLowOilPressure1Lamp, [&] { e.csd_disconnected[0] = 1; }, true},
-        {"engine 1 below 30 %", csd, jet::kCsdLowOilPressure1Lamp, [] { host_value(625, 29.9); }, true},
-        {"engine 1 at 30 %", csd, jet::kCsdLowOilPressure1Lamp, [] { host_value(625, 30.0); }, false},
+        {"engine 1 below 30 %", csd, jet::kCsdLowOilPressure1Lamp,
+         [] { host_value(jet::HostVar::kEngine1N2Percent, 29.9); }, true},
+        {"engine 1 at 30 %", csd, jet::kCsdLowOilPressure1Lamp,
+         [] { host_value(jet::HostVar::kEngine1N2Percent, 30.0); }, false},
         {"drive 1 oil pressure 19", csd, jet::kCsdLowOilPressure1Lamp, [&] { e.csd_oil_pressure[0] = 19; },
          true},
         {"drive 1 oil pressure 20", csd, jet::kCsdLowOilPressure1Lamp, [&] { e.csd_oil_pressure[0] = 20; },
          false},
         {"drive 2 disconnected", csd, jet::kCsdLowOilPressure2Lamp, [&] { e.csd_disconnected[1] = 1; }, true},
-        {"engine 2 below 30 %", csd, jet::kCsdLowOilPressure2Lamp, [] { host_value(644, 10.0); }, true},
+        {"engine 2 below 30 %", csd, jet::kCsdLowOilPressure2Lamp,
+         [] { host_value(jet::HostVar::kEngine2N2Percent, 10.0); }, true},
         {"drive 1 off, drive 2 light", csd, jet::kCsdLowOilPressure2Lamp, [&] { e.csd_disconnected[0] = 1; },
          false},
         {"drive 1 at 120 C", csd, jet::kCsdHighOilTemp1Lamp, [&] { e.csd_oil_temperature[0] = 120.0; },
@@ -149,8 +152,8 @@ TEST_F(Lamps, EachLampLightsOnItsOwnCondition) {
         jet::reset_aircraft_state();
         electrical.lamp_bus_volts = 28;
         normal_running();
-        host_value(625, 80.0);
-        host_value(644, 80.0);
+        host_value(jet::HostVar::kEngine1N2Percent, 80.0);
+        host_value(jet::HostVar::kEngine2N2Percent, 80.0);
         c.change();
         for (uint8_t mode : {1, 0}) {
             jet::display_gates.lamp_mode = mode;
@@ -210,7 +213,8 @@ TEST_F(Lamps, TheFlagsFollowTheirLampsOnlyWithTheLampBusAndOutsideTheTest) {
          &electrical_panels.csd_1_low_oil_pressure_flag,
          [&](bool on) { e.csd_disconnected[0] = on ? 1 : 0; }},
         {"CSD 2 LOW OIL PRESSURE", csd, jet::kCsdLowOilPressure2Lamp,
-         &electrical_panels.csd_2_low_oil_pressure_flag, [](bool on) { host_value(644, on ? 20.0 : 80.0); }},
+         &electrical_panels.csd_2_low_oil_pressure_flag,
+         [](bool on) { host_value(jet::HostVar::kEngine2N2Percent, on ? 20.0 : 80.0); }},
     };
     for (const FlagLamp& f : flags) {
         SCOPED_TRACE(f.name);

@@ -10,7 +10,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "tests/aircraft/fake_panel.h"
 #include "tests/aircraft_lamps/lamps_fixture.h"
@@ -37,20 +37,20 @@ protected:
     void SetUp() override {
         LampTest::SetUp();
         fake::install();
-        jet::reset_host_variables();
+        jet::reset_host_values();
         // A lit lamp bus and the lamps at BRIGHT, as after the start.
         jet::electrical.lamp_bus_volts = 28;
         jet::display_gates.lamp_mode = 1;
     }
     void TearDown() override {
-        jet::reset_host_variables();
+        jet::reset_host_values();
         LampTest::TearDown();
     }
 
     // A host variable as the gauges' pre-draw refresh leaves it.
-    static void host_value(int32_t token, double value) {
-        fake::set_var(token, value);
-        jet::refresh_host_var(token);
+    static void host_value(jet::HostVar var, double value) {
+        fake::set_var(var, value);
+        jet::refresh_host_value(var);
     }
     static void click(gauge::GaugeHeader& g, int row, uint32_t event) {
         const gauge::PixPoint centre = {g.mouse[row].x + g.mouse[row].width / 2,

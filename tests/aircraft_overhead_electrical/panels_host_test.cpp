@@ -10,6 +10,7 @@
 
 #include "host/host.h"
 #include "platform/standin.h"
+#include "tests/aircraft/host_vars.h"
 
 namespace {
 
@@ -48,17 +49,14 @@ constexpr int kDcSelector = 12;
 constexpr int kAcSelector = 13;
 constexpr int kBatteryRow = 0;
 
-constexpr int kTokenN2Engine1 = 625;
-constexpr int kTokenN2Engine2 = 644;
-
 class OverheadPanels : public ::testing::Test {
 protected:
     void SetUp() override {
         host::reset();
-        host::set_var(60, 1);   // on the ground
-        host::set_var(323, 1);  // parking brake set
-        host::set_var(364, 1);  // the host's masters on
-        host::set_var(740, 1);
+        aircraft_test::set_host_var(jet::HostVar::kOnGround, 1);       // on the ground
+        aircraft_test::set_host_var(jet::HostVar::kParkingBrake, 1);   // parking brake set
+        aircraft_test::set_host_var(jet::HostVar::kBatteryMaster, 1);  // the host's masters on
+        aircraft_test::set_host_var(jet::HostVar::kAvionicsMaster, 1);
     }
     void TearDown() override { host::reset(); }
 
@@ -146,11 +144,11 @@ TEST_F(OverheadPanels, TheModuleListsThePanelsAfterTheEprGaugesWithTheirElements
 }
 
 TEST_F(OverheadPanels, Generator1ComesOnLineFromTheLowerBoxClickedTwice) {
-    host::set_var(kTokenN2Engine1, 0.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 0.0);
     load();
     past_the_start();
     // Engine 1 running: its generator gives power but has no bus, which lost it at the start.
-    host::set_var(kTokenN2Engine1, 60.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60.0);
     host::run_frames(2);
     ASSERT_EQ(image(gen_, kGenOffBus1), 2);
     ASSERT_EQ(image(gen_, kBusOff1), 2);
@@ -178,8 +176,8 @@ TEST_F(OverheadPanels, Generator1ComesOnLineFromTheLowerBoxClickedTwice) {
 }
 
 TEST_F(OverheadPanels, TheCsd1GuardSequenceDisconnectsDrive1AndLeavesDrive2Alone) {
-    host::set_var(kTokenN2Engine1, 60.0);
-    host::set_var(kTokenN2Engine2, 60.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 60.0);
     load();
     past_the_start();
     host::run_frames(20);
@@ -215,9 +213,9 @@ TEST_F(OverheadPanels, TheCsd1GuardSequenceDisconnectsDrive1AndLeavesDrive2Alone
 
     // Engine 1 stopped on the ground: the drive reconnects, its switch being released, and stays
     // connected when the engine runs again.
-    host::set_var(kTokenN2Engine1, 0.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 0.0);
     host::run_frames(18);
-    host::set_var(kTokenN2Engine1, 60.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60.0);
     host::run_frames(36);
     EXPECT_EQ(image(csd_, kLowOilPressure1), 0);
 }
@@ -285,7 +283,7 @@ TEST_F(OverheadPanels, TheCartComesAfterTheDelayOnTheGroundWithTheBrakeSetAndNot
     EXPECT_EQ(image(gen_, kGroundPowerSwitch), 0) << "the switch springs back";
 
     // Released brake: the cart goes at once.
-    host::set_var(323, 0);
+    aircraft_test::set_host_var(jet::HostVar::kParkingBrake, 0);
     host::frame();
     EXPECT_EQ(image(gen_, kBusOff1), 2);
     EXPECT_EQ(image(gen_, kGroundPowerAvailable), 0);
@@ -295,15 +293,16 @@ TEST_F(OverheadPanels, InTheAirOrWithoutTheBrakeTheGroundPowerLightAsksForNothin
     for (const auto& [on_ground, brake] : {std::pair{0.0, 1.0}, std::pair{1.0, 0.0}}) {
         SCOPED_TRACE(testing::Message() << "on ground " << on_ground << ", brake " << brake);
         host::reset();
-        host::set_var(60, on_ground);
-        host::set_var(364, 1);
-        host::set_var(740, 1);
+        aircraft_test::set_host_var(jet::HostVar::kOnGround, on_ground);
+        aircraft_test::set_host_var(jet::HostVar::kBatteryMaster, 1);
+        aircraft_test::set_host_var(jet::HostVar::kAvionicsMaster, 1);
         load();
         past_the_start();
-        host::set_var(323, brake);
+        aircraft_test::set_host_var(jet::HostVar::kParkingBrake, brake);
         host::frame();
         ASSERT_TRUE(host::mouse(gen_, kGroundPowerAvailableRow, kLeft));
-        host::set_var(323, 1);  // a brake set after the click brings no cart either
+        aircraft_test::set_host_var(jet::HostVar::kParkingBrake,
+                                    1);  // a brake set after the click brings no cart either
         host::run_frames(600);
         EXPECT_EQ(image(gen_, kGroundPowerAvailable), 0);
         ASSERT_TRUE(host::mouse(gen_, kGroundPowerOnRow, kLeft));
@@ -351,9 +350,10 @@ TEST_F(OverheadPanels, AtTestEveryLampIsBrightWithALiveLampBusAndDarkWithADeadOn
 }
 
 TEST_F(OverheadPanels, WithPanelLightsOnAndPowerThePanelsShowTheirLitOverlayAndNeedles) {
-    host::set_var(10, 1);  // the host's panel lights: the overhead lighting switch on at the start
-    host::set_var(kTokenN2Engine1, 60.0);
-    host::set_var(kTokenN2Engine2, 60.0);
+    aircraft_test::set_host_var(jet::HostVar::kPanelLightsOn,
+                                1);  // the host's panel lights: the overhead lighting switch on at the start
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 60.0);
     load();
     past_the_start();
     struct Copies {
@@ -373,8 +373,8 @@ TEST_F(OverheadPanels, WithPanelLightsOnAndPowerThePanelsShowTheirLitOverlayAndN
     EXPECT_GT(host::element_value(gen_, 12), 10.0);
 
     // Both engines stopped: the panels lose power and go back to their unlit copies.
-    host::set_var(kTokenN2Engine1, 0.0);
-    host::set_var(kTokenN2Engine2, 0.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 0.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 0.0);
     host::run_frames(2);
     for (const Copies& p : panels) {
         for (int n : p.lit) EXPECT_TRUE(host::element_hidden(p.placement, n)) << n;

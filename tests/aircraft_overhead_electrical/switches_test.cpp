@@ -137,8 +137,8 @@ TEST_F(Overhead, TheGroundPowerLightAsksForTheCartOnlyOnTheGroundWithTheBrakeSet
         SCOPED_TRACE(testing::Message() << "on ground " << c.on_ground << ", brake " << c.parking_brake);
         jet::reset_aircraft_state();
         electrical.ground_power_delay_counter = 321;
-        host_value(60, c.on_ground);
-        host_value(323, c.parking_brake);
+        host_value(jet::HostVar::kOnGround, c.on_ground);
+        host_value(jet::HostVar::kParkingBrake, c.parking_brake);
         lamps_test::played().clear();
         click(gen(), jet::kGenGroundPowerAvailableRow, kLeft);
         EXPECT_EQ(electrical.ground_power_connect_request, c.asked ? 1 : 0);
@@ -149,8 +149,8 @@ TEST_F(Overhead, TheGroundPowerLightAsksForTheCartOnlyOnTheGroundWithTheBrakeSet
 }
 
 TEST_F(Overhead, TheGroundPowerClickReadsTheHostValuesOfTheLastPreDraw) {
-    fake::set_var(60, 1);
-    fake::set_var(323, 1);
+    fake::set_var(jet::HostVar::kOnGround, 1);
+    fake::set_var(jet::HostVar::kParkingBrake, 1);
     click(gen(), jet::kGenGroundPowerAvailableRow, kLeft);
     EXPECT_EQ(electrical.ground_power_connect_request, 0) << "not refreshed yet";
     draw(gen());
