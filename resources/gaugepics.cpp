@@ -313,7 +313,7 @@ void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_s
 // The background: the gauge's face with its name, and the dial of each calibrated needle on it;
 // `lit`, the same with its lettering and scales in the warm light of the panel lighting.
 void draw_background(cairo_t* cr, const Job& j, bool lit = false) {
-    const uint32_t lettering = lit ? 0xFFD890 : 0xF0F0F0;
+    const uint32_t lettering = lit ? 0xFFE8CC : 0xF0F0F0;
     rgb(cr, 0x3A3F44);
     cairo_paint(cr);
     rgb(cr, 0x1C1F22);

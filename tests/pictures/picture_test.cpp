@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -167,7 +168,7 @@ TEST(GaugePictures, AnOverlayIsThePanelsFaceAgainWithItsLetteringLit) {
     ASSERT_EQ(overlay.height, face.height);
     const auto warm = [](uint32_t p) {
         const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        return r > 230 && g > 180 && b < 170 && r > b + 60;
+        return r > 230 && g > 180 && r > b + 30;
     };
     int warm_face = 0, warm_overlay = 0, different = 0;
     for (int y = 0; y < face.height; ++y)
@@ -234,7 +235,10 @@ TEST(GaugePictures, DialNumeralsDoNotOverlapAndEveryDialLiesInsideItsGauge) {
                 int bright = 0;
                 for (int y = static_cast<int>(a.y0); y < static_cast<int>(std::ceil(a.y1)); ++y)
                     for (int x = static_cast<int>(a.x0); x < static_cast<int>(std::ceil(a.x1)); ++x)
-                        bright += (img.rgb(x, y) & 0xFF) > 200 ? 1 : 0;
+                        bright += std::max({(img.rgb(x, y) >> 16) & 0xFF, (img.rgb(x, y) >> 8) & 0xFF,
+                                            img.rgb(x, y) & 0xFF}) > 200
+                                      ? 1
+                                      : 0;
                 EXPECT_GT(bright, 0) << "numeral " << a.text << " is drawn in its box";
                 for (size_t k = i + 1; k < numerals.size(); ++k) {
                     const Numeral& b = numerals[k];
