@@ -102,8 +102,8 @@ enum OvhdCsdMouseRow : int32_t {
     kCsdMouseRows = 4,
 };
 
-constexpr int32_t kOvhdCsdWidth = 220;
-constexpr int32_t kOvhdCsdHeight = 232;
+constexpr int32_t kOvhdCsdWidth = 232;
+constexpr int32_t kOvhdCsdHeight = 280;
 
 // ---------------------------------------------------------------- ovhd_elecmeter
 enum OvhdElecmeterElement : int32_t {

@@ -68,7 +68,7 @@ protected:
         dimmer_ = host::place_gauge(1, "jetpanel!dimmer", nullptr, 0, 300);
         gen_ = host::place_gauge(2, "jetpanel!ovhd_gen", nullptr, 0, 0);
         csd_ = host::place_gauge(2, "jetpanel!ovhd_csd", nullptr, 260, 0);
-        meters_ = host::place_gauge(2, "jetpanel!ovhd_elecmeter", nullptr, 490, 0);
+        meters_ = host::place_gauge(2, "jetpanel!ovhd_elecmeter", nullptr, 500, 0);
         ASSERT_GE(dimmer_, 0) << host::last_error();
         ASSERT_GE(gen_, 0) << host::last_error();
         ASSERT_GE(csd_, 0) << host::last_error();
