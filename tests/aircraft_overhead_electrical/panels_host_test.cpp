@@ -257,6 +257,30 @@ TEST_F(OverheadPanels, TheMeterSelectorsStepByClickAndWheelAndStopSilentlyAtThei
     }
 }
 
+TEST_F(OverheadPanels, TheResidualVoltsSwitchHasNoPictureAndShowsAGeneratorsOffLoadVolts) {
+    aircraft_test::set_host_var(jet::HostVar::kEngine1N2Percent, 60.0);
+    aircraft_test::set_host_var(jet::HostVar::kEngine2N2Percent, 60.0);
+    load();
+    past_the_start();
+    constexpr int kAcVoltsUnlit = 9;
+    constexpr int kResidualVoltsRow = 2;
+    constexpr int kAcSelectorRightRow = 6;
+    ASSERT_TRUE(host::mouse(meters_, kAcSelectorRightRow, kLeft));
+    ASSERT_TRUE(host::mouse(meters_, kAcSelectorRightRow, kLeft));  // GEN 1
+    host::run_frames(36);
+    EXPECT_DOUBLE_EQ(host::element_value(meters_, kAcVoltsUnlit), 28.0);
+    ASSERT_TRUE(host::mouse(meters_, kResidualVoltsRow, kLeft));
+    host::run_frames(36);
+    EXPECT_DOUBLE_EQ(host::element_value(meters_, kAcVoltsUnlit), 26.0);
+    ASSERT_TRUE(host::mouse(meters_, kResidualVoltsRow, kLeft));
+    host::run_frames(36);
+    EXPECT_DOUBLE_EQ(host::element_value(meters_, kAcVoltsUnlit), 28.0);
+    for (int n = 0; n < host::element_count(meters_); ++n) {
+        const gauge::Element* e = host::element(meters_, n);
+        EXPECT_FALSE(e->x == 191 && e->y == 275) << "no picture at the residual volts box";
+    }
+}
+
 TEST_F(OverheadPanels, TheCartComesAfterTheDelayOnTheGroundWithTheBrakeSetAndNotInTheAir) {
     load();
     past_the_start();
