@@ -7,9 +7,10 @@
 // The module library is opened but never initialised: only its static tables are read. Where the
 // tables lack a size or a legend, DESCRIPTION_DIR/<gauge>.txt supplies it, one bitmap a line:
 //
-//   NUMBER [WxH] [STYLE] [K/N] [LEGEND...]   # STYLE: plate lamp flag switch knob
+//   NUMBER [WxH] [STYLE] [K/N] [LEGEND...]   # STYLE: plate lamp flag switch knob overlay
 //
 // K/N: a knob or switch image shows position K of N (default: its image index of the icon's).
+// An overlay is a panel's night lighting: the gauge's face again with its lettering and scales lit.
 // A legend's " / " breaks its line. Twin gauges (MSU1, MSU2, ...) share the description of the
 // name without its digits and an underscore before them (MSU.txt, epr.txt for epr_1) unless they
 // have their own.
@@ -39,7 +40,7 @@ constexpr int kMaxSide = 4096;  // a picture side larger than this is a table fa
 constexpr int kMaxDepth = 64;   // element lists nest no deeper than this
 constexpr int kMaxElements = 100000;
 
-enum class Style { Default, Plate, Lamp, Flag, Switch, Knob };
+enum class Style { Default, Plate, Lamp, Flag, Switch, Knob, Overlay };
 
 struct Description {
     int width = 0;
@@ -83,6 +84,7 @@ Style style_of(const std::string& w, bool* ok) {
     if (w == "flag") return Style::Flag;
     if (w == "switch") return Style::Switch;
     if (w == "knob") return Style::Knob;
+    if (w == "overlay") return Style::Overlay;
     *ok = false;
     return Style::Default;
 }
@@ -240,7 +242,7 @@ Box text_box(cairo_t* cr, const std::string& text, double cx, double cy, double 
 // already drawn (or the gauge's name) is drawn smaller, and left out when even that overlaps.
 // With `disc_only` only the disc is drawn: every disc of a gauge goes below every dial's marks.
 void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_size, bool disc_only,
-               std::vector<Placed>* placed) {
+               std::vector<Placed>* placed, uint32_t lettering) {
     const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
     const uint32_t count = std::min<uint32_t>(n->table_size, 1000);
     const double border = 2.0;  // the face's frame
@@ -267,11 +269,15 @@ void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_s
         const double r = std::min(std::hypot(n->table[i].x - e->x, n->table[i].y - e->y), disc - 1.5);
         const double sx = std::sin(a), sy = -std::cos(a);
         const double t0 = ticks_out ? r : r - tick, t1 = ticks_out ? r + tick : r;
-        rgb(cr, 0xF0F0F0);
+        rgb(cr, lettering);
         cairo_set_line_width(cr, 2);
         cairo_move_to(cr, e->x + sx * t0, e->y + sy * t0);
         cairo_line_to(cr, e->x + sx * t1, e->y + sy * t1);
         cairo_stroke(cr);
+        // Values that share a mark (a scale that starts above its first value) show the upper
+        // one's numeral.
+        if (i + 1 < count && n->table[i + 1].x == n->table[i].x && n->table[i + 1].y == n->table[i].y)
+            continue;
         const std::string text = number_text(n->table[i].value);
         // A point labelled already (by another needle of the dial, or a value at the same place
         // such as 0 and 360) keeps its one numeral.
@@ -286,7 +292,7 @@ void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_s
                         box.y1 <= j.height - border;
             for (const Placed& p : *placed) fits = fits && !overlaps(p.box, box);
             if (!fits) return false;
-            rgb(cr, 0xF0F0F0);
+            rgb(cr, lettering);
             cairo_text_extents_t ext;
             cairo_text_extents(cr, text.c_str(), &ext);
             cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
@@ -304,8 +310,10 @@ void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_s
     }
 }
 
-// The background: the gauge's face with its name, and the dial of each calibrated needle on it.
-void draw_background(cairo_t* cr, const Job& j) {
+// The background: the gauge's face with its name, and the dial of each calibrated needle on it;
+// `lit`, the same with its lettering and scales in the warm light of the panel lighting.
+void draw_background(cairo_t* cr, const Job& j, bool lit = false) {
+    const uint32_t lettering = lit ? 0xFFE8CC : 0xF0F0F0;
     rgb(cr, 0x3A3F44);
     cairo_paint(cr);
     rgb(cr, 0x1C1F22);
@@ -329,10 +337,10 @@ void draw_background(cairo_t* cr, const Job& j) {
             if (e->kind != gauge::ElementKind::Needle) continue;
             const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
             if (n->table == nullptr || n->table_size == 0) continue;
-            draw_dial(cr, j, e, text_size, disc_only, &placed);
+            draw_dial(cr, j, e, text_size, disc_only, &placed, lettering);
         }
     }
-    rgb(cr, 0xE8E8E8);
+    rgb(cr, lit ? lettering : 0xE8E8E8);
     legend(cr, name, j.width / 2.0, text_size, j.width - 4, text_size, true);
 }
 
@@ -550,6 +558,7 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 if (d != nullptr) {
                     if (d->width > 0 && i != 0) j.width = d->width, j.height = d->height;
                     if (!d->legend.empty()) j.legend = d->legend;
+                    if (i != 0 && d->style == Style::Overlay) j.style = Style::Overlay;
                 }
                 add(m, j);
                 break;
@@ -690,7 +699,10 @@ bool write_picture(const Module& m, const Job& j, const std::filesystem::path& f
                 draw_housings(cr, m, j);
                 break;
             case Job::Plate:
-                draw_plate(cr, j);
+                if (j.style == Style::Overlay)
+                    draw_background(cr, j, true);
+                else
+                    draw_plate(cr, j);
                 break;
             case Job::Icon:
                 draw_icon(cr, j);

@@ -17,6 +17,7 @@ ConfigurationState configuration;
 StartupState startup;
 ElectricalState electrical;
 ElectricalInputs electrical_inputs;
+ElectricalPanelState electrical_panels;
 HydraulicState hydraulics;
 FuelState fuel;
 PneumaticState pneumatics;
@@ -47,6 +48,7 @@ void reset_aircraft_state() {
     startup = {};
     electrical = {};
     electrical_inputs = {};
+    electrical_panels = {};
     hydraulics = {};
     fuel = {};
     pneumatics = {};

@@ -218,7 +218,9 @@ extern StartupState startup;
 
 // ---------------------------------------------------------------- systems models
 // The electrical model: bus bytes, sources, switches, drives and meters. Every bus byte holds 0 or
-// 28 volts and counts as powered above 22.
+// 28 volts and counts as powered above 22. The switches, the hold counters' restarts, the meter
+// selectors and the ground power request are written by the overhead electrical panels' clicks
+// (and by the start values); the model writes the rest.
 struct ElectricalState {
     uint8_t battery_volts = 0;
     uint8_t lamp_bus_volts = 0;  // battery bus: the annunciator lamps
@@ -280,11 +282,22 @@ struct ElectricalState {
     double frequency_meter = 0.0;
     double ac_voltmeter = 0.0;
 
-    // Updates left before a host toggle may be sent again: battery master, avionics master,
-    // landing lights, taxi lights, anti-collision light.
+    // Updates left before a host toggle may be sent again, by HostToggle.
     uint8_t host_toggle_wait[5] = {};
 };
 extern ElectricalState electrical;
+
+// The host's on/off values that the electrical model keeps in step with the aircraft's switches.
+enum HostToggle : int {
+    kBatteryMasterToggle = 0,
+    kAvionicsMasterToggle = 1,
+    kLandingLightsToggle = 2,
+    kTaxiLightsToggle = 3,
+    kAntiCollisionToggle = 4,
+};
+// A host that shows a toggle late must not see a second one that undoes the first: after a toggle
+// the host gets this many updates to follow before the same toggle goes out again.
+constexpr uint8_t kToggleSettleUpdates = 36;
 
 // Switches and flags of other panels that the electrical model reads: the lights panel's landing,
 // taxi and anti-collision switches (0 off, 1 on) and the autopilot engage panel's glideslope
@@ -297,6 +310,20 @@ struct ElectricalInputs {
     int32_t ap_glideslope_capture = 0;
 };
 extern ElectricalInputs electrical_inputs;
+
+// The overhead electrical panels' own values (aircraft/engine_panels/overhead_electrical.h): the
+// CSD disconnect switch guards (1 open), and the lit states that the GEN OFF BUS and CSD LOW OIL
+// PRESSURE lamps publish for the caution panel's ELEC light. A lamp writes its flag only while it
+// is evaluated with the lamp bus live and the light selector not at TEST.
+struct ElectricalPanelState {
+    uint8_t gen_1_off_bus_flag = 0;
+    uint8_t gen_2_off_bus_flag = 0;
+    uint8_t csd_1_low_oil_pressure_flag = 0;
+    uint8_t csd_2_low_oil_pressure_flag = 0;
+    uint8_t csd_1_guard_open = 0;
+    uint8_t csd_2_guard_open = 0;
+};
+extern ElectricalPanelState electrical_panels;
 
 // Hydraulic systems A, B and standby and the yaw damper: the pressures, pump targets, status and
 // yaw damper supply are written by the systems gauge's hydraulic pass, the switches by the overhead

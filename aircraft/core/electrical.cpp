@@ -33,17 +33,6 @@ enum Source : uint8_t {
 };
 constexpr int kApuOutput = 2;  // index of the APU generator in the output and current arrays
 
-enum HostToggle : int {
-    kBatteryMasterToggle = 0,
-    kAvionicsMasterToggle = 1,
-    kLandingLightsToggle = 2,
-    kTaxiLightsToggle = 3,
-    kAntiCollisionToggle = 4,
-};
-// A host that shows a toggle late must not see a second one that undoes the first: after a
-// toggle the host gets this many updates to follow before the same toggle goes out again.
-constexpr uint8_t kToggleSettleUpdates = 36;
-
 bool powered(uint8_t volts) {
     return volts > kPoweredAbove;
 }

@@ -77,6 +77,7 @@ enum class HostVar : int32_t {
     kEngine2Thrust = 652,
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
+    kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators
     kNavGate = 755,  // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
     // the standard atmosphere's temperature at the aircraft's height, degrees C
     kStandardAirCelsius = 800,

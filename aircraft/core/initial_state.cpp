@@ -54,9 +54,17 @@ void align_host_switches() {
     static constexpr HostVar kSwitches[] = {HostVar::kBatteryMaster, HostVar::kAlternatorMaster,
                                             HostVar::kAvionicsMaster, HostVar::kGpsDrivesNav1};
     for (HostVar var : kSwitches) refresh_host_value(var);
-    if (host_value(HostVar::kBatteryMaster) == 0.0) send_host_event(kEventBatteryMasterToggle);
+    // The electrical pass keeps the battery and avionics masters in step from its first update: a
+    // toggle sent here gives the host the same time to follow as one sent there.
+    if (host_value(HostVar::kBatteryMaster) == 0.0) {
+        send_host_event(kEventBatteryMasterToggle);
+        electrical.host_toggle_wait[kBatteryMasterToggle] = kToggleSettleUpdates;
+    }
     if (host_value(HostVar::kAlternatorMaster) == 0.0) send_host_event(kEventAlternatorMasterToggle);
-    if (host_value(HostVar::kAvionicsMaster) == 0.0) send_host_event(kEventAvionicsMasterToggle);
+    if (host_value(HostVar::kAvionicsMaster) == 0.0) {
+        send_host_event(kEventAvionicsMasterToggle);
+        electrical.host_toggle_wait[kAvionicsMasterToggle] = kToggleSettleUpdates;
+    }
     if (host_value(HostVar::kGpsDrivesNav1) != 0.0) send_host_event(kEventGpsDrivesNav1Toggle);
 }
 
@@ -238,6 +246,10 @@ void initial_state_pass() {
         cabin.cabin_altitude = 6000.0;
     }
     pneumatics.zone_temperature = cabin.cabin_temperature;
+    // The drives' modelled oil temperatures start where their needles do; from the model's unset
+    // 0 the needles of running drives would fall and take minutes to climb back.
+    for (int drive = 0; drive < 2; ++drive)
+        electrical.csd_drive_temperature[drive] = electrical.csd_oil_temperature[drive];
 
     if (host_value(HostVar::kEngine1N2Percent) > 10.0 || host_value(HostVar::kEngine2N2Percent) > 10.0) {
         cabin.emergency_exit_lights_armed = 1;

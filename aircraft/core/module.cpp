@@ -8,6 +8,7 @@
 #include "aircraft/core/systems.h"
 #include "aircraft/engine_panels/epr.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "aircraft/flight_instruments/timer.h"
@@ -47,6 +48,9 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::toggle_atc_gauge,
     &jet::epr_1_gauge,
     &jet::epr_2_gauge,
+    &jet::ovhd_gen_gauge,
+    &jet::ovhd_csd_gauge,
+    &jet::ovhd_elecmeter_gauge,
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
     &jet::timer_gauge,

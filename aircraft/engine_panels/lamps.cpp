@@ -22,6 +22,10 @@ int32_t lamp_image(bool condition) {
     return lamp_image(display_gates.lamp_mode, lamp_power(), condition);
 }
 
+int32_t lamp_image_publishing(bool condition, uint8_t& lit_flag) {
+    return lamp_image_publishing(display_gates.lamp_mode, lamp_power(), condition, lit_flag);
+}
+
 int32_t test_or_condition_image(bool window, bool condition, bool bus_tested) {
     return test_or_condition_image(display_gates.lamp_mode, lamp_power(), window, condition, bus_tested);
 }

@@ -16,8 +16,9 @@
 //   lamp_image(condition): dark without the lamp bus, bright in TEST, else the condition lit at the
 //   selected brightness. Variants: test_or_condition_image() for lamps with only two lit levels
 //   (TEST or a start-up window shows 2, the condition 1); pressure_low() for the low-pressure lamps
-//   on the systems model's 0..38 pressure ramps. Switch position icons return their switch value
-//   and take no part in this.
+//   on the systems model's 0..38 pressure ramps; lamp_image_publishing() for a lamp whose lit
+//   state another gauge reads. Switch position icons return their switch value and take no part
+//   in this.
 //
 // Two-set lamps (a dim and a bright static copy at one place).  At pre-draw or pre-update call
 //   apply_lamp_pair(first, dim, bright, condition, power) once per lamp, `power` being the lamp
@@ -87,6 +88,15 @@ constexpr int32_t lamp_image(uint8_t mode, bool lamp_powered, bool condition) {
 }
 // With the shared lamp mode and lamp bus.
 int32_t lamp_image(bool condition);
+
+// A lamp whose lit state another gauge reads: `lit_flag` takes the condition while the lamp bus is
+// live and the selector is not at TEST, and keeps its last value otherwise (a dark lamp bus or the
+// test says nothing about the condition).
+constexpr int32_t lamp_image_publishing(uint8_t mode, bool lamp_powered, bool condition, uint8_t& lit_flag) {
+    if (lamp_powered && mode != kLampModeTest) lit_flag = condition ? 1 : 0;
+    return lamp_image(mode, lamp_powered, condition);
+}
+int32_t lamp_image_publishing(bool condition, uint8_t& lit_flag);
 
 // Two lit levels: 2 in TEST or while `window` holds (a start-up or timer count inside its short
 // window), 1 while the condition holds, else 0. Without the lamp bus 0, unless the lamp's gauge
@@ -173,6 +183,11 @@ inline constexpr const char* kCueFireOut = "zk732_fire_out";
 void play_click(const char* cue);
 // The same whatever sound_enabled says.
 void play_click_ungated(const char* cue);
+
+// A two-position switch: 0 becomes 1, anything else 0.
+constexpr void toggle_switch(uint8_t& value) {
+    value = value == 0 ? 1 : 0;
+}
 
 // One step of a selector between its stops; false (value unchanged) at the stop it steps towards.
 template <class T>

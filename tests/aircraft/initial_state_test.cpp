@@ -2,6 +2,7 @@
 // initial state and the start-up panel sequence with its timed events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "aircraft/core/system_passes.h"
@@ -143,6 +144,33 @@ TEST_F(Start, HostMastersThatAreOffAreSwitchedOnAndTheGpsSwitchOff) {
     EXPECT_EQ(event_ids(), (std::vector<uint32_t>{66241, 66242, 66293, 66375, 65923, 65924, 65786}));
 }
 
+TEST_F(Start, MastersToggledAtPreInstallGiveALateHostTimeToFollow) {
+    // The recording panel does not follow a toggle by itself: the host here shows the masters on
+    // only at the fifth update, and before that the electrical pass must not undo the toggles.
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
+    const auto count = [](uint32_t id) { return fake::count_events(id); };
+    ASSERT_EQ(count(66241), 1);
+    ASSERT_EQ(count(66293), 1);
+    update(4);
+    EXPECT_EQ(count(66241), 1);
+    EXPECT_EQ(count(66293), 1);
+    fake::set_var(jet::HostVar::kBatteryMaster, 1);
+    fake::set_var(jet::HostVar::kAvionicsMaster, 1);
+    update(100);
+    EXPECT_EQ(count(66241), 1);
+    EXPECT_EQ(count(66293), 1);
+}
+
+TEST_F(Start, AHostThatNeverFollowsThePreInstallTogglesIsAskedAgainAfterTheSettle) {
+    load_with([] { fake::set_var(jet::HostVar::kOnGround, 1); });
+    update(35);
+    EXPECT_EQ(fake::count_events(66241), 1);
+    EXPECT_EQ(fake::count_events(66293), 1);
+    update(2);
+    EXPECT_EQ(fake::count_events(66241), 2);
+    EXPECT_EQ(fake::count_events(66293), 2);
+}
+
 TEST_F(Start, RepeatedPreInstallBeforeReadyTurnsTheBoostPumpsOn) {
     load_with(ground_with_masters_on);
     service(gauge::kPreInstall);
@@ -231,6 +259,52 @@ TEST_F(Start, GroundStartTakesTheOutsideTemperatureOrTheConfiguredCabinTemperatu
     to_initial_state();
     EXPECT_DOUBLE_EQ(jet::cabin.cabin_temperature, 22.0);
     EXPECT_DOUBLE_EQ(jet::pneumatics.zone_temperature, 22.0);
+}
+
+struct DriveStart {
+    const char* name;
+    void (*setup)();
+    double needle_1;  // the needles' start values, degrees C
+    double needle_2;
+};
+
+TEST_F(Start, TheCsdNeedlesOfAStartNeverFallBelowTheirStartValues) {
+    const DriveStart starts[] = {
+        {"airborne, engines running", airborne_with_engines_running, 85.0, 74.0},
+        {"ground, engines running",
+         [] {
+             fake::set_var(jet::HostVar::kOnGround, 1);
+             fake::set_var(jet::HostVar::kOutsideAirCelsius, 10.0);
+             fake::set_var(jet::HostVar::kEngine1N2Percent, 60.0);
+             fake::set_var(jet::HostVar::kEngine2N2Percent, 60.0);
+         },
+         10.0, 10.0},
+        {"ground, engines stopped",
+         [] {
+             fake::set_var(jet::HostVar::kOnGround, 1);
+             fake::set_var(jet::HostVar::kOutsideAirCelsius, 10.0);
+         },
+         10.0, 10.0},
+    };
+    for (const DriveStart& s : starts) {
+        SCOPED_TRACE(s.name);
+        load_with(s.setup);
+        to_initial_state();
+        ASSERT_DOUBLE_EQ(jet::electrical.csd_oil_temperature[0], s.needle_1);
+        ASSERT_DOUBLE_EQ(jet::electrical.csd_oil_temperature[1], s.needle_2);
+        double lowest[2] = {s.needle_1, s.needle_2};
+        for (int i = 0; i < 5 * 1080; ++i) {
+            update();
+            for (int drive = 0; drive < 2; ++drive)
+                lowest[drive] = std::min(lowest[drive], jet::electrical.csd_oil_temperature[drive]);
+        }
+        EXPECT_DOUBLE_EQ(lowest[0], s.needle_1);
+        EXPECT_DOUBLE_EQ(lowest[1], s.needle_2);
+        // Five minutes on, a running drive stands at its limit and a stopped one at the 40 floor.
+        const bool running = jet::host_value(jet::HostVar::kEngine1N2Percent) > 30.0;
+        EXPECT_DOUBLE_EQ(jet::electrical.csd_oil_temperature[0], running ? 85.0 : 40.0);
+        EXPECT_DOUBLE_EQ(jet::electrical.csd_oil_temperature[1], running ? 74.0 : 40.0);
+    }
 }
 
 TEST_F(Start, GroundStartWithEnginesRunningAndApuOptionKeepsTheApu) {

@@ -45,6 +45,21 @@ TEST_P(ThreeImageLamp, FollowsModeBusAndCondition) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ThreeImageLamp, ::testing::ValuesIn(kImageCases));
 
+TEST_P(ThreeImageLamp, APublishedFlagTakesTheConditionOnlyWithTheLampBusOutsideTheTest) {
+    const ImageCase& c = GetParam();
+    const bool updates = c.lamp_bus_volts != 0 && c.mode != kLampModeTest;
+    for (uint8_t before : {0, 1}) {
+        uint8_t flag = before;
+        EXPECT_EQ(jet::lamp_image_publishing(c.mode, c.lamp_bus_volts != 0, c.condition, flag), c.image);
+        EXPECT_EQ(flag, updates ? (c.condition ? 1 : 0) : before) << "flag before " << int(before);
+    }
+    jet::display_gates.lamp_mode = c.mode;
+    jet::electrical.lamp_bus_volts = c.lamp_bus_volts;
+    uint8_t flag = c.condition ? 0 : 1;
+    EXPECT_EQ(jet::lamp_image_publishing(c.condition, flag), c.image) << "through the shared state";
+    EXPECT_EQ(flag, updates ? (c.condition ? 1 : 0) : (c.condition ? 0 : 1));
+}
+
 TEST_F(LampTest, LampsStartInBrightWithTheTestOff) {
     EXPECT_EQ(jet::display_gates.lamp_mode, kLampModeBright);
     EXPECT_EQ(jet::display_gates.lamp_test, 0);

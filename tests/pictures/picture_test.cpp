@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -158,6 +159,29 @@ TEST(GaugePictures, AnInvisibleGaugeIsOneTransparentPixel) {
     EXPECT_EQ(img.at(0, 0) >> 24, 0u);
 }
 
+TEST(GaugePictures, AnOverlayIsThePanelsFaceAgainWithItsLetteringLit) {
+    // The electrical meter panel: its face and its night-lighting overlay.
+    Image face, overlay;
+    ASSERT_TRUE(load_png(host::picture_path("jetpanel", 4700), &face));
+    ASSERT_TRUE(load_png(host::picture_path("jetpanel", 4701), &overlay));
+    ASSERT_EQ(overlay.width, face.width);
+    ASSERT_EQ(overlay.height, face.height);
+    const auto warm = [](uint32_t p) {
+        const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        return r > 230 && g > 180 && r > b + 30;
+    };
+    int warm_face = 0, warm_overlay = 0, different = 0;
+    for (int y = 0; y < face.height; ++y)
+        for (int x = 0; x < face.width; ++x) {
+            warm_face += warm(face.rgb(x, y)) ? 1 : 0;
+            warm_overlay += warm(overlay.rgb(x, y)) ? 1 : 0;
+            different += face.rgb(x, y) != overlay.rgb(x, y) ? 1 : 0;
+        }
+    EXPECT_EQ(warm_face, 0);
+    EXPECT_GT(warm_overlay, 200) << "the lettering and scales lit";
+    EXPECT_LT(different, face.width * face.height / 4) << "the same face, only the lettering differs";
+}
+
 TEST(GaugePictures, TheIndexListsEachPictureWithTheLegendOfItsDescription) {
     std::ifstream in(std::string(DECK_RESOURCE_DIR) + "/pictest/index.txt");
     std::stringstream text;
@@ -211,7 +235,10 @@ TEST(GaugePictures, DialNumeralsDoNotOverlapAndEveryDialLiesInsideItsGauge) {
                 int bright = 0;
                 for (int y = static_cast<int>(a.y0); y < static_cast<int>(std::ceil(a.y1)); ++y)
                     for (int x = static_cast<int>(a.x0); x < static_cast<int>(std::ceil(a.x1)); ++x)
-                        bright += (img.rgb(x, y) & 0xFF) > 200 ? 1 : 0;
+                        bright += std::max({(img.rgb(x, y) >> 16) & 0xFF, (img.rgb(x, y) >> 8) & 0xFF,
+                                            img.rgb(x, y) & 0xFF}) > 200
+                                      ? 1
+                                      : 0;
                 EXPECT_GT(bright, 0) << "numeral " << a.text << " is drawn in its box";
                 for (size_t k = i + 1; k < numerals.size(); ++k) {
                     const Numeral& b = numerals[k];
