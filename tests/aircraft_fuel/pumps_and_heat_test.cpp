@@ -17,9 +17,6 @@ std::set<int> pumps_below_full() {
     return below;
 }
 
-kRightOuter, kCentreLeft, kCentreRight
-};
-
 // ---------------------------------------------------------------- boost pumps
 TEST_F(Fuel, APumpSwitchedOnRisesOneStepAnUpdateToFullPressure) {
     pumps({});
