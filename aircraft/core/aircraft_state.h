@@ -343,6 +343,7 @@ struct FuelState {
     int32_t fuel_heat_switch[2] = {};
     uint16_t fuel_heat_timer[2] = {1100, 1100};  // updates since fuel heat was switched, held at 1100
     double tank_fuel_lb[3] = {};                 // the model's own weights
+    uint8_t tank_weights_taken = 0;              // the weights were taken from the host once
     int32_t tank_level[3] = {};                  // 8388608 full: centre 0x0B74, left 0x0B7C, right 0x0B94
     double engine_fuel_flow_pph[2] = {};         // as burnt by the model
     double host_fuel_flow_pph[2] = {};           // the host's, 0x0918 and 0x09B0

@@ -117,7 +117,10 @@ bool centre_right_inlet_uncovered() {
 
 void ramp_boost_pumps() {
     for (const TankPumps& row : kTankPumps) {
-        const bool fuel_to_pump = fuel.tank_fuel_lb[row.tank] > kPumpTankMinimumLb;
+        // Until the weights come from the host the tanks are not known to be empty: the pumps
+        // keep the pressure the start gave them instead of dropping out for the first seconds.
+        const bool fuel_to_pump =
+            fuel.tank_weights_taken == 0 || fuel.tank_fuel_lb[row.tank] > kPumpTankMinimumLb;
         for (Pump pump : row.pumps) {
             uint8_t& pressure = fuel.boost_pump_pressure[pump];
             const bool on = fuel.boost_pump_switch[pump] != 0 && bus(kPumpSource[pump]) != 0 &&
@@ -269,6 +272,7 @@ void fuel_quantities_and_burn() {
             fuel.tank_fuel_lb[kCentreTank] =
                 level_to_pounds(fuel.tank_level[kCentreLevel], fuel.tank_capacity_gal[kCentreTank]);
             fuel.fuel_refresh_request = 0;
+            fuel.tank_weights_taken = 1;
         }
     }
 

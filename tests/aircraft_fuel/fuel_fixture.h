@@ -60,6 +60,7 @@ protected:
         f.tank_capacity_gal[kCentre] = kCentreCapacity;
         f.tank_fuel_lb[kLeft] = f.tank_fuel_lb[kRight] = 5000.0;
         f.tank_fuel_lb[kCentre] = 8000.0;
+        f.tank_weights_taken = 1;
         f.fuel_levels_seen = 1;
         f.fuel_refresh_request = 0;
         jet::frame.systems_ready = 1;

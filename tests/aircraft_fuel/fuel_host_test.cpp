@@ -164,7 +164,7 @@ TEST_F(FuelHost, NoLevelIsWrittenBeforeTheHostIsReadyAndBothMainTanksHaveShownLe
 }
 
 // Every pump on from pre-install and the crossfeed closed: both engines feed from the centre
-// tank, 1 lb and 2 lb a second, once the pumps have their pressure. The APU stops once the engines were found
+// tank, 1 lb and 2 lb a second, from the first pass on. The APU stops once the engines were found
 // running and burns from the left tank only until it is below half speed (about 30 s).
 TEST_F(FuelHost, RunningEnginesBurnTheirFuelFromTheCentreTank) {
     tanks();
@@ -175,9 +175,7 @@ TEST_F(FuelHost, RunningEnginesBurnTheirFuelFromTheCentreTank) {
     const int32_t left = level(kLeftLevel);
     const int32_t right = level(kRightLevel);
     const int32_t centre = level(kCentreLevel);
-    // The pumps lose pressure until the first pass has the weights (the tanks count as empty
-    // before), so that pass's burn, 2 lb for engine 2, came from the right tank by suction.
-    EXPECT_NEAR(4194304 - right, units(2.0, kMainGal), 2.0);
+    EXPECT_NEAR(right, 4194304, 1) << "the right tank has fed nothing";
     host::run_frames(18 * 60);
     EXPECT_EQ(level(kLeftLevel), left);
     EXPECT_EQ(level(kRightLevel), right);

@@ -63,6 +63,24 @@ TEST_F(Fuel, ATankAt25PoundsOrLessLosesBothPumpsWhateverTheSwitches) {
     EXPECT_EQ(jet::fuel.boost_pump_pressure[kRightInner], 38);
 }
 
+TEST_F(Fuel, PumpsKeepTheirStartPressureUntilTheWeightsComeFromTheHost) {
+    pumps({kLeftOuter, kLeftInner, kRightInner, kRightOuter, kCentreLeft, kCentreRight});
+    jet::fuel = {};  // as loaded, the pumps as the pre-install left them
+    pumps({kLeftOuter, kLeftInner, kRightInner, kRightOuter, kCentreLeft, kCentreRight});
+    jet::fuel.tank_capacity_gal[kLeft] = jet::fuel.tank_capacity_gal[kRight] = kMainCapacity;
+    jet::fuel.tank_capacity_gal[kCentre] = kCentreCapacity;
+    jet::fuel.fuel_refresh_request = 1;
+    update(50);
+    EXPECT_TRUE(pumps_below_full().empty());
+    poke<int32_t>(kLeftLevel, 4194304);
+    poke<int32_t>(kRightLevel, 4194304);
+    poke<int32_t>(kCentreLevel, 0);  // the centre tank is empty
+    second();
+    EXPECT_EQ(jet::fuel.tank_weights_taken, 1);
+    update();
+    EXPECT_EQ(pumps_below_full(), (std::set<int>{kCentreLeft, kCentreRight}));
+}
+
 // Pitch in FSUIPC units, nose up negative: -59652323 is 5 degrees nose up.
 TEST_F(Fuel, TheCentreRightPumpNeedsItsInletCovered) {
     struct Case {
