@@ -109,9 +109,9 @@ bool paused() {
 
 // ---------------------------------------------------------------- boost pumps (every update)
 // With the nose 5 degrees or more up and 2000 lb or less in the centre tank, the centre right
-// pump's inlet is uncovered.
+// pump's inlet is uncovered (not before the weights are known).
 bool centre_right_inlet_uncovered() {
-    return mirrors.fsuipc_in_0578 <= kCentreRightInletPitch &&
+    return fuel.tank_weights_taken != 0 && mirrors.fsuipc_in_0578 <= kCentreRightInletPitch &&
            fuel.tank_fuel_lb[kCentreTank] <= kCentreRightInletCoveredLb;
 }
 

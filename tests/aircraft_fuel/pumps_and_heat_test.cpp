@@ -70,6 +70,7 @@ TEST_F(Fuel, PumpsKeepTheirStartPressureUntilTheWeightsComeFromTheHost) {
     jet::fuel.tank_capacity_gal[kLeft] = jet::fuel.tank_capacity_gal[kRight] = kMainCapacity;
     jet::fuel.tank_capacity_gal[kCentre] = kCentreCapacity;
     jet::fuel.fuel_refresh_request = 1;
+    jet::mirrors.fsuipc_in_0578 = -70000000;  // climbing, more than 5 degrees nose up
     update(50);
     EXPECT_TRUE(pumps_below_full().empty());
     poke<int32_t>(kLeftLevel, 4194304);
