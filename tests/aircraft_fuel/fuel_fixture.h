@@ -12,7 +12,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/fsuipc_link.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/system_passes.h"
 #include "platform/standin.h"
 #include "tests/aircraft/fake_panel.h"
@@ -76,8 +76,11 @@ protected:
     // and the outside air temperature, then the pass (on a new host second when `second`).
     static void update(int count = 1, bool second = false) {
         for (int i = 0; i < count; ++i) {
-            for (int32_t token : {341, 560, 570}) jet::refresh_host_var(token);
-            jet::air.outside_air_temperature = jet::host_var(341);
+            using jet::HostVar;
+            for (HostVar var :
+                 {HostVar::kOutsideAirCelsius, HostVar::kEngine1FuelControl, HostVar::kEngine2FuelControl})
+                jet::refresh_host_value(var);
+            jet::air.outside_air_temperature = jet::host_value(HostVar::kOutsideAirCelsius);
             jet::frame.second_changed = second ? 1 : 0;
             jet::fuel_pass();
             jet::frame.second_changed = 0;
