@@ -354,16 +354,42 @@ struct HydraulicState {
 extern HydraulicState hydraulics;
 
 // Pump order: left outer, left inner, right inner, right outer, centre left, centre right.
-// Tank order: left, right, centre.
+// Tank order: left, right, centre (but `tank_level` is centre, left, right, as the host's offsets).
+// Engine order: engine 1, engine 2. The systems gauge's fuel pass writes it; the overhead fuel
+// panel writes the switches, `crossfeed_valve_counter` and `fuel_heat_timer`.
 struct FuelState {
-    int32_t fuel_levels_seen = 0;
+    int32_t fuel_levels_seen = 0;      // both main tanks have shown more than 100 units
     uint8_t fuel_refresh_request = 0;  // re-read the tank weights at the next fuel pass
     uint8_t fuel_menu_latch = 0;       // a host menu or dialog was open at the last check
     double tank_capacity_gal[3] = {};
     int32_t boost_pump_switch[6] = {};
     uint8_t boost_pump_pressure[6] = {};  // 38: full pressure
     int32_t crossfeed_switch = 0;
-    double fuel_temperature[2] = {};  // degrees C
+    double fuel_temperature[2] = {};       // degrees C
+    uint8_t crossfeed_valve_counter = 35;  // updates since the crossfeed was moved, held at 35
+    int32_t fuel_heat_switch[2] = {};
+    uint16_t fuel_heat_timer[2] = {1100, 1100};  // updates since fuel heat was switched, held at 1100
+    double tank_fuel_lb[3] = {};                 // the model's own weights
+    uint8_t tank_weights_taken = 0;              // the weights were taken from the host once
+    int32_t tank_level[3] = {};                  // 8388608 full: centre 0x0B74, left 0x0B7C, right 0x0B94
+    double engine_fuel_flow_pph[2] = {};         // as burnt by the model
+    double host_fuel_flow_pph[2] = {};           // the host's, 0x0918 and 0x09B0
+    uint16_t host_ready_word = 0;                // 0x04D6: 0xFADE when the host is ready
+    // The last fuel pass: pounds burnt in total and by each engine, engine 1's share of the
+    // flow, and the pounds drawn from each tank.
+    double fuel_burn_lb = 0.0;
+    double engine_burn_share = 0.0;
+    double engine_burn_lb[2] = {};
+    double tank_draw_lb[3] = {};
+    uint8_t fuel_valve_indication[2] = {};  // 2 in transit, 1 closed, 0 open
+    uint8_t fuel_valve_phase = 0;           // 0..3: the samples are taken at 0 and 2
+    uint8_t fuel_valve_sampled = 0;         // both samples have been taken since load
+    int32_t fuel_valve_sample[2][2] = {};   // per engine: first and second sample
+    uint8_t fuel_valve_settle[2] = {50, 50};
+    double fuel_heat[2] = {};                // degrees C added at the filter, 0..25
+    double fuel_filter_temperature[2] = {};  // degrees C
+    uint16_t filter_icing_counter[2] = {};   // updates with the filter below -55 degrees C
+    int32_t filter_icing[2] = {};
 };
 extern FuelState fuel;
 

@@ -70,11 +70,13 @@ enum class HostVar : int32_t {
     kEngine1N2Percent = 625,
     kEngine1EprInput = 626,  // the host's value the EPR is computed from
     kEngine1Thrust = 633,    // negative while reversing
+    kEngine1FuelFlowPph = 638,
     kEngine1Reverser = 641,  // above 0.000001 while the reverser is out
     kEngine2N1Percent = 643,
     kEngine2N2Percent = 644,
     kEngine2EprInput = 645,
     kEngine2Thrust = 652,
+    kEngine2FuelFlowPph = 657,
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
     kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators

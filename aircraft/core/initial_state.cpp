@@ -177,7 +177,6 @@ void pre_install_initial_values() {
     align_host_switches();
 
     const bool in_air = host_value(HostVar::kOnGround) == 0.0;
-    fuel_start_values();
     mirrors.gross_weight_lb = 65000.0;
     air.gross_weight_klb = 65.0;
     mirrors.fsuipc_in_0264 = 1;
@@ -186,6 +185,9 @@ void pre_install_initial_values() {
     frame.bank_factor = 360.0 / 4294967296.0;
     frame.magnetic_variation_factor = 360.0 / 65536.0;
     electrical_start_values();
+    // The boost pumps follow the battery bus as the electrical values above leave it, so that the
+    // first pre-install already starts them.
+    fuel_start_values();
     hydraulic_start_values(in_air);
     pneumatic_start_values(in_air);
     pressurisation.pressurisation_reset_request = 0;

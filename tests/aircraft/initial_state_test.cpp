@@ -82,7 +82,10 @@ TEST_F(Start, GroundPreInstallValues) {
     EXPECT_DOUBLE_EQ(jet::fuel.tank_capacity_gal[2], 2300.0);
     EXPECT_DOUBLE_EQ(jet::fuel.fuel_temperature[0], 2.0);
     EXPECT_DOUBLE_EQ(jet::fuel.fuel_temperature[1], 2.0);
-    EXPECT_EQ(jet::fuel.boost_pump_switch[0], 0) << "the battery bus was dead when the fuel values were set";
+    for (int pump = 0; pump < 6; ++pump) {
+        EXPECT_EQ(jet::fuel.boost_pump_switch[pump], 1) << "the first pre-install starts the pumps: " << pump;
+        EXPECT_EQ(jet::fuel.boost_pump_pressure[pump], 38) << pump;
+    }
     EXPECT_DOUBLE_EQ(jet::mirrors.gross_weight_lb, 65000.0);
     EXPECT_DOUBLE_EQ(jet::air.gross_weight_klb, 65.0);
     EXPECT_EQ(jet::mirrors.fsuipc_in_0264, 1);
