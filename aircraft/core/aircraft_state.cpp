@@ -20,6 +20,7 @@ ElectricalInputs electrical_inputs;
 HydraulicState hydraulics;
 FuelState fuel;
 PneumaticState pneumatics;
+IceProtectionState ice_protection;
 PressurisationState pressurisation;
 EngineState engines;
 SpeedBrakeState speed_brake;
@@ -50,6 +51,7 @@ void reset_aircraft_state() {
     hydraulics = {};
     fuel = {};
     pneumatics = {};
+    ice_protection = {};
     pressurisation = {};
     engines = {};
     speed_brake = {};
