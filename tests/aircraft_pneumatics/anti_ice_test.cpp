@@ -125,6 +125,44 @@ TEST_F(AntiIce, EngineValvesNeedTheirBusSwitchAndAir) {
     EXPECT_EQ(engine_valves(1), (std::array<int, 3>{0, 0, 0}));
 }
 
+struct OutputCase {
+    uint8_t valves[3];  // engine 1's, closing by 4, 3 and 2 in the pass before the output
+    uint16_t engine_anti_ice;
+};
+
+std::ostream& operator<<(std::ostream& os, const OutputCase& c) {
+    return os << "valves " << int(c.valves[0]) << " " << int(c.valves[1]) << " " << int(c.valves[2]);
+}
+
+class EngineAntiIceOutput : public AntiIce, public ::testing::WithParamInterface<OutputCase> {};
+
+// The host hears of an engine's anti-ice while its third valve and one of the other two are open.
+TEST_P(EngineAntiIceOutput, ThirdValveAndOneOfTheOthers) {
+    const OutputCase c = GetParam();
+    for (int v = 0; v < 3; ++v) ice_protection.engine_anti_ice_valves[0][v] = c.valves[v];
+    jet::frame.frame_phase = 15;
+    jet::fire_and_ice_pass();
+    EXPECT_EQ(ice_protection.fsuipc_out_08b2, c.engine_anti_ice);
+    EXPECT_EQ(ice_protection.fsuipc_out_094a, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Valves, EngineAntiIceOutput,
+                         ::testing::Values(OutputCase{{0, 0, 24}, 0}, OutputCase{{10, 0, 24}, 1},
+                                           OutputCase{{0, 10, 24}, 1}, OutputCase{{10, 10, 0}, 0},
+                                           OutputCase{{10, 10, 2}, 0}, OutputCase{{24, 24, 24}, 1}));
+
+TEST_F(AntiIce, StructuralDeIceNeedsBothWingValvesOpen) {
+    ice_protection.wing_anti_ice_switch = 2;
+    bleed_air(20.0, 0.0);
+    jet::frame.frame_phase = 15;
+    jet::fire_and_ice_pass();
+    EXPECT_EQ(ice_protection.wing_anti_ice_valve[0], 2);
+    EXPECT_EQ(ice_protection.fsuipc_out_337d, 0);
+    bleed_air(20.0, 20.0);
+    jet::fire_and_ice_pass();
+    EXPECT_EQ(ice_protection.fsuipc_out_337d, 1);
+}
+
 // Through the bleed model: wing anti-ice left at ON stays shut through the taxi and opens at
 // lift-off, on the engines' air behind their valves.
 TEST_F(AntiIce, WingOnStaysShutOnTheGroundAndOpensAfterLiftOff) {
