@@ -10,6 +10,7 @@
 #include "aircraft/core/fsuipc_link.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/core/system_passes.h"
+#include "aircraft/engine_panels/needles.h"
 
 namespace jet {
 namespace {
@@ -42,12 +43,8 @@ const EngineAntiIce kEngineAntiIce[2] = {
 };
 
 void move_valve(uint8_t& valve, bool opening, ValveSteps steps) {
-    if (opening) {
-        valve = valve + steps.opening >= kAntiIceOpen ? kAntiIceOpen
-                                                      : static_cast<uint8_t>(valve + steps.opening);
-    } else {
-        valve = valve <= steps.closing ? 0 : static_cast<uint8_t>(valve - steps.closing);
-    }
+    valve = opening ? slew_toward<uint8_t>(valve, kAntiIceOpen, steps.opening)
+                    : slew_toward<uint8_t>(valve, 0, steps.closing);
 }
 
 // Every valve needs its side's engine bleed air; the wing's ON position opens only in flight,

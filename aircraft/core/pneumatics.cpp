@@ -11,9 +11,9 @@
 #include <cstdint>
 
 #include "aircraft/core/aircraft_state.h"
-#include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/core/system_passes.h"
+#include "aircraft/engine_panels/needles.h"
 #include "platform/platform.h"
 
 namespace jet {
@@ -63,11 +63,7 @@ bool is_open(uint8_t valve) {
 }
 
 void step_valve(uint8_t& valve, bool opening) {
-    if (opening) {
-        if (valve < kValveOpen) ++valve;
-    } else if (valve > 0) {
-        --valve;
-    }
+    valve = slew_toward<uint8_t>(valve, opening ? kValveOpen : 0, 1);
 }
 
 double duct_limits(double psi) {
@@ -196,7 +192,7 @@ void duct_needles() {
     PneumaticState& p = pneumatics;
     for (int side = 0; side < 2; ++side)
         p.duct_pressure_needle[side] =
-            towards(p.duct_pressure_needle[side], p.duct_pressure[side], kNeedleStep);
+            slew_toward(p.duct_pressure_needle[side], p.duct_pressure[side], kNeedleStep);
 }
 
 void trip_reset() {
@@ -249,10 +245,10 @@ void cabin_temperature_steps() {
     PneumaticState& p = pneumatics;
     // 5 degrees a minute with the packs running, a quarter of a degree without.
     const double step = pressurisation.packs_running != 0 ? 0.0046296 : 0.0002314;
-    cabin.cabin_temperature = towards(cabin.cabin_temperature, p.cabin_temperature_target, step);
+    cabin.cabin_temperature = slew_toward(cabin.cabin_temperature, p.cabin_temperature_target, step);
     const double shown =
         p.temperature_source_switch != 0 ? cabin.cabin_temperature : p.mix_valve_position[kPassZone];
-    p.temperature_indication = towards(p.temperature_indication, shown, 2.0);
+    p.temperature_indication = slew_toward(p.temperature_indication, shown, 2.0);
 }
 
 }  // namespace jet

@@ -45,7 +45,7 @@ class WingAntiIce : public AntiIce, public ::testing::WithParamInterface<WingCas
 TEST_P(WingAntiIce, OpensOnlyWithBleedAirAndInFlightOnOn) {
     const WingCase c = GetParam();
     fake::set_var(kOnGround, c.on_ground ? 1.0 : 0.0);
-    jet::refresh_host_var(kOnGround);
+    jet::refresh_host_value(kOnGround);
     ice_protection.wing_anti_ice_switch = c.position;
     bleed_air(c.bleed_air ? 20.0 : 0.0, c.bleed_air ? 20.0 : 0.0);
     valve_step(20);

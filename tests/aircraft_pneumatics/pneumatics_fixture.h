@@ -9,18 +9,18 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/fsuipc_link.h"
-#include "aircraft/core/host_vars.h"
+#include "aircraft/core/host_link.h"
 #include "aircraft/core/system_passes.h"
 #include "platform/platform.h"
 #include "tests/aircraft/fake_panel.h"
 
 namespace pneumatics_test {
 
-constexpr int32_t kOnGround = 60;
-constexpr int32_t kParkingBrake = 323;
-constexpr int32_t kOutsideAir = 341;
-constexpr int32_t kN1Engine1 = 624;
-constexpr int32_t kN1Engine2 = 643;
+constexpr jet::HostVar kOnGround = jet::HostVar::kOnGround;
+constexpr jet::HostVar kParkingBrake = jet::HostVar::kParkingBrake;
+constexpr jet::HostVar kOutsideAir = jet::HostVar::kOutsideAirCelsius;
+constexpr jet::HostVar kN1Engine1 = jet::HostVar::kEngine1N1Percent;
+constexpr jet::HostVar kN1Engine2 = jet::HostVar::kEngine2N1Percent;
 
 constexpr uint8_t kAuto = 0;
 constexpr uint8_t kOpen = 1;
@@ -45,9 +45,9 @@ protected:
     void update(int count = 1) {
         for (int i = 0; i < count; ++i) {
             jet::frame.frame_phase = jet::frame.frame_phase >= 17 ? 0 : jet::frame.frame_phase + 1;
-            for (int32_t token : {kOnGround, kParkingBrake, kOutsideAir, kN1Engine1, kN1Engine2})
-                jet::refresh_host_var(token);
-            jet::air.outside_air_temperature = jet::host_var(kOutsideAir);
+            for (jet::HostVar var : {kOnGround, kParkingBrake, kOutsideAir, kN1Engine1, kN1Engine2})
+                jet::refresh_host_value(var);
+            jet::air.outside_air_temperature = jet::host_value(kOutsideAir);
             jet::pneumatics_pass();
             jet::pressurisation_pass();
             jet::fire_and_ice_pass();

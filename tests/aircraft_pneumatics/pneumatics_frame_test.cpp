@@ -24,8 +24,8 @@ protected:
         fake::set_var(kParkingBrake, 1.0);
         fake::set_var(kOutsideAir, 15.0);
         if (engines_idle) {
-            fake::set_var(625, 60.0);
-            fake::set_var(644, 60.0);
+            fake::set_var(jet::HostVar::kEngine1N2Percent, 60.0);
+            fake::set_var(jet::HostVar::kEngine2N2Percent, 60.0);
             fake::set_var(kN1Engine1, 35.0);
             fake::set_var(kN1Engine2, 35.0);
             poke<uint16_t>(0x0894, 1);
@@ -114,8 +114,8 @@ TEST_F(AirFrame, IceProtectionIsWrittenToTheHostOncePerCycleWithTheUpdatesLastEx
 
     // Probe heat needs instrument bus 1: the engines stopped, the buses go dark.
     ice_protection.probe_heat_a_switch = 1;
-    fake::set_var(625, 0.0);
-    fake::set_var(644, 0.0);
+    fake::set_var(jet::HostVar::kEngine1N2Percent, 0.0);
+    fake::set_var(jet::HostVar::kEngine2N2Percent, 0.0);
     to_output_phase();
     EXPECT_EQ(jet::electrical.instrument_bus_1_volts, 0);
     EXPECT_EQ(offset_value(0x029C, 1), 0u);
