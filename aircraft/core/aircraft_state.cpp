@@ -21,6 +21,7 @@ ElectricalPanelState electrical_panels;
 HydraulicState hydraulics;
 FuelState fuel;
 PneumaticState pneumatics;
+IceProtectionState ice_protection;
 PressurisationState pressurisation;
 EngineState engines;
 SpeedBrakeState speed_brake;
@@ -52,6 +53,7 @@ void reset_aircraft_state() {
     hydraulics = {};
     fuel = {};
     pneumatics = {};
+    ice_protection = {};
     pressurisation = {};
     engines = {};
     speed_brake = {};

@@ -393,27 +393,73 @@ struct FuelState {
 };
 extern FuelState fuel;
 
-// Bleed air and air conditioning. Valves 0 closed .. 2 open; switches nonzero on.
+// Bleed air and air conditioning (the pneumatics pass, the pressurisation pass's air conditioning
+// steps; the switches and selectors are the overhead panels'). Valves 0 closed .. 2 open, open at
+// 2; switches nonzero on. Pairs are left and right, or engine 1 and engine 2.
 struct PneumaticState {
     uint8_t apu_bleed_switch = 0;
     uint8_t engine_bleed_switch[2] = {};
     uint8_t isolation_valve_switch = 0;  // 0 AUTO, 1 OPEN, 2 CLOSE
     uint8_t pack_switch[2] = {};
     uint8_t gasper_fan_switch = 0;
+    // Smoke clearance guard of the cabin altitude panel, open (P/C UNPRESS): keeps the right pack
+    // valve closed and depressurises the cabin.
+    uint8_t pack_2_inhibit_switch = 0;
+    uint8_t ground_air_request = 0;       // GRD CALL: the ground air cart is wanted
+    uint8_t trip_reset_request = 0;       // TRIP RESET pressed
+    uint8_t bleed_trip_test_counter = 0;  // OVHT TEST sets 6; counted down by bleed passes to 1
     uint8_t apu_bleed_valve = 0;
     uint8_t engine_bleed_valve[2] = {};
+    uint8_t pack_valve[2] = {};
     uint8_t isolation_valve = 0;
     uint8_t engine_bleed_trip[2] = {};
     uint8_t pack_trip[2] = {};
-    uint8_t duct_overheat_flag[2] = {};
+    uint8_t duct_overheat[2] = {};  // set a bleed trip; this model never raises them
+    // psi
+    double apu_bleed_pressure = 0.0;
+    double engine_bleed_pressure[2] = {};  // behind each engine's bleed valve; also its side's anti-ice air
+    double ground_air_pressure = 0.0;      // the cart's, 0 while it is not connected
+    double ground_air_pressure_drawn = 0.0;
+    int16_t ground_air_counter = 0;  // bleed passes towards the cart's connection, 0..90
+    uint8_t ground_air_connected = 0;
+    double duct_load[2] = {};
+    double duct_pressure[2] = {};
     double duct_pressure_needle[2] = {};
-    double zone_temperature = 0.0;  // degrees C, the air conditioning model's zone
+    double zone_temperature = 0.0;  // degrees C, the CONT zone's; the mix valve takes it as 0
+
+    // air conditioning: selectors 0..30, above 10 automatic (degrees C), 10 or below manual
+    uint8_t pass_cabin_temperature_selector = 22;
+    uint8_t cont_cabin_temperature_selector = 15;
+    uint8_t temperature_source_switch = 1;  // the temperature needle: 1 cabin, 0 PASS mix valve
+    double cabin_temperature_target = 0.0;  // degrees C, the PASS zone's
+    double cont_cabin_temperature_target = 0.0;
+    double mix_valve_position[2] = {};  // CONT (left), PASS (right); 0..80 in manual
+    double temperature_indication = 0.0;
 };
 extern PneumaticState pneumatics;
+
+// Probe heat and the wing and engine anti-ice valves (the ice protection pass; the switches are the
+// ice protection panel's). Anti-ice valves run 0 closed .. 24 open.
+struct IceProtectionState {
+    uint8_t wing_anti_ice_switch = 0;  // 0 OFF, 1 ON, 2 GRD TEST
+    uint8_t engine_anti_ice_switch[2] = {};
+    uint8_t probe_heat_a_switch = 0;
+    uint8_t wing_anti_ice_valve[2] = {};
+    uint8_t engine_anti_ice_valves[2][3] = {};
+    // what the host is told: pitot heat, engine 1 and 2 anti-ice, structural de-ice
+    uint8_t fsuipc_out_029c = 0;
+    uint16_t fsuipc_out_08b2 = 0;
+    uint16_t fsuipc_out_094a = 0;
+    uint8_t fsuipc_out_337d = 0;
+};
+extern IceProtectionState ice_protection;
 
 struct PressurisationState {
     double landing_altitude_setting = 0.0;  // feet
     uint8_t pressurisation_reset_request = 0;
+    // A pack valve is open on a side with engine bleed pressure (the cabin temperature and the
+    // air conditioning sound follow it).
+    int32_t packs_running = 0;
 };
 extern PressurisationState pressurisation;
 

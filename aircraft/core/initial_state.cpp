@@ -147,7 +147,7 @@ void pneumatic_start_values(bool in_air) {
     for (int side = 0; side < 2; ++side) {
         p.engine_bleed_trip[side] = 0;
         p.pack_trip[side] = 0;
-        p.duct_overheat_flag[side] = 0;
+        p.duct_overheat[side] = 0;
         p.duct_pressure_needle[side] = 0.0;
         p.pack_switch[side] = in_air ? 1 : 0;
     }

@@ -355,7 +355,9 @@ TEST_F(Start, TheInitialStateRunsOnce) {
     jet::sp177.sp177_selected_mach = 0.5;
     update(180);
     ASSERT_EQ(jet::frame.ten_second_cycle, 36);
-    EXPECT_DOUBLE_EQ(jet::cabin.cabin_temperature, 30.0);
+    // The cabin only drifts towards the outside air without the packs; a second initial state
+    // would have put it there at once.
+    EXPECT_NEAR(jet::cabin.cabin_temperature, 30.0, 0.05);
     EXPECT_DOUBLE_EQ(jet::sp177.sp177_selected_mach, 0.5);
 }
 
