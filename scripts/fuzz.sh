@@ -41,6 +41,7 @@ table=(
     "keyboard_stream_fuzz keyboard_stream 1024"
     "panel_file_fuzz panel 4096"
     "deck_script_fuzz deck 4096"
+    "cockpit_frame_fuzz cockpit_frame 512"
     "windows_path_fuzz windows_path 1024"
     "ini_profile_fuzz ini 1024"
 )
