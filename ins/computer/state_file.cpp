@@ -286,19 +286,6 @@ constexpr DoubleRun kUnitDoubles[] = {
     INS_FINITE(PendingUpdate),
     INS_FINITE(TripleMixPosition),
     INS_FINITE(RefSimPosition),
-    INS_FINITE(Sim.WindDirection),
-    INS_FINITE(Sim.WindSpeed),
-    INS_FINITE(Sim.Oat),
-    INS_FINITE(Sim.MagVarCorr),
-    INS_FINITE(Sim.Latitude),
-    INS_FINITE(Sim.Longitude),
-    INS_FINITE(Sim.HostVar81),
-    INS_FINITE(Sim.TrueHeading),
-    INS_FINITE(Sim.Reserved1),
-    INS_FINITE(Sim.GroundSpeed),
-    INS_FINITE(Sim.Mach),
-    INS_FINITE(Sim.TrueAirspeed),
-    INS_FINITE(Sim.ApHeadingBug),
     INS_FINITE(SimDme),
     INS_FINITE(AlongTrackAccel),
     INS_FINITE(Track),
@@ -367,6 +354,17 @@ bool UnitValid(const InsUnit& u, uint32_t id) {
     if (!CodesValid(u.Codes)) return false;
     if (!Terminated(u.CardFileName) || !Terminated(u.CardLine)) return false;
     return true;
+}
+
+// The host readings are read again at the next update; one the host gave as no number (an air
+// temperature below absolute zero makes the airspeed one) loads as 0 rather than refusing the image.
+void ClearUnreadableHostValues(InsUnit& u) {
+    SimState& sim = u.Sim;
+    for (double* v : {&sim.WindDirection, &sim.WindSpeed, &sim.Oat, &sim.MagVarCorr, &sim.Latitude,
+                      &sim.Longitude, &sim.HostVar81, &sim.TrueHeading, &sim.Reserved1, &sim.GroundSpeed,
+                      &sim.Mach, &sim.TrueAirspeed, &sim.ApHeadingBug}) {
+        if (!std::isfinite(*v)) *v = 0.0;
+    }
 }
 
 bool SnapshotValid(const InsStateBlock& s) {
@@ -583,6 +581,7 @@ void SnapshotLoad() {
         RaiseFileCode(kCodeSnapshotSize);
     } else {
         KeepLiveFields(loaded);
+        for (InsUnit& unit : loaded.Units) ClearUnreadableHostValues(unit);
         ins_state = loaded;
         for (InsUnit& unit : ins_state.Units) RebaseTimes(unit);
         ShmSetBatParallel(ins_state.BatParallelOn ? 1 : 0);

@@ -204,8 +204,6 @@ TEST_F(Snapshot, ImageThatTheUnitsCannotRunOnGives86) {
          [](InsStateBlock& s) { s.Units[1].PresentPosition[1] = std::numeric_limits<double>::infinity(); }},
         {"waypoint beyond the pole", [](InsStateBlock& s) { s.Units[0].Waypoints[3][0] = 91.0; }},
         {"station beyond the date line", [](InsStateBlock& s) { s.Units[2].DmeStations[9][1] = -1e300; }},
-        {"host value NaN",
-         [](InsStateBlock& s) { s.Units[0].Sim.ApHeadingBug = std::numeric_limits<double>::quiet_NaN(); }},
         {"entry value NaN",
          [](InsStateBlock& s) { s.Units[2].RightEntry.Value = std::numeric_limits<double>::quiet_NaN(); }},
         {"drift rate infinite",
@@ -256,6 +254,21 @@ TEST_F(Snapshot, SharedBlockShowsTheLoadedUnitsAtOnce) {
     EXPECT_EQ(a2->ShmWarn, 1);
     EXPECT_EQ(a3->ShmOn, 0);
     EXPECT_EQ(a3->ShmBatParallelState, 1);
+}
+
+TEST_F(Snapshot, HostReadingsThatAreNoNumberLoadAsZero) {
+    NavigatingState();
+    Unit(1).Sim.Oat = -300.0;
+    Unit(1).Sim.TrueAirspeed = std::numeric_limits<double>::quiet_NaN();
+    Unit(1).Sim.ApHeadingBug = -std::numeric_limits<double>::infinity();
+    SnapshotSave();
+    OtherState();
+    SnapshotLoad();
+    EXPECT_TRUE(NoFileCodes());
+    EXPECT_EQ(Unit(1).OperatingMode, kModeNav);
+    EXPECT_EQ(Unit(1).Sim.TrueAirspeed, 0.0);
+    EXPECT_EQ(Unit(1).Sim.ApHeadingBug, 0.0);
+    EXPECT_EQ(Unit(1).Sim.Oat, -300.0);
 }
 
 TEST_F(Snapshot, LiveFieldsOfThePanelsAndTheSessionSurviveALoad) {
