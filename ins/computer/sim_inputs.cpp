@@ -305,5 +305,5 @@ void WindShiftStep(InsUnit& unit) {
 void HeaterStart(InsUnit& unit) {
     const double h = std::round((kHeaterBaseC - unit.Sim.Oat) * kHeaterSecondsPerC);
     const double end = static_cast<double>(unit.Tick) + (std::isfinite(h) ? h : 0.0);
-    unit.HeaterEndTick = static_cast<int32_t>(std::clamp(end, -2147483648.0, 2147483647.0));
+    unit.HeaterEndTick = TruncI32(end);
 }
