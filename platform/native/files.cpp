@@ -191,7 +191,8 @@ FILE* file_open(const char* windows_path, const char* mode) {
 
     const std::string m = native_mode(mode);
     const bool plus = m.find('+') != std::string::npos;
-    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    // The path is resolved already: a link that appears at its end since is not followed.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
     if (m[0] == 'r') {
         flags |= plus ? O_RDWR : O_RDONLY;
     } else {
