@@ -41,6 +41,7 @@ table=(
     "keyboard_stream_fuzz keyboard_stream 1024"
     "panel_file_fuzz panel 4096"
     "deck_script_fuzz deck 4096"
+    "cockpit_frame_fuzz cockpit_frame 512"
     "windows_path_fuzz windows_path 1024"
     "ini_profile_fuzz ini 1024"
 )
@@ -82,9 +83,10 @@ for row in "${table[@]}"; do
     [ "$fork" -gt 0 ] && options+=(-fork="$fork" -ignore_crashes=0)
     start=$(date +%s)
     if "$build/tests/fuzz/$name" "${options[@]}" "${corpus[@]}" >"$log" 2>&1; then
-        runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | tail -1 | awk '{print $2}')
-        [ -z "$runs" ] && runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
-        cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | awk '{print $2}')
+        # A forked run prints no final stats: its last progress line counts (no match is no failure).
+        runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | tail -1 | awk '{print $2}' || true)
+        [ -z "$runs" ] && runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#' || true)
+        cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | awk '{print $2}' || true)
         echo "$name: ${runs:-?} runs in $(($(date +%s) - start)) s, coverage ${cov:-?}, no finding"
     else
         echo "$name: FINDING (log: $log)" >&2

@@ -2,7 +2,7 @@
 // title, scanned once the systems are ready.
 //
 // A file line is "Key number": a word of at most 24 characters, blanks, a number. A line is read
-// as at most 79 characters; the rest of a longer line is read as the next line.
+// as at most 79 characters; the rest of a longer line is skipped. Lines end with CR, LF or CRLF.
 #include "aircraft/core/configuration.h"
 
 #include <cmath>
@@ -180,10 +180,20 @@ void read_configuration_file(const char* path) {
     FILE* file = plat::file_open(path, "r");
     if (file == nullptr) return;
     char line[kLineBytes];
-    while (std::fgets(line, sizeof line, file) != nullptr) {
+    int length = 0;
+    for (;;) {
+        const int c = std::fgetc(file);
+        if (c != EOF && c != '\n' && c != '\r') {
+            // Past the 79th character the line's tail is passed over, never read as a line.
+            if (length < kLineBytes - 1) line[length++] = static_cast<char>(c);
+            continue;
+        }
+        line[length] = '\0';
+        length = 0;
         char word[kOptionWordBytes];
         float number = 0.0f;
         if (parse_option_line(line, word, &number)) apply_option(word, number);
+        if (c == EOF) break;
     }
     std::fclose(file);
 }

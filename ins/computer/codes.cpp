@@ -143,12 +143,20 @@ void ShowCategory(InsUnit& unit) {
 }
 
 void ClearCodes(InsUnit& unit) {
-    for (uint32_t c = 2; c < static_cast<uint32_t>(kCodeCategories); ++c) EmptyRow(unit.Codes.Rows[c]);
-    if (RowCount(unit.Codes.Rows[1]) == 0) {
+    // File and keyboard codes are raised while the units are still off: they stay until the crew
+    // acknowledges them, or a damaged state file would silently stop every later save.
+    for (uint32_t c = 2; c < static_cast<uint32_t>(kCodeCategories); ++c) {
+        if (c != kFileCategory) EmptyRow(unit.Codes.Rows[c]);
+    }
+    const bool shown_kept = unit.ShownCategory == 1 || unit.ShownCategory == kFileCategory;
+    if (RowCount(unit.Codes.Rows[1]) == 0 && RowCount(unit.Codes.Rows[kFileCategory]) == 0) {
         ShowNothing(unit);
-    } else if (unit.ShownCategory >= 2) {
-        // The shown row was just emptied while category 1 still holds codes: show those.
+    } else if (!shown_kept || RowCount(unit.Codes.Rows[unit.ShownCategory]) == 0) {
+        // The shown row was just emptied while another still holds codes: show those.
+        ShowNothing(unit);
         ShowNextCategory(unit);
+    } else {
+        ShowCategory(unit);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/convert.h"
 #include "ins/computer/host_bridge.h"
 #include "ins/computer/host_vars.h"
 #include "ins/computer/modes.h"
@@ -146,7 +147,7 @@ void ReadSimState(InsUnit& unit) {
     sim.GroundSpeed = LookupHostVar(kVarGroundSpeedMps) * kMpsToKnots;
     sim.Mach = LookupHostVar(kVarMachRaw) * kMachRawScale * kMachScale;
     sim.TrueAirspeed = std::sqrt(sim.Oat + 273.15) * sim.Mach * kTasFactor;
-    sim.OnGround = static_cast<int32_t>(Trunc(LookupHostVar(kVarOnGround)));
+    sim.OnGround = TruncI32(Trunc(LookupHostVar(kVarOnGround)));
     sim.ApHeadingBug = LookupHostVar(kVarApHeadingBugDegrees);
     switch (unit.UnitId) {
         case 1:
@@ -304,5 +305,5 @@ void WindShiftStep(InsUnit& unit) {
 void HeaterStart(InsUnit& unit) {
     const double h = std::round((kHeaterBaseC - unit.Sim.Oat) * kHeaterSecondsPerC);
     const double end = static_cast<double>(unit.Tick) + (std::isfinite(h) ? h : 0.0);
-    unit.HeaterEndTick = static_cast<int32_t>(std::clamp(end, -2147483648.0, 2147483647.0));
+    unit.HeaterEndTick = TruncI32(end);
 }

@@ -3,13 +3,16 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "ins/computer/cards.h"
 #include "ins/computer/codes.h"
 #include "ins/computer/host_bridge.h"
 #include "ins/computer/positions.h"
+#include "ins/computer/shared_block.h"
 #include "ins/computer/sim_inputs.h"
 #include "ins/computer/status.h"
 #include "ins/computer/unit.h"
@@ -115,9 +118,24 @@ bool WriteAll(FILE* f, const void* data, size_t size) {
     return written && closed;
 }
 
-// A coordinate the file cannot mean takes a new file's value.
-double Coordinate(double v) {
-    return std::isfinite(v) ? v : 0.0;
+// Positions as the entries take them: latitude within the poles, longitude within the date line.
+constexpr double kMaxLatitude = 90.0;
+constexpr double kMaxLongitude = 180.0;
+// Station elevations as the entry takes them, thousands of feet.
+constexpr int8_t kMaxDmeElevation = 15;
+// The test display shows at most 999999 hours; a counter beyond that could not be shown and
+// would wrap within the next years of operation.
+constexpr uint32_t kMaxOperatingSeconds = 999999u * 3600u;
+
+bool InRange(double v, double limit) {
+    return std::isfinite(v) && std::fabs(v) <= limit;
+}
+
+// A position the file cannot mean takes a new file's value (0/0).
+void Position(const uint8_t* at, double (&pos)[2]) {
+    pos[0] = GetF64(at);
+    pos[1] = GetF64(at + 8);
+    if (!InRange(pos[0], kMaxLatitude) || !InRange(pos[1], kMaxLongitude)) pos[0] = pos[1] = 0.0;
 }
 
 uint32_t SeedOrNew(uint32_t stored) {
@@ -125,7 +143,8 @@ uint32_t SeedOrNew(uint32_t stored) {
 }
 
 void ApplyBlock(InsUnit& unit, const uint8_t* b) {
-    const double pos[2] = {Coordinate(GetF64(b + kLatAt)), Coordinate(GetF64(b + kLonAt))};
+    double pos[2];
+    Position(b + kLatAt, pos);
     for (double* to : {unit.StoredPosition, unit.RawPosition, unit.PresentPosition, unit.Waypoints[0]}) {
         to[0] = pos[0];
         to[1] = pos[1];
@@ -146,9 +165,10 @@ void ApplyBlock(InsUnit& unit, const uint8_t* b) {
         const uint8_t* at = b + kDmeStationsAt + static_cast<size_t>(s) * 16;
         const double lat = GetF64(at);
         const double lon = GetF64(at + 8);
-        unit.DmeElevation[s] = static_cast<int8_t>(b[kDmeElevationAt + static_cast<size_t>(s)]);
-        unit.DmeDefined[s] = b[kDmeDefinedAt + static_cast<size_t>(s)];
-        if (std::isfinite(lat) && std::isfinite(lon)) {
+        const auto elevation = static_cast<int8_t>(b[kDmeElevationAt + static_cast<size_t>(s)]);
+        unit.DmeElevation[s] = elevation >= 0 && elevation <= kMaxDmeElevation ? elevation : 0;
+        unit.DmeDefined[s] = b[kDmeDefinedAt + static_cast<size_t>(s)] != 0 ? 1 : 0;
+        if (InRange(lat, kMaxLatitude) && InRange(lon, kMaxLongitude)) {
             unit.DmeStations[s][0] = lat;
             unit.DmeStations[s][1] = lon;
         } else {
@@ -159,7 +179,8 @@ void ApplyBlock(InsUnit& unit, const uint8_t* b) {
         }
     }
 
-    unit.OperatingTime = GetU32(b + kOperatingTimeAt);
+    const uint32_t operating = GetU32(b + kOperatingTimeAt);
+    unit.OperatingTime = operating <= kMaxOperatingSeconds ? operating : 0;
     const double volts = GetF64(b + kBatteryVoltsAt);
     // The charge model holds the battery between flat and full.
     unit.BatteryVolts = !std::isfinite(volts) ? kNewBatteryVolts
@@ -168,7 +189,10 @@ void ApplyBlock(InsUnit& unit, const uint8_t* b) {
     unit.RandomSeed1 = SeedOrNew(GetU32(b + kSeed1At));
     unit.RandomSeed2 = SeedOrNew(GetU32(b + kSeed2At));
     unit.RandomSeed3 = SeedOrNew(GetU32(b + kSeed3At));
-    unit.ElapsedNavTime = GetU32(b + kElapsedNavTimeAt);
+    // A NAV period lies within the unit's time in operation; a longer one would widen the stored
+    // position check without bound.
+    const uint32_t nav_time = GetU32(b + kElapsedNavTimeAt);
+    unit.ElapsedNavTime = nav_time <= unit.OperatingTime ? nav_time : 0;
 }
 
 void BuildBlock(uint8_t* b, const InsUnit& unit) {
@@ -229,9 +253,91 @@ bool CodesValid(const CodeTable& codes) {
     return true;
 }
 
+// The doubles of a unit record, each as a run of values within +-limit (every one finite).
+struct DoubleRun {
+    size_t at;
+    size_t count;
+    double limit;
+    double pair_limit;  // every second value's limit (longitudes after latitudes); 0 = as `limit`
+};
+constexpr double kAnyFinite = std::numeric_limits<double>::max();
+
+#define INS_DOUBLES(field, limit, pair_limit)                                                \
+    DoubleRun {                                                                              \
+        offsetof(InsUnit, field), sizeof(InsUnit::field) / sizeof(double), limit, pair_limit \
+    }
+#define INS_FINITE(field) INS_DOUBLES(field, kAnyFinite, 0.0)
+#define INS_POSITIONS(field) INS_DOUBLES(field, kMaxLatitude, kMaxLongitude)
+
+constexpr DoubleRun kUnitDoubles[] = {
+    INS_FINITE(ShownValues),
+    INS_FINITE(LastCorrCheckDist),
+    INS_FINITE(EnteredPosition),
+    INS_POSITIONS(StoredPosition),
+    INS_FINITE(RawPosition),
+    INS_FINITE(PresentPosition),
+    INS_FINITE(PositionError),
+    INS_FINITE(PositionCorrection),
+    INS_FINITE(DriftDistance),
+    INS_FINITE(DriftRate),
+    INS_POSITIONS(Waypoints),
+    INS_POSITIONS(DmeStations),
+    INS_FINITE(UpdateBuffer),
+    INS_FINITE(PendingUpdate),
+    INS_FINITE(TripleMixPosition),
+    INS_FINITE(RefSimPosition),
+    INS_FINITE(SimDme),
+    INS_FINITE(AlongTrackAccel),
+    INS_FINITE(Track),
+    INS_FINITE(GroundSpeed),
+    INS_FINITE(DriftAngle),
+    INS_FINITE(HeadwindComponent),
+    INS_FINITE(LegStart),
+    INS_FINITE(LegCourse),
+    INS_FINITE(LegDsrtk),
+    INS_FINITE(SteerValues),
+    INS_FINITE(LegTrackAngle),
+    INS_FINITE(AlongTrackAngle),
+    INS_FINITE(LegDistance),
+    INS_FINITE(CapturePoint),
+    INS_FINITE(LegChangeMemory),
+    INS_FINITE(SteerReserved),
+    INS_FINITE(DesiredTrack),
+    INS_FINITE(SteerHeadingOffset),
+    INS_FINITE(LeftEntry.Value),
+    INS_FINITE(RightEntry.Value),
+    INS_FINITE(DisplayMemory),
+    INS_FINITE(WindShiftLastDir),
+    INS_FINITE(WindShiftSum),
+    INS_FINITE(HoursFigure),
+    INS_DOUBLES(BatteryVolts, kNewBatteryVolts, 0.0),
+    INS_FINITE(StatusCounter),
+    INS_FINITE(CorrectionTarget),
+    INS_FINITE(GroundSpeedOffset),
+    INS_FINITE(FaultOffset),
+};
+
+#undef INS_POSITIONS
+#undef INS_FINITE
+#undef INS_DOUBLES
+
+// Every double of the record finite and within its run's limits; the battery is never below flat.
+bool DoublesValid(const InsUnit& u) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&u);
+    for (const DoubleRun& run : kUnitDoubles) {
+        for (size_t i = 0; i < run.count; ++i) {
+            const double v = GetF64(bytes + run.at + i * sizeof(double));
+            const double limit = i % 2 == 1 && run.pair_limit > 0.0 ? run.pair_limit : run.limit;
+            if (!InRange(v, limit)) return false;
+        }
+    }
+    return u.BatteryVolts >= 0.0;
+}
+
 // A unit record the rest of the INS can run on: its id in its place, the selectors and the
-// table rows in range, every text terminated in its field.
+// table rows in range, every text terminated in its field, every double a number.
 bool UnitValid(const InsUnit& u, uint32_t id) {
+    if (!DoublesValid(u)) return false;
     if (u.UnitId != id) return false;
     if (u.KnobPosition < 0 || u.KnobPosition > kKnobAtt) return false;
     if (u.OperatingMode > kModeAttitude) return false;
@@ -250,9 +356,23 @@ bool UnitValid(const InsUnit& u, uint32_t id) {
     return true;
 }
 
+// The host readings are read again at the next update; one the host gave as no number (an air
+// temperature below absolute zero makes the airspeed one) loads as 0 rather than refusing the image.
+void ClearUnreadableHostValues(InsUnit& u) {
+    SimState& sim = u.Sim;
+    for (double* v : {&sim.WindDirection, &sim.WindSpeed, &sim.Oat, &sim.MagVarCorr, &sim.Latitude,
+                      &sim.Longitude, &sim.HostVar81, &sim.TrueHeading, &sim.Reserved1, &sim.GroundSpeed,
+                      &sim.Mach, &sim.TrueAirspeed, &sim.ApHeadingBug}) {
+        if (!std::isfinite(*v)) *v = 0.0;
+    }
+}
+
 bool SnapshotValid(const InsStateBlock& s) {
     for (int i = 0; i < kUnitCount; ++i) {
         if (!UnitValid(s.Units[i], static_cast<uint32_t>(i + 1))) return false;
+    }
+    for (double rate : s.DriftRates) {
+        if (!std::isfinite(rate)) return false;
     }
     return true;
 }
@@ -319,6 +439,21 @@ void RebaseTimes(InsUnit& unit) {
     // Every CDU draws the loaded displays, whatever it drew last.
     for (DisplayRecord* d : {&unit.LeftDisplay, &unit.RightDisplay}) BumpChangeCounters(d->ChangeCount);
     for (FromToRecord* r : {&unit.FromToDisplayA, &unit.FromToDisplayB}) BumpChangeCounters(r->ChangeCount);
+}
+
+// The shared block shows the loaded unit at once: a client that sees a coupled unit as uncoupled
+// would toggle the coupling off with its next request.
+void Republish(const InsUnit& unit) {
+    const uint32_t id = unit.UnitId;
+    ShmSetOn(id, unit.OperatingMode != kModeOff ? 1 : 0);
+    ShmSetMode(id, static_cast<int32_t>(unit.OperatingMode));
+    ShmSetStatusNumber(id, static_cast<int32_t>(unit.StatusNumber));
+    ShmSetCoupled(id, unit.Coupled ? 1 : 0);
+    ShmSetWarn(id, unit.WarnLight ? 1 : 0);
+    ShmSetAlert(id, unit.AlertLight ? 1 : 0);
+    ShmPublishCodes(id, unit);
+    ShmPublishWindTrack(id, unit);
+    ShmPublishSteering(unit);
 }
 
 void ResetCardFields(InsUnit& unit) {
@@ -446,8 +581,11 @@ void SnapshotLoad() {
         RaiseFileCode(kCodeSnapshotSize);
     } else {
         KeepLiveFields(loaded);
+        for (InsUnit& unit : loaded.Units) ClearUnreadableHostValues(unit);
         ins_state = loaded;
         for (InsUnit& unit : ins_state.Units) RebaseTimes(unit);
+        ShmSetBatParallel(ins_state.BatParallelOn ? 1 : 0);
+        for (const InsUnit& unit : ins_state.Units) Republish(unit);
     }
 
     for (InsUnit* unit : {&ins_state.Units[0], &ins_state.Units[1]}) {

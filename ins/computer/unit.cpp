@@ -1,6 +1,8 @@
 // The module state block and the unit lookup.
 #include "ins/computer/unit.h"
 
+#include <cstdint>
+
 InsStateBlock ins_state;
 InsNativeState ins_native;
 
@@ -15,7 +17,9 @@ void StartOperatingPeriod(InsUnit& unit) {
 
 void CloseOperatingPeriod(InsUnit& unit) {
     if (unit.PowerOnTick == 0) return;
-    unit.OperatingTime += unit.Tick - unit.PowerOnTick;
+    // A host clock set back gives no period; the sum holds at its top rather than wrap.
+    const uint32_t period = unit.Tick >= unit.PowerOnTick ? unit.Tick - unit.PowerOnTick : 0;
+    unit.OperatingTime = period <= UINT32_MAX - unit.OperatingTime ? unit.OperatingTime + period : UINT32_MAX;
     unit.PowerOnTick = 0;
 }
 

@@ -11,7 +11,9 @@ constexpr size_t kDataExtensionChars = 4;  // ".Isd", ".Ird"
 constexpr size_t kDataSetNameMaxChars = kDataPathChars - 1 - (sizeof kDataFolder - 1) - kDataExtensionChars;
 
 // A plain file-name stem: letters, digits, space, '-', '_' and '.', not starting with '.', without
-// "..", at most kDataSetNameMaxChars long. Anything else could leave the data folder or overflow a path.
+// "..", at most kDataSetNameMaxChars long, and no Windows device name (CON, PRN, AUX, NUL, COM1..9,
+// LPT1..9, any case, with or without an extension). Anything else could leave the data folder,
+// overflow a path or open a device.
 bool DataSetNameAccepted(const char* name);
 
 struct DataSetNameState {

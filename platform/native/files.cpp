@@ -1,6 +1,8 @@
 // Files by Windows path: paths are mapped below the simulator folder, finding existing entries
 // whatever their letter case, and INI files are read as the Windows profile calls read them.
 #include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,16 +152,67 @@ uint32_t copy_list(const std::vector<std::string>& names, char* buffer, uint32_t
     return at == 0 ? 0 : at;
 }
 
+// `path` with every link resolved, or "" when that leaves the simulator folder. A path that does
+// not exist yet is judged by its folder.
+std::string real_inside(const std::string& path) {
+    char buffer[PATH_MAX];
+    const char* root_real = realpath(root().c_str(), buffer);
+    if (root_real == nullptr) return {};
+    const std::string base = root_real;
+    std::string real;
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) != nullptr) {
+        real = resolved;
+    } else {
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos) return {};
+        const std::string name = path.substr(slash + 1);
+        struct stat st {};
+        // A dangling link is not a new file.
+        if (name.empty() || lstat(path.c_str(), &st) == 0) return {};
+        if (realpath(path.substr(0, slash).c_str(), resolved) == nullptr) return {};
+        real = std::string(resolved) + "/" + name;
+    }
+    const bool inside = base == "/" ? real.size() > 1
+                                    : real.size() > base.size() + 1 &&
+                                          real.compare(0, base.size(), base) == 0 && real[base.size()] == '/';
+    return inside ? real : std::string{};
+}
+
 }  // namespace
 
 FILE* file_open(const char* windows_path, const char* mode) {
     if (windows_path == nullptr || mode == nullptr) return nullptr;
     const std::string path = standin::resolve_path(windows_path);
     if (path.empty()) return nullptr;
-    // A folder does not open as a file on Windows.
+    // Links are followed before the confinement check: the file opened is the one inside.
+    const std::string real = real_inside(path);
+    if (real.empty()) return nullptr;
+
+    const std::string m = native_mode(mode);
+    const bool plus = m.find('+') != std::string::npos;
+    // The path is resolved already: a link that appears at its end since is not followed.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    if (m[0] == 'r') {
+        flags |= plus ? O_RDWR : O_RDONLY;
+    } else {
+        flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | (m[0] == 'a' ? O_APPEND : 0);
+    }
+    // Opened without waiting (a FIFO's open would block) and kept only when it is a regular file;
+    // a file being created is truncated only once it is known to be one.
+    const int fd = open(real.c_str(), flags, 0644);
+    if (fd < 0) return nullptr;
     struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
-    return std::fopen(path.c_str(), native_mode(mode).c_str());
+    const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool truncated = !regular || m[0] != 'w' || ftruncate(fd, 0) == 0;
+    const int status = fcntl(fd, F_GETFL);
+    if (!regular || !truncated || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* f = fdopen(fd, m.c_str());
+    if (f == nullptr) close(fd);
+    return f;
 }
 
 bool file_exists(const char* windows_path) {

@@ -1,5 +1,8 @@
 // Files by Windows path: the paths are handed to the system as written, so the current folder
 // and drive resolve them as for any Windows program.
+#include <io.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,15 @@ bool is_separator(char c) {
 
 FILE* file_open(const char* windows_path, const char* mode) {
     if (windows_path == nullptr || mode == nullptr) return nullptr;
-    return std::fopen(windows_path, mode);
+    FILE* f = std::fopen(windows_path, mode);
+    if (f == nullptr) return nullptr;
+    // Only a file on a disk: a device name (NUL, CON) or a pipe opens as something else.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
 }
 
 bool file_exists(const char* windows_path) {

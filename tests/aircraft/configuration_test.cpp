@@ -2,6 +2,7 @@
 #include "aircraft/core/configuration.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -220,13 +221,38 @@ TEST_F(ConfigFile, ABrokenFileChangesOnlyWhatItsGoodLinesSet) {
     EXPECT_DOUBLE_EQ(jet::options.initial_cabin_temp, 999.0);
 }
 
-TEST_F(ConfigFile, TheRestOfALongLineIsReadAsTheNextLine) {
-    // 79 characters make one line; the rest of this one begins with a key and a number.
+TEST_F(ConfigFile, TheTailOfALongLineSetsNothing) {
+    // 79 characters make the line; a comment running on past them hides a key and a number.
     std::string text = "MainPanelVolume 4" + std::string(79 - 17, ' ') + "FlapsVolume 3\n";
+    text += "; " + std::string(77, '-') + "EngVariant 15\n";  // a long comment
+    text += "ClickVolume 2\n";
     write("FW.ini", text);
     load();
+    const jet::VolumeSettings defaults;
     EXPECT_FLOAT_EQ(jet::volume_settings.main_panel_volume, 4.0f);
-    EXPECT_FLOAT_EQ(jet::volume_settings.flaps_volume, 3.0f);
+    EXPECT_FLOAT_EQ(jet::volume_settings.flaps_volume, defaults.flaps_volume);
+    EXPECT_EQ(jet::options.engine_variant, 17);
+    EXPECT_FLOAT_EQ(jet::volume_settings.click_volume, 2.0f) << "the next line is read again";
+}
+
+TEST_F(ConfigFile, LinesEndWithCrLfOrCrLf) {
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+        jet::configuration = {};
+        jet::volume_settings = {};
+        write("FW.ini", std::string("MainPanelVolume 4") + end + "ClickVolume 2" + end + "FlapsVolume 3");
+        load();
+        EXPECT_FLOAT_EQ(jet::volume_settings.main_panel_volume, 4.0f);
+        EXPECT_FLOAT_EQ(jet::volume_settings.click_volume, 2.0f);
+        EXPECT_FLOAT_EQ(jet::volume_settings.flaps_volume, 3.0f) << "a last line without its end";
+    }
+}
+
+TEST_F(ConfigFile, AFifoInPlaceOfTheFileIsNotRead) {
+    ASSERT_EQ(::mkfifo((root / "FW.ini").c_str(), 0600), 0);
+    load();  // would wait for a writer if the FIFO were opened
+    EXPECT_EQ(jet::configuration.configuration_loaded, 1);
+    EXPECT_FLOAT_EQ(jet::volume_settings.main_panel_volume, jet::VolumeSettings{}.main_panel_volume);
 }
 
 TEST_F(ConfigFile, AMissingFileLeavesEveryDefault) {

@@ -1,5 +1,6 @@
 // Fuzz target: the INS immediate-alignment snapshot (".\ruvo\default.iss"), loaded over a running
-// module as the MSU's immediate-alignment button loads it.
+// module as the MSU's immediate-alignment button loads it; an accepted one is flown for a few
+// frames of every unit.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "ins/computer/state_file.h"
 #include "ins/computer/unit.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/ins_frames.h"
 
 extern "C" int32_t GAUGE_STDCALL DllMain(void* module, uint32_t reason, void* reserved);
 
@@ -81,6 +83,7 @@ void CheckRefused() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::fresh_platform();
     fuzz::make_folder("ruvo/Adeu");
+    fuzz::install_ins_host();
     DllMain(nullptr, gauge::kProcessAttach, nullptr);
     ins_state.ConfigInstalled = 1;
     SetDataFileNames(nullptr);
@@ -116,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(std::memcmp(image.Units[i].Waypoints, ins_state.Units[i].Waypoints,
                                    sizeof image.Units[i].Waypoints) == 0);
         }
+        // The units run on what was loaded.
+        fuzz::run_ins_frames(8);
     } else {
         FUZZ_CHECK(OnlyFileCode(86));
         CheckRefused();

@@ -1,5 +1,5 @@
 // Fuzz target: the INS state file (".\ruvo\default.isd"), loaded as the Config gauge's first
-// pre-install loads it, then saved and loaded again.
+// pre-install loads it, then saved and loaded again, and a few frames of every unit flown on it.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "ins/computer/state_file.h"
 #include "ins/computer/unit.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/ins_frames.h"
 
 extern "C" int32_t GAUGE_STDCALL DllMain(void* module, uint32_t reason, void* reserved);
 
@@ -44,6 +45,7 @@ void CheckUnit(const InsUnit& u) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::fresh_platform();
     fuzz::make_folder("ruvo");
+    fuzz::install_ins_host();
     DllMain(nullptr, gauge::kProcessAttach, nullptr);
     loaded_module = ins_state;
     return 0;
@@ -81,5 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (first[i].RandomSeed3 == 0) u.RandomSeed3 = 0;
     }
     FUZZ_CHECK(std::memcmp(first, ins_state.Units, sizeof first) == 0);
+
+    // The units start and run on what was loaded.
+    fuzz::run_ins_frames(8);
+    for (const InsUnit& u : ins_state.Units) {
+        FUZZ_CHECK(std::isfinite(u.BatteryVolts) && u.BatteryVolts >= 0.0 && u.BatteryVolts <= 28.0);
+        FUZZ_CHECK(std::isfinite(u.PresentPosition[0]) && std::isfinite(u.PresentPosition[1]));
+    }
     return 0;
 }

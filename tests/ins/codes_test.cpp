@@ -207,10 +207,27 @@ TEST_F(InsCodes, StandbyEntryClearsCategories2To9) {
     EXPECT_EQ(Row(u, 4).Category, 4u);  // number and text stay
     EXPECT_STREQ(Row(u, 4).CategoryText, "04");
     EXPECT_EQ(Row(u, 4).Entries[0].Code, 0);
+    EXPECT_EQ(Row(u, 8).Count, 1);  // file codes stay until acknowledged
+    EXPECT_EQ(u.ShownCategory, 8u);
+    EXPECT_EQ(u.WarnLight, 1u);
+    EXPECT_EQ(Byte(1, kWarn), 1);
+    EXPECT_EQ(u.CodeLevel, 1u);
+
+    AcknowledgeCodes(u);  // TEST at the last entry drops the recorded file code
     EXPECT_EQ(Row(u, 8).Count, 0);
     EXPECT_EQ(u.ShownCategory, 0u);
     EXPECT_EQ(u.WarnLight, 0u);
     EXPECT_EQ(Byte(1, kWarn), 0);
+    EXPECT_EQ(u.CodeLevel, 0u);
+}
+
+TEST_F(InsCodes, StandbyEntryWithoutFileCodesTurnsWarnOff) {
+    InsUnit& u = Unit(2);
+    RaiseCode(u, 2, 4, 45);
+    RaiseCode(u, 1, 6, 41);
+    ClearCodes(u);
+    EXPECT_EQ(u.ShownCategory, 0u);
+    EXPECT_EQ(u.WarnLight, 0u);
     EXPECT_EQ(u.CodeLevel, 0u);
 }
 

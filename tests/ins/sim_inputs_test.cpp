@@ -81,6 +81,25 @@ TEST_F(InsSimInputs, HostValuesAreConvertedIntoSimState) {
     EXPECT_EQ(Unit(1).Sim.MagVarCorr, -5.0);
 }
 
+// The on-ground value is any double the host gives: beyond int's range it holds at the limits,
+// and what is not a number counts as airborne.
+TEST_F(InsSimInputs, OnGroundValuesOutsideIntsRangeHoldAtItsLimits) {
+    const struct {
+        double host;
+        int32_t on_ground;
+    } cases[] = {
+        {3e9, INT32_MAX},           {-3e9, INT32_MIN}, {2147483647.5, INT32_MAX},
+        {-2147483648.0, INT32_MIN}, {-0.9, 0},         {1e300, INT32_MAX},
+        {std::nan(""), 0},          {HUGE_VAL, 0},     {-2147483647.9, -2147483647},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        Var(60, c.host);
+        ReadSimState(Unit(1));
+        EXPECT_EQ(Unit(1).Sim.OnGround, c.on_ground);
+    }
+}
+
 TEST_F(InsSimInputs, TickIsWholeSecondsAndNeverZero) {
     const struct {
         double host;

@@ -1,13 +1,16 @@
 // The CDU gauges as the host runs them: two CDUs of unit 1 and one of unit 2 on their own panel
 // windows, keyed and switched through their mouse areas, read through the host's element values.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "host/gauge.h"
 #include "host/host.h"
+#include "platform/standin.h"
 #include "tests/support/ins_host.h"
 
 namespace {
@@ -28,13 +31,30 @@ constexpr char kClearKey[] = "CLEAR Key: Clears current input";
 class CduHost : public PanelHost {
 protected:
     void SetUp() override {
+        // A simulator folder with its data folder: the state file loads, so no file code holds
+        // WARN lit and takes the TEST button.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "cdu_host_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        root_ = tmpl;
+        std::filesystem::create_directories(root_ / "ruvo");
+        previous_root_ = plat::standin::sim_root();
+        plat::standin::set_sim_root(root_.string());
         ASSERT_NO_FATAL_FAILURE(PanelHost::SetUp());
         cdu1_ = Place(3, "CDU1");
         cdu11_ = Place(4, "CDU11");
         cdu2_ = Place(5, "CDU2");
         OpenWindows(5);
     }
+    void TearDown() override {
+        PanelHost::TearDown();
+        plat::standin::set_sim_root(previous_root_);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
     static uint8_t TestByte(uint32_t unit) { return ins_host::Byte(unit, kTest); }
+
+    std::filesystem::path root_;
+    std::string previous_root_;
     static void Digit(int placement, uint32_t digit, uint32_t event = gauge::kMouseLeftSingle) {
         Click(placement, ("Numeric Keypad: Digit " + std::to_string(digit)).c_str(), event);
     }

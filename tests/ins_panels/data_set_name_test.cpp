@@ -62,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Wildcard", "a*", false}, NameCase{"Question", "a?", false},
                       NameCase{"Quote", "a\"b", false}, NameCase{"Angle", "a<b", false},
                       NameCase{"Pipe", "a|b", false}, NameCase{"Percent", "%s%s%n", false},
-                      NameCase{"HighByte", "caf\xc3\xa9", false}),
+                      NameCase{"HighByte", "caf\xc3\xa9", false}, NameCase{"Com1", "COM1", false},
+                      NameCase{"AuxLower", "aux", false}, NameCase{"NulExtension", "Nul.txt", false},
+                      NameCase{"ConMixed", "cOn", false}, NameCase{"Lpt9", "LPT9", false},
+                      NameCase{"PrnBlankDot", "prn .x", false}, NameCase{"Com9TwoDots", "com9.a.b", false},
+                      NameCase{"Com0", "COM0", true}, NameCase{"Com10", "COM10", true},
+                      NameCase{"Console", "CONSOLE", true}, NameCase{"Auxiliary", "aux1", true},
+                      NameCase{"NulLater", "a.nul", true}, NameCase{"ConInside", "my con", true}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(InsPanelsTest, AbsentOrEmptyNameGivesTheDefaultsWithoutARefusal) {

@@ -1,5 +1,9 @@
 // The files as the panels reach them: the Config gauge's first pre-install loads the data set's
 // state file, and the MSU's immediate-alignment button saves and loads the snapshot.
+#include "ins/computer/controls.h"
+#include "ins/computer/displays.h"
+#include "ins/computer/modes.h"
+#include "ins/computer/positions.h"
 #include "ins/panels/config_gauge.h"
 #include "ins/panels/msu_gauge.h"
 #include "tests/ins_state_file/files_fixture.h"
@@ -56,6 +60,40 @@ TEST_F(FilesThroughGauges, ImmediateAlignmentButtonSavesInNavAndLoadsWithEveryUn
     EXPECT_TRUE(NoFileCodes());
     EXPECT_EQ(Unit(1).OperatingMode, kModeNav);
     EXPECT_EQ(Unit(1).Waypoints[2][0], 12.5);
+}
+
+// The crew sees a file code that was raised while every unit was still off: the unit comes up in
+// STANDBY with WARN lit and the DSRTK/STS display showing category 8, TEST steps to the code and
+// then acknowledges it.
+TEST_F(FilesThroughGauges, UnreadableStateFileShowsCode82OnTheCduAfterStandbyUntilAcknowledged) {
+    WriteFile("default.isd", Bytes(100, 0x11));
+    PreInstallConfig(nullptr);
+    ASSERT_EQ(ins_state.FileErrorFlag, 1u);
+
+    InsUnit& u = Unit(0);
+    u.KnobPosition = 1;
+    u.DataSelector = kSelectorDsrtkSts;
+    ASSERT_EQ(ModeStep(u, +1), 1);
+    ASSERT_EQ(u.OperatingMode, kModeStandby);
+    const auto shown_code = [&u] {
+        SetDisplayMode(u, -1);
+        RefreshDisplays(u);
+        return std::string(u.RightDisplay.Text).substr(1, 2);
+    };
+    EXPECT_EQ(u.WarnLight, 1u);
+    EXPECT_EQ(shown_code(), "08");
+    // The row may also hold the keyboard's code: step through every entry, then acknowledge.
+    bool seen = false;
+    const int32_t entries = u.Codes.Rows[kFileCategory].Count;
+    for (int32_t j = 0; j < entries; ++j) {
+        TestPress(u, 1);
+        seen = seen || shown_code() == "82";
+    }
+    EXPECT_TRUE(seen);
+    TestPress(u, 1);
+    EXPECT_EQ(u.WarnLight, 0u);
+    EXPECT_EQ(shown_code(), "  ");
+    EXPECT_EQ(CodeKind(u, kFileCategory, 82), 0u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The immediate-alignment snapshot: the raw image at the build's size, the key events around its
 // write, refused files, the re-based times and the fields the panels keep.
+#include <limits>
+
 #include "ins/computer/modes.h"
+#include "ins/computer/shared_block.h"
 #include "tests/ins_state_file/files_fixture.h"
 
 namespace files_test {
@@ -133,8 +136,10 @@ TEST_F(Snapshot, UnopenableFileGives84AndTheEventsStillGoOut) {
 }
 
 TEST_F(Snapshot, FailedWriteGives87) {
-    fs::create_symlink("/dev/full", Native("default.iss"));
-    SnapshotSave();
+    {
+        const FileSizeLimit full(100);  // the disk fills after 100 bytes
+        SnapshotSave();
+    }
     EXPECT_EQ(EventLog(), kEventsAroundTheWrite);
     EXPECT_TRUE(EveryUnitHasOnly(87));
 }
@@ -164,7 +169,7 @@ TEST_F(Snapshot, FileOfAnotherSizeGives86AndTheStateStays) {
         EXPECT_EQ(Unit(0).Waypoints[3][0], 0.0);
         EXPECT_EQ(Unit(0).Tick, 20u);
         EXPECT_EQ(ins_state.FrameCount, 3u);
-        for (InsUnit& u : ins_state.Units) ClearCodes(u);
+        for (InsUnit& u : ins_state.Units) ClearCategory(u, kFileCategory);
     }
 }
 
@@ -191,6 +196,18 @@ TEST_F(Snapshot, ImageThatTheUnitsCannotRunOnGives86) {
         {"FROM-TO slot", [](InsStateBlock& s) { s.Units[0].FromToDisplayB.FromSlot = -2; }},
         {"display text", [](InsStateBlock& s) { std::memset(s.Units[0].RightDisplay.Text, '8', 8); }},
         {"card line", [](InsStateBlock& s) { std::memset(s.Units[1].CardLine, 'x', 128); }},
+        {"battery volts NaN",
+         [](InsStateBlock& s) { s.Units[0].BatteryVolts = std::numeric_limits<double>::quiet_NaN(); }},
+        {"battery above full", [](InsStateBlock& s) { s.Units[1].BatteryVolts = 28.5; }},
+        {"battery below flat", [](InsStateBlock& s) { s.Units[2].BatteryVolts = -0.5; }},
+        {"position infinite",
+         [](InsStateBlock& s) { s.Units[1].PresentPosition[1] = std::numeric_limits<double>::infinity(); }},
+        {"waypoint beyond the pole", [](InsStateBlock& s) { s.Units[0].Waypoints[3][0] = 91.0; }},
+        {"station beyond the date line", [](InsStateBlock& s) { s.Units[2].DmeStations[9][1] = -1e300; }},
+        {"entry value NaN",
+         [](InsStateBlock& s) { s.Units[2].RightEntry.Value = std::numeric_limits<double>::quiet_NaN(); }},
+        {"drift rate infinite",
+         [](InsStateBlock& s) { s.DriftRates[2] = -std::numeric_limits<double>::infinity(); }},
     };
     for (const DamagedImage& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,8 +220,55 @@ TEST_F(Snapshot, ImageThatTheUnitsCannotRunOnGives86) {
         EXPECT_TRUE(EveryUnitHasOnly(86));
         EXPECT_EQ(Unit(0).OperatingMode, kModeOff);
         EXPECT_EQ(ins_state.FrameCount, 3u);
-        for (InsUnit& u : ins_state.Units) ClearCodes(u);
+        for (InsUnit& u : ins_state.Units) ClearCategory(u, kFileCategory);
     }
+}
+
+// A client reads the loaded units from the shared block right after the load, before any frame.
+TEST_F(Snapshot, SharedBlockShowsTheLoadedUnitsAtOnce) {
+    NavigatingState();
+    Unit(0).Coupled = 1;
+    Unit(1).StatusNumber = 3;
+    Unit(1).WarnLight = 1;
+    SnapshotSave();
+    OtherState();
+    for (InsUnit& u : ins_state.Units) u.Coupled = 0;
+    for (uint32_t id = 1; id <= 3; ++id) {
+        ShmSetCoupled(id, 0);
+        ShmSetMode(id, 0);
+        ShmSetOn(id, 0);
+        ShmSetWarn(id, 0);
+    }
+    ShmSetBatParallel(0);
+    SnapshotLoad();
+    ASSERT_TRUE(NoFileCodes());
+    const SharedUnitArea* a1 = ShmArea(1);
+    const SharedUnitArea* a2 = ShmArea(2);
+    const SharedUnitArea* a3 = ShmArea(3);
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(a1->ShmCoupled, 1);
+    EXPECT_EQ(a1->ShmMode, static_cast<int32_t>(kModeNav));
+    EXPECT_EQ(a1->ShmOn, 1);
+    EXPECT_EQ(a2->ShmCoupled, 0);
+    EXPECT_EQ(a2->ShmStatusNumber, 3);
+    EXPECT_EQ(a2->ShmWarn, 1);
+    EXPECT_EQ(a3->ShmOn, 0);
+    EXPECT_EQ(a3->ShmBatParallelState, 1);
+}
+
+TEST_F(Snapshot, HostReadingsThatAreNoNumberLoadAsZero) {
+    NavigatingState();
+    Unit(1).Sim.Oat = -300.0;
+    Unit(1).Sim.TrueAirspeed = std::numeric_limits<double>::quiet_NaN();
+    Unit(1).Sim.ApHeadingBug = -std::numeric_limits<double>::infinity();
+    SnapshotSave();
+    OtherState();
+    SnapshotLoad();
+    EXPECT_TRUE(NoFileCodes());
+    EXPECT_EQ(Unit(1).OperatingMode, kModeNav);
+    EXPECT_EQ(Unit(1).Sim.TrueAirspeed, 0.0);
+    EXPECT_EQ(Unit(1).Sim.ApHeadingBug, 0.0);
+    EXPECT_EQ(Unit(1).Sim.Oat, -300.0);
 }
 
 TEST_F(Snapshot, LiveFieldsOfThePanelsAndTheSessionSurviveALoad) {

@@ -1,5 +1,7 @@
 // The state file: a new file with the defaults, a saved state loaded back, short and damaged
 // files, the data set's own file and the save at unload.
+#include <sys/stat.h>
+
 #include <cmath>
 #include <limits>
 
@@ -12,7 +14,7 @@ namespace {
 constexpr size_t kFileBytes = 1528;
 constexpr size_t kLat = 0, kLon = 8, kBrightness = 16, kWpDme = 20, kSelector = 24, kAutoMan = 28;
 constexpr size_t kStations = 32, kDefined = 202, kOpTime = 212, kVolts = 216;
-constexpr size_t kSeed2 = 228;
+constexpr size_t kSeed2 = 228, kElevation = 192, kNavTime = 236;
 
 using StateFile = FilesTest;
 
@@ -68,7 +70,7 @@ TEST_F(StateFile, SavedStateLoadsBackFieldByField) {
         for (int s = 0; s < 10; ++s) {
             u.DmeStations[s][0] = 40.0 + s + i * 0.5;
             u.DmeStations[s][1] = -70.0 - s;
-            u.DmeElevation[s] = static_cast<int8_t>(s - 3);
+            u.DmeElevation[s] = static_cast<int8_t>(s + 3);
             u.DmeDefined[s] = s % 2 == 0 ? 1 : 0;
         }
         u.OperatingTime = 123456u + static_cast<uint32_t>(i);
@@ -107,7 +109,7 @@ TEST_F(StateFile, SavedStateLoadsBackFieldByField) {
         for (int s = 0; s < 10; ++s) {
             EXPECT_EQ(u.DmeStations[s][0], 40.0 + s + i * 0.5);
             EXPECT_EQ(u.DmeStations[s][1], -70.0 - s);
-            EXPECT_EQ(u.DmeElevation[s], s - 3);
+            EXPECT_EQ(u.DmeElevation[s], s + 3);
             EXPECT_EQ(u.DmeDefined[s], s % 2 == 0 ? 1 : 0);
         }
         EXPECT_EQ(u.OperatingTime, 123456u + static_cast<uint32_t>(i));
@@ -221,7 +223,7 @@ TEST_F(StateFile, NumbersTheFileCannotMeanAreRefused) {
 
     ASSERT_EQ(LoadNamed(), 0);
     EXPECT_EQ(Unit(0).PresentPosition[0], 0.0);
-    EXPECT_EQ(Unit(0).PresentPosition[1], 12.0);
+    EXPECT_EQ(Unit(0).PresentPosition[1], 0.0);  // a position is kept or refused whole
     EXPECT_EQ(Unit(0).BatteryVolts, 28.0);
     EXPECT_EQ(Unit(1).RawPosition[1], 0.0);
     EXPECT_EQ(Unit(1).BatteryVolts, 28.0);
@@ -230,6 +232,131 @@ TEST_F(StateFile, NumbersTheFileCannotMeanAreRefused) {
     EXPECT_EQ(Unit(2).DmeStations[4][0], 0.0);
     EXPECT_EQ(Unit(2).DmeDefined[5], 1);
     EXPECT_EQ(Unit(2).DmeStations[5][0], 46.0);
+}
+
+struct OutOfRangeCase {
+    const char* name;
+    void (*damage)(Bytes& file);
+    bool (*kept)(const InsUnit& u);
+};
+
+// Each value of unit 2 outside what the entries, cards and counters can make loads as a new
+// file's value, and so is never saved again.
+TEST_F(StateFile, ValuesOutsideTheirRangesLoadAsANewFilesValues) {
+    MakeDataFolder();
+    const OutOfRangeCase cases[] = {
+        {"NAV time beyond the operating time",
+         [](Bytes& f) {
+             Put<uint32_t>(f, At(1, kOpTime), 7200);
+             Put<uint32_t>(f, At(1, kNavTime), 0xFFFFFFFFu);
+         },
+         [](const InsUnit& u) { return u.ElapsedNavTime == 0 && u.OperatingTime == 7200; }},
+        {"NAV time within the operating time",
+         [](Bytes& f) {
+             Put<uint32_t>(f, At(1, kOpTime), 7200);
+             Put<uint32_t>(f, At(1, kNavTime), 3600);
+         },
+         [](const InsUnit& u) { return u.ElapsedNavTime == 3600; }},
+        {"operating time beyond the display", [](Bytes& f) { Put<uint32_t>(f, At(1, kOpTime), 0xFFFFFF00u); },
+         [](const InsUnit& u) { return u.OperatingTime == 0; }},
+        {"operating time at the display's top",
+         [](Bytes& f) { Put<uint32_t>(f, At(1, kOpTime), 999999u * 3600u); },
+         [](const InsUnit& u) { return u.OperatingTime == 999999u * 3600u; }},
+        {"station far beyond the pole",
+         [](Bytes& f) {
+             Put<double>(f, At(1, kStations + 16 * 2), 1e300);
+             f[At(1, kDefined + 2)] = 1;
+         },
+         [](const InsUnit& u) { return u.DmeDefined[2] == 0 && u.DmeStations[2][0] == 0.0; }},
+        {"station beyond the date line",
+         [](Bytes& f) {
+             Put<double>(f, At(1, kStations + 16 * 2 + 8), -1e300);
+             f[At(1, kDefined + 2)] = 1;
+         },
+         [](const InsUnit& u) { return u.DmeDefined[2] == 0 && u.DmeStations[2][1] == 0.0; }},
+        {"station at the pole and the date line",
+         [](Bytes& f) {
+             Put<double>(f, At(1, kStations + 16 * 2), -90.0);
+             Put<double>(f, At(1, kStations + 16 * 2 + 8), 180.0);
+             f[At(1, kDefined + 2)] = 1;
+         },
+         [](const InsUnit& u) { return u.DmeDefined[2] == 1 && u.DmeStations[2][0] == -90.0; }},
+        {"elevation negative", [](Bytes& f) { f[At(1, kElevation + 3)] = 0x80; },
+         [](const InsUnit& u) { return u.DmeElevation[3] == 0; }},
+        {"elevation above 15", [](Bytes& f) { f[At(1, kElevation + 3)] = 16; },
+         [](const InsUnit& u) { return u.DmeElevation[3] == 0; }},
+        {"elevation 15", [](Bytes& f) { f[At(1, kElevation + 3)] = 15; },
+         [](const InsUnit& u) { return u.DmeElevation[3] == 15; }},
+        {"defined flag not 0 or 1", [](Bytes& f) { f[At(1, kDefined + 4)] = 0xFF; },
+         [](const InsUnit& u) { return u.DmeDefined[4] == 1; }},
+        {"latitude beyond the pole", [](Bytes& f) { Put<double>(f, At(1, kLat), 90.5); },
+         [](const InsUnit& u) { return u.RawPosition[0] == 0.0 && u.RawPosition[1] == 0.0; }},
+        {"longitude beyond the date line", [](Bytes& f) { Put<double>(f, At(1, kLon), 1e300); },
+         [](const InsUnit& u) { return u.StoredPosition[0] == 0.0 && u.StoredPosition[1] == 0.0; }},
+    };
+    for (const OutOfRangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file(kFileBytes, 0);
+        for (int i = 0; i < 3; ++i) {
+            Put<double>(file, At(i, kLat), 10.0);
+            Put<double>(file, At(i, kLon), 20.0);
+            Put<double>(file, At(i, kVolts), 20.0);
+        }
+        c.damage(file);
+        WriteFile("default.isd", file);
+        ASSERT_EQ(LoadNamed(), 0);
+        EXPECT_TRUE(c.kept(Unit(1)));
+        EXPECT_EQ(Unit(0).RawPosition[0], 10.0);  // the other units are as stored
+        EXPECT_TRUE(NoFileCodes());
+    }
+}
+
+TEST_F(StateFile, OperatingTimeHoldsAtItsTopRatherThanWrap) {
+    MakeDataFolder();
+    ASSERT_EQ(LoadNamed(), 0);
+    InsUnit& u = Unit(0);
+    u.OperatingTime = 0xFFFFFF00u;
+    u.PowerOnTick = 100;
+    u.Tick = 100000;
+    CloseOperatingPeriod(u);
+    EXPECT_EQ(u.OperatingTime, 0xFFFFFFFFu);
+}
+
+TEST_F(StateFile, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    MakeDataFolder();
+    ASSERT_EQ(::mkfifo(Native("default.isd").c_str(), 0600), 0);
+    EXPECT_EQ(LoadNamed(), 1);  // an open that waited for a writer would hang here
+    EXPECT_TRUE(EveryUnitHasOnly(81));
+    EXPECT_EQ(StateFileSave(), 1);
+}
+
+TEST_F(StateFile, ALinkLeavingTheSimulatorFolderIsRefused) {
+    MakeDataFolder();
+    const fs::path outside = root_.string() + "-outside.isd";
+    Bytes file(kFileBytes, 0);
+    Put<double>(file, At(0, kLat), 33.0);
+    {
+        std::ofstream out(outside, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    fs::create_symlink(outside, Native("default.isd"));
+    EXPECT_EQ(LoadNamed(), 1);
+    EXPECT_TRUE(EveryUnitHasOnly(81));
+    EXPECT_EQ(Unit(0).RawPosition[0], 0.0);
+    fs::remove(outside);
+
+    // A link that stays inside the folder is followed.
+    ins_state.FileErrorFlag = 0;
+    for (InsUnit& u : ins_state.Units) ClearCategory(u, kFileCategory);
+    fs::remove(Native("default.isd"));
+    fs::create_directories(root_ / "sets");
+    {
+        std::ofstream out(root_ / "sets" / "mine.isd", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    fs::create_symlink("../sets/mine.isd", Native("default.isd"));
+    EXPECT_EQ(LoadNamed(), 0);
+    EXPECT_EQ(Unit(0).RawPosition[0], 33.0);
 }
 
 TEST_F(StateFile, DataSetNameSelectsItsOwnFile) {
@@ -280,8 +407,7 @@ TEST_F(StateFile, SaveThatCannotOpenGives81) {
 TEST_F(StateFile, FailedWriteAtUnloadGives83) {
     MakeDataFolder();
     ASSERT_EQ(LoadNamed(), 0);
-    fs::remove(Native("default.isd"));
-    fs::create_symlink("/dev/full", Native("default.isd"));
+    const FileSizeLimit full(100);  // the disk fills after 100 bytes
     EXPECT_EQ(StateFileSave(), 1);
     EXPECT_TRUE(EveryUnitHasOnly(83));
     EXPECT_EQ(ins_state.FileErrorFlag, 1u);
