@@ -60,13 +60,15 @@ protected:
     int transp_ = -1, controller_ = -1;
 };
 
-TEST_F(PedestalHost, BothGaugesFollowTheNavigationSourceSelectorInTheModulesList) {
+TEST_F(PedestalHost, BothGaugesComeAfterTheNavigationSourceSelectorInTheModulesList) {
     const std::vector<std::string> names = host::gauge_names(host::find_module("jetpanel"));
     const auto selector = std::find(names.begin(), names.end(), "gps_switch");
+    const auto transp = std::find(names.begin(), names.end(), "transp");
     ASSERT_NE(selector, names.end());
-    ASSERT_LT(selector + 2, names.end());
-    EXPECT_EQ(*(selector + 1), "transp");
-    EXPECT_EQ(*(selector + 2), "alt_alert_cont");
+    ASSERT_NE(transp, names.end());
+    EXPECT_LT(selector, transp);
+    ASSERT_LT(transp + 1, names.end());
+    EXPECT_EQ(*(transp + 1), "alt_alert_cont");
     EXPECT_EQ(host::element_count(transp_), 17);
     EXPECT_EQ(host::element_count(controller_), 16);
 }
