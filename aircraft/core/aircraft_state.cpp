@@ -35,6 +35,7 @@ PdcsState pdcs;
 ThrottleNudgeState throttle_nudge;
 FlightDirectorState flight_director;
 NavSourceState nav_source;
+AltitudeAlertState altitude_alert;
 
 void reset_aircraft_state() {
     key_hooks = {};
@@ -67,6 +68,7 @@ void reset_aircraft_state() {
     throttle_nudge = {};
     flight_director = {};
     nav_source = {};
+    altitude_alert = {};
     reset_host_values();
 }
 

@@ -623,6 +623,17 @@ struct FlightDirectorState {
 };
 extern FlightDirectorState flight_director;
 
+// The altitude alert controller's selected altitude and barometric setting, and the correction the
+// setting makes against the host's altimeter. The controller's knobs write them, the altitude alert
+// light initialises them and copies the host's setting, the autopilot controller overwrites the
+// altitude: the last writer wins. The altitude alert light adds the correction to the altitude.
+struct AltitudeAlertState {
+    uint32_t selected_altitude = 0;  // feet, a multiple of 100 in 500..95200 once set
+    uint16_t baro_setting = 0;       // hPa 913..1054 with the millibars option, else inHg x 100, 2700..3120
+    int32_t baro_correction = 0;     // feet
+};
+extern AltitudeAlertState altitude_alert;
+
 // The HSI's navigation source and its course and heading-bug settings; written by the HSI and its
 // source selector, read by the flight director and the autopilot controller.
 struct NavSourceState {

@@ -22,6 +22,7 @@ enum class HostVar : int32_t {
     kNav1FrequencyBcd = 24,  // four BCD digits, 0x1095 = 110.95 MHz
     kNav2FrequencyBcd = 27,
     kUnnamed31 = 31,
+    kTransponderCodeBcd = 38,  // four BCD digits, each 0..7: 0x1200 = code 1200
     kNav1CourseDeviation = 40,
     kGlideslopeDeviation = 41,
     kNav1ToFrom = 43,       // 1 TO, 2 FROM
@@ -33,6 +34,7 @@ enum class HostVar : int32_t {
     kMach20480ths = 64,  // Mach x 20480
     kAltitudeMetres = 73,
     kAltitudeFeet = 74,
+    kAltimeterSettingHpa = 75,
     kAltimeterSettingInHg = 76,
     kUnnamed77 = 77,  // the ground spoiler flag needs it above 0.25
     kHeadingDegrees = 81,
@@ -106,6 +108,10 @@ enum HostEvent : uint32_t {
     kEventAutopilotMaster = 65580,
     kEventBrakeKey = 65588,
     kEventSpoilerKey = 65589,
+    kEventTransponderThousandsUp = 65651,
+    kEventTransponderHundredsUp = 65652,
+    kEventTransponderTensUp = 65653,
+    kEventTransponderUnitsUp = 65654,
     kEventNav1CourseSet = 65716,
     kEventLandingLightsToggle = 65751,
     kEventFlapExtend = 65758,
@@ -130,6 +136,10 @@ enum HostEvent : uint32_t {
     kEventEngine1Starter = 66300,
     kEventEngine2Starter = 66301,
     kEventGpsDrivesNav1Toggle = 66375,
+    kEventTransponderThousandsDown = 66455,
+    kEventTransponderHundredsDown = 66456,
+    kEventTransponderTensDown = 66457,
+    kEventTransponderUnitsDown = 66458,
 };
 
 // Sends a host key event; nothing happens while the host has not filled the import table.

@@ -10,8 +10,10 @@
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/window_toggles.h"
+#include "aircraft/flight_instruments/alt_alert_cont.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "aircraft/flight_instruments/timer.h"
+#include "aircraft/flight_instruments/transponder.h"
 #include "platform/platform.h"
 
 namespace jet {
@@ -54,6 +56,8 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
     &jet::timer_gauge,
+    &jet::transp_gauge,
+    &jet::alt_alert_cont_gauge,
     &jet::pdcs_gauge,
     nullptr,
 };

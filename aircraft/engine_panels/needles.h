@@ -9,11 +9,13 @@
 // picking the place (0.1000001 the last digit, 0.0100001 the one before, ...; a hair above the
 // power of ten so that exact decimals never truncate a digit low). A rolling readout turns its
 // lowest drum smoothly (lowest_drum) and each drum above rolls on with the one below while that
-// one passes from 9 to 10 (drum_with_carry), as a mechanical counter does.
+// one passes from 9 to 10 (drum_with_carry), as a mechanical counter does. Readouts of host values
+// in BCD take their digits with bcd_digit.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 namespace jet {
@@ -61,6 +63,14 @@ inline double lowest_drum(double v) {
 // A drum showing `digit` that rolls on by the part of the drum below it beyond 9.
 inline double drum_with_carry(double digit, double lower_drum) {
     return lower_drum > 9.0 ? digit + (lower_drum - 9.0) : digit;
+}
+
+// Digit `place` (0 the last) of a value the host keeps as four BCD digits in a number (radio
+// frequencies, the transponder code): one nibble of its whole part. A value outside 0..0xFFFF
+// reads 0 in every place.
+inline double bcd_digit(double value, int place) {
+    if (!(value >= 0.0 && value <= 65535.0) || place < 0 || place > 3) return 0.0;
+    return static_cast<double>((static_cast<uint32_t>(value) >> (4 * place)) & 0xFu);
 }
 
 }  // namespace jet
