@@ -33,6 +33,8 @@ ExternalBrakeState external_brakes;
 Sp177State sp177;
 PdcsState pdcs;
 ThrottleNudgeState throttle_nudge;
+FireHandleState fire_handles;
+PanelSwitchState panel_switches;
 FlightDirectorState flight_director;
 NavSourceState nav_source;
 AltitudeAlertState altitude_alert;
@@ -66,6 +68,8 @@ void reset_aircraft_state() {
     sp177 = {};
     pdcs = {};
     throttle_nudge = {};
+    fire_handles = {};
+    panel_switches = {};
     flight_director = {};
     nav_source = {};
     altitude_alert = {};

@@ -521,9 +521,30 @@ struct EngineState {
     double apu_egt_target = 0.0;            // degrees C
     uint8_t apu_switch = 1;                 // 0 OFF, 1 ON, 2 START
     uint8_t apu_text_flash_counter = 60;    // 0..60: the lights panel flashes APU AVAIL from 0
-    uint8_t apu_fire_handle = 0;  // 0 in, 1 pulled, 2 turned right, 3 turned left (throttle quadrant)
+    uint8_t apu_fire_handle = 0;       // 0 in, 1 pulled, 2 turned right, 3 turned left (throttle quadrant)
+    uint8_t engine_1_fire_handle = 0;  // the same for the engines' handles
+    uint8_t engine_2_fire_handle = 0;
 };
 extern EngineState engines;
+
+// The fire handles' effects and the panel equipment's power-loss effects (fire_handles.cpp).
+// Counters and flags run engine 1, engine 2, APU (handles) and left, right, APU (bottles).
+struct FireHandleState {
+    uint16_t fire_handle_counter[3] = {};      // updates since the handle was pulled, 0..414
+    uint8_t bottle_discharge_counter[3] = {};  // 0..144
+    int32_t bottle_discharged[3] = {};         // set once a bottle is discharged, never cleared
+    int32_t equipment_cooling_off_flag = 0;    // EQUIP COOLING OFF
+};
+extern FireHandleState fire_handles;
+
+// Panel switches read by the power-loss effects, kept here until their panels' gauges own them:
+// the overhead EQUIP COOLING switch and the first officer's gyro panel switches (1 on).
+struct PanelSwitchState {
+    int32_t equipment_cooling_switch = 0;  // 0 NORMAL, 1 ALTERNATE
+    int32_t fo_gyro_switch_1 = 0;
+    int32_t fo_gyro_switch_2 = 0;
+};
+extern PanelSwitchState panel_switches;
 
 struct SpeedBrakeState {
     double speed_brake_lever = 0.0;  // 0 down .. 16383 up

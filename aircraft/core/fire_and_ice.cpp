@@ -89,7 +89,7 @@ void ice_protection_outputs() {
 }  // namespace
 
 void fire_and_ice_pass() {
-    // The fire handles, the bottles and the power-loss effects run here, before the anti-ice.
+    fire_handle_pass();  // the fire handles, the bottles and the power-loss effects first
     anti_ice_valves();
     ice_protection_outputs();
 }

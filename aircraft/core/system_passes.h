@@ -28,5 +28,10 @@ void manual_reversion_pass();  // 19 manual reversion and external controls (man
 void engines_pass();           // 20 engine start, EPR, APU (engines.cpp)
 void flaps_pass();             // 21 flap handle and flaps (flaps.cpp)
 void fire_and_ice_pass();      // 22 fire tests, ice protection and their writes (fire_and_ice.cpp)
+// the first step of pass 22: fire handles and power-loss effects (fire_handles.cpp)
+void fire_handle_pass();
+// The quadrant's click on a handle (0 engine 1, 1 engine 2, 2 APU): restarts its counter unless
+// the handle has already acted.
+void fire_handle_pushed_in(int handle);
 
 }  // namespace jet
