@@ -18,6 +18,7 @@ enum class HostVar : int32_t {
     kClockMinute = 4,
     kClockSecond = 5,
     kPanelLightsOn = 10,
+    kStrobeLightsOn = 11,
     kLandingLightsOn = 14,
     kNav1FrequencyBcd = 24,  // four BCD digits, 0x1095 = 110.95 MHz
     kNav2FrequencyBcd = 27,
@@ -68,6 +69,9 @@ enum class HostVar : int32_t {
     kUnnamed577 = 577,
     kUnnamed584 = 584,
     kSimulationSeconds = 604,
+    kNavLightsOn = 619,
+    kLogoLightsOn = 620,
+    kWingLightsOn = 621,
     kEngine1N1Percent = 624,
     kEngine1N2Percent = 625,
     kEngine1EprInput = 626,  // the host's value the EPR is computed from
@@ -82,7 +86,7 @@ enum class HostVar : int32_t {
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
     kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators
-    kNavGate = 755,  // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
+    kNavGate = 755,            // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
     // the standard atmosphere's temperature at the aircraft's height, degrees C
     kStandardAirCelsius = 800,
     kGpsDistanceMetres = 835,
@@ -94,6 +98,7 @@ enum class HostVar : int32_t {
     kToFromGate = 858,  // 1 hides the TO/FROM pointers
     kUnnamed866 = 866,  // 0 or 1, kept in step with the ground spoiler flag
     kCabinOpenToOutside = 868,
+    kLandingLightsExtended = 869,  // landing light extension state, 0 retracted
 };
 
 // The value `var` had at its last refresh (0 before the first).
@@ -105,6 +110,7 @@ void reset_host_values();
 
 // Host key events the module sends or watches, by meaning. Keep them in id order.
 enum HostEvent : uint32_t {
+    kEventStrobeLightsToggle = 65560,
     kEventAutopilotMaster = 65580,
     kEventBrakeKey = 65588,
     kEventSpoilerKey = 65589,
@@ -136,6 +142,10 @@ enum HostEvent : uint32_t {
     kEventEngine1Starter = 66300,
     kEventEngine2Starter = 66301,
     kEventGpsDrivesNav1Toggle = 66375,
+    kEventLogoLightsToggle = 66376,
+    kEventWingLightsToggle = 66378,
+    kEventNavLightsToggle = 66379,
+    kEventLandingLightsExtendToggle = 66391,
     kEventTransponderThousandsDown = 66455,
     kEventTransponderHundredsDown = 66456,
     kEventTransponderTensDown = 66457,

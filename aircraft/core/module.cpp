@@ -8,6 +8,7 @@
 #include "aircraft/core/systems.h"
 #include "aircraft/engine_panels/epr.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/lights.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
@@ -50,6 +51,8 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::toggle_atc_gauge,
     &jet::epr_1_gauge,
     &jet::epr_2_gauge,
+    &jet::lights_gauge,
+    &jet::ovhd_apu_gauge,
     &jet::ovhd_gen_gauge,
     &jet::ovhd_csd_gauge,
     &jet::ovhd_elecmeter_gauge,
