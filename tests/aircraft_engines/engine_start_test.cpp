@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "aircraft/engine_panels/lights.h"
 #include "tests/aircraft_engines/engines_fixture.h"
 
 namespace engine_test {
@@ -429,4 +430,16 @@ TEST_F(EngineStart, Engine2IsTheTwinOnItsOwnHostValues) {
 }
 
 }  // namespace
+
+// The lights panel's start switch box puts the switch at GRD; with duct pressure up the start
+// model engages the host's starter.
+TEST_F(EngineStart, TheLightsPanelsGroundPositionEngagesTheStarterWithDuctPressure) {
+    left_duct(35.0);
+    const gauge::MouseRect& engine_1_down = jet::lights_gauge.mouse[jet::kLightsAreaEngine1Down];
+    engine_1_down.callback(nullptr, gauge::kMouseLeftSingle);
+    EXPECT_EQ(engines.engine_1_start_switch, jet::kStartSwitchGround);
+    update();
+    EXPECT_GE(fake::count_events(jet::kEventEngine1Starter), 1);
+}
+
 }  // namespace engine_test

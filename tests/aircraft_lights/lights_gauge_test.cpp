@@ -351,7 +351,7 @@ TEST_F(OvhdApu, OverSpeedIsDimInDimBrightInBrightDarkWithoutTheSupply) {
         {1, kLampModeDim, 0, 0}, {0, kLampModeBright, 1, 0}, {0, kLampModeTest, 1, 0},
     };
     for (const Case& c : cases) {
-        fake::set_var(HostVar::kUnnamed753, c.supply);
+        fake::set_var(HostVar::kAnnunciatorSupply, c.supply);
         display_gates.lamp_mode = c.mode;
         engines.apu_overspeed_flag = c.flag;
         Draw();
@@ -360,7 +360,7 @@ TEST_F(OvhdApu, OverSpeedIsDimInDimBrightInBrightDarkWithoutTheSupply) {
 }
 
 TEST_F(OvhdApu, TestOnlyLampsAndLowOilPressure) {
-    fake::set_var(HostVar::kUnnamed753, 1);
+    fake::set_var(HostVar::kAnnunciatorSupply, 1);
     engines.apu_low_oil_pressure_flag = 1;
     display_gates.lamp_mode = kLampModeBright;
     Draw();
