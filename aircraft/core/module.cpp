@@ -10,6 +10,7 @@
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/lights.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
+#include "aircraft/engine_panels/ovhd_fuel.h"
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
 #include "aircraft/flight_instruments/hsi.h"
@@ -53,6 +54,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::epr_2_gauge,
     &jet::lights_gauge,
     &jet::ovhd_apu_gauge,
+    &jet::ovhd_fuel_gauge,
     &jet::ovhd_gen_gauge,
     &jet::ovhd_csd_gauge,
     &jet::ovhd_elecmeter_gauge,

@@ -188,6 +188,9 @@ void play_click_ungated(const char* cue);
 constexpr void toggle_switch(uint8_t& value) {
     value = value == 0 ? 1 : 0;
 }
+constexpr void toggle_switch(int32_t& value) {
+    value = value == 0 ? 1 : 0;
+}
 
 // One step of a selector between its stops; false (value unchanged) at the stop it steps towards.
 template <class T>

@@ -1,0 +1,295 @@
+// The overhead fuel panel `ovhd_fuel` (ovhd_fuel.h).
+#include "aircraft/engine_panels/ovhd_fuel.h"
+
+#include "aircraft/core/host_link.h"
+#include "aircraft/engine_panels/lamps.h"
+
+namespace jet {
+namespace {
+
+// The fuel model's pump numbers (FuelState).
+enum Pump : int32_t {
+    kPumpLeftAft = 0,  // left outer, tank 1
+    kPumpLeftFwd = 1,  // left inner, tank 1
+    kPumpRightFwd = 2,
+    kPumpRightAft = 3,
+    kPumpCentreLeft = 4,
+    kPumpCentreRight = 5,
+};
+
+constexpr uint8_t kCrossfeedBrightUpdates = 18;  // VALVE OPEN shows bright this long after a click
+constexpr uint16_t kHeatTransitFirst = 1;        // fuel heat VALVE OPEN bright inside this window
+constexpr uint16_t kHeatTransitLast = 37;
+constexpr uint16_t kHeatTimerOff = 1100;
+
+constexpr HostVar kPreDrawRefresh[] = {HostVar::kPanelLightsOn, HostVar::kAnnunciatorSupply};
+
+// ---------------------------------------------------------------- lamps and needle
+template <Pump P>
+double pump_switch_icon(gauge::Element*) {
+    return fuel.boost_pump_switch[P];
+}
+
+// A main tank pump's light answers its pressure alone.
+template <Pump P>
+double main_low_pressure_lamp(gauge::Element*) {
+    return lamp_image(pressure_low(fuel.boost_pump_pressure[P]));
+}
+
+// A centre pump's light only with its switch on.
+template <Pump P>
+double centre_low_pressure_lamp(gauge::Element*) {
+    return lamp_image(fuel.boost_pump_switch[P] != 0 && pressure_low(fuel.boost_pump_pressure[P]));
+}
+
+double crossfeed_icon(gauge::Element*) {
+    return fuel.crossfeed_switch;
+}
+
+// No lamp bus test: the light shows the valve's travel whatever the bus does.
+double crossfeed_valve_open_lamp(gauge::Element*) {
+    return test_or_condition_image(fuel.crossfeed_valve_counter < kCrossfeedBrightUpdates,
+                                   fuel.crossfeed_switch != 0, false);
+}
+
+// The fuel model's indication byte as it stands.
+template <int Engine>
+double fuel_valve_closed_lamp(gauge::Element*) {
+    if (!lamp_power()) return kLampDark;
+    if (display_gates.lamp_mode == kLampModeTest) return kLampLitBright;
+    return fuel.fuel_valve_indication[Engine];
+}
+
+template <int Engine>
+double fuel_heat_icon(gauge::Element*) {
+    return fuel.fuel_heat_switch[Engine];
+}
+
+template <int Engine>
+double fuel_heat_valve_open_lamp(gauge::Element*) {
+    const uint16_t timer = fuel.fuel_heat_timer[Engine];
+    return test_or_condition_image(timer >= kHeatTransitFirst && timer <= kHeatTransitLast,
+                                   fuel.fuel_heat_switch[Engine] != 0);
+}
+
+template <int Engine>
+double filter_icing_lamp(gauge::Element*) {
+    return lamp_image(fuel.filter_icing[Engine] != 0);
+}
+
+double fuel_temperature_needle(gauge::Element*) {
+    return fuel.fuel_filter_temperature[0];
+}
+
+// ---------------------------------------------------------------- clicks
+template <Pump P>
+int32_t pump_box(const gauge::PixPoint*, uint32_t event) {
+    if (event != gauge::kMouseLeftSingle) return 0;
+    toggle_switch(fuel.boost_pump_switch[P]);
+    play_click(kCueToggleLight);
+    return 0;
+}
+
+int32_t crossfeed_box(const gauge::PixPoint*, uint32_t event) {
+    if (event != gauge::kMouseLeftSingle) return 0;
+    toggle_switch(fuel.crossfeed_switch);
+    fuel.crossfeed_valve_counter = 0;
+    play_click(kCueToggleLight);
+    return 0;
+}
+
+// Switching off parks the timer; on a powered panel every click restarts it, so the valve's
+// travel shows both ways.
+template <int Engine>
+int32_t fuel_heat_box(const gauge::PixPoint*, uint32_t event) {
+    if (event != gauge::kMouseLeftSingle) return 0;
+    if (fuel.fuel_heat_switch[Engine] != 0) {
+        fuel.fuel_heat_switch[Engine] = 0;
+        fuel.fuel_heat_timer[Engine] = kHeatTimerOff;
+    } else {
+        fuel.fuel_heat_switch[Engine] = 1;
+    }
+    if (panel_powered()) fuel.fuel_heat_timer[Engine] = 0;
+    play_click(kCueToggleLight);
+    return 0;
+}
+
+void ovhd_fuel_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
+    if (service != gauge::kPreDraw) return;
+    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
+    static constexpr int32_t kLit[] = {kOverlayElement, kFuelTemperatureLit};
+    static constexpr int32_t kUnlit[] = {kFuelTemperatureUnlit};
+    if (header != nullptr) apply_lighting(header->elements, panel_lit(LightingGroup::Overhead), kLit, kUnlit);
+}
+
+// ---------------------------------------------------------------- tables
+constexpr uint32_t kPanelBitmap = 4500;
+constexpr uint32_t kOverlayBitmap = 4501;
+constexpr uint32_t kCrossfeedSelectorBitmap = 4502;   // two images each: 0, 1
+constexpr uint32_t kCrossfeedValveOpenBitmap = 4504;  // three images each: dark, lit dim, lit bright
+constexpr uint32_t kLeftAftSwitchBitmap = 4507;
+constexpr uint32_t kLeftAftLowPressureBitmap = 4509;
+constexpr uint32_t kLeftFwdSwitchBitmap = 4512;
+constexpr uint32_t kLeftFwdLowPressureBitmap = 4514;
+constexpr uint32_t kRightAftSwitchBitmap = 4517;
+constexpr uint32_t kRightAftLowPressureBitmap = 4519;
+constexpr uint32_t kRightFwdSwitchBitmap = 4522;
+constexpr uint32_t kRightFwdLowPressureBitmap = 4524;
+constexpr uint32_t kCentreLeftSwitchBitmap = 4527;
+constexpr uint32_t kCentreLeftLowPressureBitmap = 4529;
+constexpr uint32_t kCentreRightSwitchBitmap = 4532;
+constexpr uint32_t kCentreRightLowPressureBitmap = 4534;
+constexpr uint32_t kFuelValveClosed1Bitmap = 4537;
+constexpr uint32_t kFuelValveClosed2Bitmap = 4540;
+constexpr uint32_t kFuelHeat1SwitchBitmap = 4543;
+constexpr uint32_t kFuelHeat2SwitchBitmap = 4545;
+constexpr uint32_t kHeat1ValveOpenBitmap = 4547;
+constexpr uint32_t kHeat2ValveOpenBitmap = 4550;
+constexpr uint32_t kFilterIcing1Bitmap = 4553;
+constexpr uint32_t kFilterIcing2Bitmap = 4556;
+constexpr uint32_t kNeedleUnlitBitmap = 4559;
+constexpr uint32_t kNeedleLitBitmap = 4560;
+
+constexpr uint32_t kLitFlags = gauge::kImageBright | gauge::kImageHidden;  // shown by the lighting
+constexpr uint32_t kNeedleFlags = gauge::kImageTransparent;
+constexpr uint32_t kSwitchFlags = gauge::kImageTransparent;
+
+constexpr int32_t kNeedlePivotX = 3;
+constexpr int32_t kNeedleLength = 34;
+
+constexpr gauge::NeedlePoint kTemperatureScale[] = {
+    {-100, 98, 78}, {-60, 95, 75},  {-50, 89, 65}, {-40, 87, 53}, {-30, 90, 40},
+    {-20, 98, 27},  {-10, 112, 18}, {0, 127, 16},  {10, 143, 19}, {20, 155, 28},
+    {30, 163, 41},  {40, 165, 56},  {50, 160, 70}, {60, 153, 79}, {100, 150, 80}};
+constexpr uint32_t kScalePoints = sizeof kTemperatureScale / sizeof kTemperatureScale[0];
+
+constexpr gauge::IconElement lamp(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
+                                  gauge::Element* const* next) {
+    return {{gauge::ElementKind::Icon, 0, x, y, next, callback, 0.0}, bitmap, 3};
+}
+
+constexpr gauge::IconElement two_way(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
+                                     gauge::Element* const* next) {
+    return {{gauge::ElementKind::Icon, kSwitchFlags, x, y, next, callback, 0.0}, bitmap, 2};
+}
+
+constexpr gauge::NeedleElement needle(uint32_t flags, uint32_t bitmap, gauge::Element* const* next) {
+    return {{gauge::ElementKind::Needle, flags, 126, 53, next, fuel_temperature_needle, 0.0},
+            bitmap,
+            kNeedlePivotX,
+            kNeedleLength,
+            kTemperatureScale,
+            kScalePoints};
+}
+
+gauge::NeedleElement temperature_lit = needle(kNeedleFlags | kLitFlags, kNeedleLitBitmap, nullptr);
+gauge::Element* const after_temperature_unlit[] = {&temperature_lit.base, nullptr};
+gauge::NeedleElement temperature_unlit = needle(kNeedleFlags, kNeedleUnlitBitmap, after_temperature_unlit);
+gauge::Element* const after_filter_icing_2[] = {&temperature_unlit.base, nullptr};
+gauge::IconElement filter_icing_2 =
+    lamp(190, 35, filter_icing_lamp<1>, kFilterIcing2Bitmap, after_filter_icing_2);
+gauge::Element* const after_filter_icing_1[] = {&filter_icing_2.base, nullptr};
+gauge::IconElement filter_icing_1 =
+    lamp(21, 35, filter_icing_lamp<0>, kFilterIcing1Bitmap, after_filter_icing_1);
+gauge::Element* const after_heat_2_valve[] = {&filter_icing_1.base, nullptr};
+gauge::IconElement heat_2_valve_open =
+    lamp(190, 58, fuel_heat_valve_open_lamp<1>, kHeat2ValveOpenBitmap, after_heat_2_valve);
+gauge::Element* const after_heat_1_valve[] = {&heat_2_valve_open.base, nullptr};
+gauge::IconElement heat_1_valve_open =
+    lamp(21, 58, fuel_heat_valve_open_lamp<0>, kHeat1ValveOpenBitmap, after_heat_1_valve);
+gauge::Element* const after_heat_2_switch[] = {&heat_1_valve_open.base, nullptr};
+gauge::IconElement heat_2_switch =
+    two_way(201, 102, fuel_heat_icon<1>, kFuelHeat2SwitchBitmap, after_heat_2_switch);
+gauge::Element* const after_heat_1_switch[] = {&heat_2_switch.base, nullptr};
+gauge::IconElement heat_1_switch =
+    two_way(40, 102, fuel_heat_icon<0>, kFuelHeat1SwitchBitmap, after_heat_1_switch);
+gauge::Element* const after_valve_closed_2[] = {&heat_1_switch.base, nullptr};
+gauge::IconElement valve_closed_2 =
+    lamp(171, 5, fuel_valve_closed_lamp<1>, kFuelValveClosed2Bitmap, after_valve_closed_2);
+gauge::Element* const after_valve_closed_1[] = {&valve_closed_2.base, nullptr};
+gauge::IconElement valve_closed_1 =
+    lamp(37, 4, fuel_valve_closed_lamp<0>, kFuelValveClosed1Bitmap, after_valve_closed_1);
+gauge::Element* const after_centre_right_lamp[] = {&valve_closed_1.base, nullptr};
+gauge::IconElement centre_right_lamp = lamp(134, 183, centre_low_pressure_lamp<kPumpCentreRight>,
+                                            kCentreRightLowPressureBitmap, after_centre_right_lamp);
+gauge::Element* const after_centre_right_switch[] = {&centre_right_lamp.base, nullptr};
+gauge::IconElement centre_right_switch = two_way(141, 212, pump_switch_icon<kPumpCentreRight>,
+                                                 kCentreRightSwitchBitmap, after_centre_right_switch);
+gauge::Element* const after_centre_left_lamp[] = {&centre_right_switch.base, nullptr};
+gauge::IconElement centre_left_lamp = lamp(89, 183, centre_low_pressure_lamp<kPumpCentreLeft>,
+                                           kCentreLeftLowPressureBitmap, after_centre_left_lamp);
+gauge::Element* const after_centre_left_switch[] = {&centre_left_lamp.base, nullptr};
+gauge::IconElement centre_left_switch =
+    two_way(94, 212, pump_switch_icon<kPumpCentreLeft>, kCentreLeftSwitchBitmap, after_centre_left_switch);
+gauge::Element* const after_right_fwd_lamp[] = {&centre_left_switch.base, nullptr};
+gauge::IconElement right_fwd_lamp =
+    lamp(146, 270, main_low_pressure_lamp<kPumpRightFwd>, kRightFwdLowPressureBitmap, after_right_fwd_lamp);
+gauge::Element* const after_right_fwd_switch[] = {&right_fwd_lamp.base, nullptr};
+gauge::IconElement right_fwd_switch =
+    two_way(153, 298, pump_switch_icon<kPumpRightFwd>, kRightFwdSwitchBitmap, after_right_fwd_switch);
+gauge::Element* const after_right_aft_lamp[] = {&right_fwd_switch.base, nullptr};
+gauge::IconElement right_aft_lamp =
+    lamp(192, 270, main_low_pressure_lamp<kPumpRightAft>, kRightAftLowPressureBitmap, after_right_aft_lamp);
+gauge::Element* const after_right_aft_switch[] = {&right_aft_lamp.base, nullptr};
+gauge::IconElement right_aft_switch =
+    two_way(200, 298, pump_switch_icon<kPumpRightAft>, kRightAftSwitchBitmap, after_right_aft_switch);
+gauge::Element* const after_left_fwd_lamp[] = {&right_aft_switch.base, nullptr};
+gauge::IconElement left_fwd_lamp =
+    lamp(77, 270, main_low_pressure_lamp<kPumpLeftFwd>, kLeftFwdLowPressureBitmap, after_left_fwd_lamp);
+gauge::Element* const after_left_fwd_switch[] = {&left_fwd_lamp.base, nullptr};
+gauge::IconElement left_fwd_switch =
+    two_way(82, 298, pump_switch_icon<kPumpLeftFwd>, kLeftFwdSwitchBitmap, after_left_fwd_switch);
+gauge::Element* const after_left_aft_lamp[] = {&left_fwd_switch.base, nullptr};
+gauge::IconElement left_aft_lamp =
+    lamp(31, 270, main_low_pressure_lamp<kPumpLeftAft>, kLeftAftLowPressureBitmap, after_left_aft_lamp);
+gauge::Element* const after_left_aft_switch[] = {&left_aft_lamp.base, nullptr};
+gauge::IconElement left_aft_switch =
+    two_way(35, 298, pump_switch_icon<kPumpLeftAft>, kLeftAftSwitchBitmap, after_left_aft_switch);
+gauge::Element* const after_crossfeed_lamp[] = {&left_aft_switch.base, nullptr};
+gauge::IconElement crossfeed_valve_open =
+    lamp(106, 102, crossfeed_valve_open_lamp, kCrossfeedValveOpenBitmap, after_crossfeed_lamp);
+gauge::Element* const after_crossfeed_selector[] = {&crossfeed_valve_open.base, nullptr};
+gauge::IconElement crossfeed_selector =
+    two_way(101, 124, crossfeed_icon, kCrossfeedSelectorBitmap, after_crossfeed_selector);
+gauge::Element* const after_overlay[] = {&crossfeed_selector.base, nullptr};
+gauge::StaticImageElement overlay = {
+    {gauge::ElementKind::StaticImage, kLitFlags, 0, 0, after_overlay, nullptr, 0.0}, kOverlayBitmap};
+gauge::Element* const after_panel[] = {&overlay.base, nullptr};
+gauge::StaticImageElement panel = {{gauge::ElementKind::StaticImage, 0, 0, 0, after_panel, nullptr, 0.0},
+                                   kPanelBitmap};
+
+constexpr gauge::MouseRect box(int32_t x, int32_t y, int32_t width, int32_t height,
+                               gauge::MouseCallback callback) {
+    return {gauge::MouseRectType::ChildFunc, x,        y, width, height, gauge::kCursorHand, nullptr,
+            gauge::kMouseLeftSingle,         callback, 0};
+}
+
+const gauge::MouseRect kMouse[] = {
+    box(101, 124, 54, 52, crossfeed_box),
+    box(29, 295, 34, 52, pump_box<kPumpLeftAft>),
+    box(76, 295, 34, 52, pump_box<kPumpLeftFwd>),
+    box(146, 295, 34, 52, pump_box<kPumpRightFwd>),
+    box(193, 295, 34, 52, pump_box<kPumpRightAft>),
+    box(87, 210, 34, 52, pump_box<kPumpCentreLeft>),
+    box(134, 210, 34, 52, pump_box<kPumpCentreRight>),
+    box(29, 97, 38, 47, fuel_heat_box<0>),
+    box(189, 97, 38, 47, fuel_heat_box<1>),
+    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+};
+static_assert(sizeof kMouse / sizeof kMouse[0] == kFuelMouseRows + 1);
+
+}  // namespace
+
+gauge::GaugeHeader ovhd_fuel_gauge = {
+    gauge::kGaugeHeaderVersion,
+    "ovhd_fuel",
+    &panel.base,
+    kMouse,
+    ovhd_fuel_callback,
+    kOvhdFuelWidth,
+    kOvhdFuelHeight,
+    nullptr,
+    nullptr,
+};
+
+}  // namespace jet
