@@ -91,4 +91,7 @@ fi
 wineserver -p5 >/dev/null 2>&1 || true
 
 echo "== win32 tests (Wine)"
+# The scenarios fly in the simulator folder of the build; what an earlier run saved there (the INS
+# state file above all) would make a second run start from another state.
+rm -rf build/win32/sim
 ctest --test-dir build/win32 --output-on-failure
