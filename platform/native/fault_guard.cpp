@@ -2,9 +2,17 @@
 // and abandon the rest of the body.
 //
 // How it works: SIGSEGV, SIGBUS, SIGFPE and SIGILL handlers are installed once, on an alternate
-// signal stack (set up once per thread, so a stack overflow is caught too). Each thread keeps a
-// stack of active guards, each holding a jump buffer taken without saving the signal mask (the
-// handlers run with SA_NODEFER, so the mask never changes and no guarded call costs a syscall).
+// signal stack (set up once per thread, so a stack overflow is caught too). The active guards form
+// a stack, each holding a jump buffer taken without saving the signal mask (the handlers run with
+// SA_NODEFER, so the mask never changes and no guarded call costs a syscall).
+//
+// The gauge callbacks all run on the host's one gauge thread, so the guard stack is a plain
+// variable that the first thread to take a guard (the gauge thread) keeps: a guarded call there
+// costs one saved context and one pointer push. Any other thread keeps its guards on a stack of
+// its own (a thread-local one, the slow way), so guards on several threads at once each still see
+// only their own faults. A thread started after the owner ended may be given the owner's id; it
+// then takes the shared stack too but has no alternate stack, so only its stack overflows are
+// not caught.
 //
 // Limits, which the guarded code has to live with:
 // - A fault abandons the body like a jump: destructors of the abandoned frames do not run, and
@@ -20,9 +28,11 @@
 //   the previous action comes back and the signal is delivered again (the normal crash).
 // - INT_MIN / -1 is reported by the processor as a division fault, so it arrives as
 //   kExceptionIntDivideByZero.
+#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -43,7 +53,22 @@ struct Guard {
     Guard* outer;
 };
 
-thread_local Guard* innermost_guard = nullptr;
+// The shared stack and the thread that owns it (0: none yet); the guards of other threads.
+Guard* shared_innermost = nullptr;
+std::atomic<uintptr_t> shared_owner{0};
+thread_local Guard* own_innermost = nullptr;
+
+uintptr_t this_thread() {
+    return static_cast<uintptr_t>(pthread_self());
+}
+
+// The innermost guard of the calling thread, and where it is kept: the owner's guards are all on
+// the shared stack, once its filter has taken the last one off only its own (empty) stack is left.
+Guard** innermost_slot() {
+    if (shared_owner.load(std::memory_order_relaxed) == this_thread() && shared_innermost != nullptr)
+        return &shared_innermost;
+    return &own_innermost;
+}
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 struct sigaction previous_actions[sizeof kSignals / sizeof kSignals[0]];
@@ -81,7 +106,8 @@ void restore_previous(int sig) {
 }
 
 void on_fault(int sig, siginfo_t* info, void* /*context*/) {
-    Guard* g = innermost_guard;
+    Guard** slot = innermost_slot();
+    Guard* g = *slot;
     const bool sent = info == nullptr || info->si_code <= 0;
     if (g == nullptr || sent) {
         // Returning re-runs the faulting instruction under the previous action; a sent signal
@@ -90,7 +116,7 @@ void on_fault(int sig, siginfo_t* info, void* /*context*/) {
         if (sent) raise(sig);
         return;
     }
-    innermost_guard = g->outer;
+    *slot = g->outer;
     if (g->filter) g->filter(code_of(sig, info->si_code));
     siglongjmp(g->env, 1);
 }
@@ -142,11 +168,18 @@ void ensure_alt_stack() {
 bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter) {
     static const bool installed = install_handlers();
     (void)installed;
-    if (!alt_stack_checked) ensure_alt_stack();
+    Guard** slot = &shared_innermost;
+    const uintptr_t self = this_thread();
+    if (shared_owner.load(std::memory_order_relaxed) != self) {
+        uintptr_t none = 0;
+        if (!shared_owner.compare_exchange_strong(none, self, std::memory_order_acquire))
+            slot = &own_innermost;
+        if (!alt_stack_checked) ensure_alt_stack();
+    }
     Guard guard;
     guard.filter = filter;
-    guard.outer = innermost_guard;
-    innermost_guard = &guard;
+    guard.outer = *slot;
+    *slot = &guard;
     if (sigsetjmp(guard.env, 0) != 0) {
         // The handler or raise_exception already took this guard off the stack.
         return false;
@@ -154,20 +187,21 @@ bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter
     try {
         body(context);
     } catch (...) {
-        innermost_guard = guard.outer;
+        *slot = guard.outer;
         throw;
     }
-    innermost_guard = guard.outer;
+    *slot = guard.outer;
     return true;
 }
 
 void raise_exception(uint32_t code) {
-    Guard* g = innermost_guard;
+    Guard** slot = innermost_slot();
+    Guard* g = *slot;
     if (g == nullptr) return;
-    innermost_guard = g->outer;
+    *slot = g->outer;
     const FaultDecision decision = g->filter ? g->filter(code) : FaultDecision::ExecuteHandler;
     if (decision == FaultDecision::ContinueExecution) {
-        innermost_guard = g;
+        *slot = g;
         return;
     }
     siglongjmp(g->env, 1);
