@@ -3,7 +3,6 @@
 // all but the ten stepping and mode callbacks run under the guard.
 #include "ins/panels/cdu_gauge.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ins/computer/controls.h"
@@ -12,6 +11,7 @@
 #include "ins/computer/keyboard.h"
 #include "ins/computer/positions.h"
 #include "ins/computer/shared_block.h"
+#include "ins/panels/display_text.h"
 #include "ins/panels/guarded_callbacks.h"
 #include "platform/platform.h"
 
@@ -75,19 +75,16 @@ gauge::StringElement& AsString(gauge::Element* e) {
 
 // Writes `text` into one of the host's buffers of the element, cut to the element's size.
 void PutText(char* buffer, const gauge::StringElement& s, const char* text) {
-    if (buffer == nullptr) return;
-    std::snprintf(buffer, static_cast<size_t>(s.max_chars) + 1, "%s", text);
+    FitText(buffer, s.max_chars, text);
 }
 
 // Writes the first `width` characters of a record's text (which need not be terminated), padded
 // on the left with spaces to `width`, within the element's buffer.
 template <size_t N>
 void PutPadded(gauge::StringElement& s, const char (&text)[N], int width) {
-    if (s.text == nullptr) return;
     const size_t length = strnlen(text, N);
-    const int shown =
-        static_cast<int>(length < static_cast<size_t>(width) ? length : static_cast<size_t>(width));
-    std::snprintf(s.text, static_cast<size_t>(s.max_chars) + 1, "%*.*s", width, shown, text);
+    const size_t w = static_cast<size_t>(width);
+    FitText(s.text, s.max_chars, text, length < w ? length : w, w);
 }
 
 bool TextEmpty(const gauge::StringElement& s) {
