@@ -129,6 +129,8 @@ bool fly_full_cockpit(const std::string& ins_module, std::string* error) {
         *error = "the crew could not bring the three units to NAV: " + why.str();
         return false;
     }
+    // The simulator keeps no log of FSUIPC requests, and nothing here reads the stand-in's.
+    plat::standin::set_fsuipc_logging(false);
     return true;
 }
 

@@ -272,7 +272,7 @@ void draw_element(ElementState& st) {
             text[st.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
             if (st.needs_draw || v != st.value || std::strcmp(text, st.save_text.get()) != 0) {
                 ++st.redraws;
-                std::memcpy(st.save_text.get(), text, st.max_chars + 1);
+                std::memcpy(st.save_text.get(), text, std::strlen(text) + 1);
                 st.value = v;
                 e->value = v;
                 st.needs_draw = false;

@@ -32,7 +32,7 @@ constexpr int kRightWidth = 6;
 constexpr int kFromToWidth = 2;
 
 // The bullet of the Windows code page the displays' fonts use.
-constexpr char kBullet[] = "\x95";
+constexpr char kBullet = '\x95';
 // Previous-text contents that make the host redraw a blank text, and that leave it to the text.
 constexpr char kBlankMarker[] = "0";
 constexpr char kNoMarker[] = "";
@@ -113,13 +113,24 @@ bool MarkCondition(const DisplayRecord& display, Mark mark) {
     return false;
 }
 
+// A mark is one character or none, written straight into the host's buffer.
+void PutMark(gauge::StringElement& s, char character) {
+    if (s.text == nullptr) return;
+    if (character == '\0' || s.max_chars == 0) {
+        s.text[0] = '\0';
+        return;
+    }
+    s.text[0] = character;
+    s.text[1] = '\0';
+}
+
 void DrawMark(gauge::StringElement& s, const InsUnit& unit, const DisplayRecord& display, Mark mark,
-              const char* character) {
+              char character) {
     if (UnitLit(unit)) {
         s.text_color = DisplayColour(unit);
-        PutText(s.text, s, MarkCondition(display, mark) || unit.LampTest ? character : "");
+        PutMark(s, MarkCondition(display, mark) || unit.LampTest ? character : '\0');
     } else {
-        PutText(s.text, s, "");
+        PutMark(s, '\0');
     }
 }
 
@@ -128,9 +139,9 @@ double MarkCb(gauge::Element* e) {
     static_assert(Index >= 0 && Index < kCduMarkCount);
     return GuardedString(CduGauge<Cdu>().MarkCount[Index], [e](int64_t& count) {
         const InsUnit& unit = CduUnit<Cdu>();
-        const char* character = kBullet;
-        if (M == Mark::UpperLetter) character = Right ? "E" : "N";
-        if (M == Mark::LowerLetter) character = Right ? "W" : "S";
+        char character = kBullet;
+        if (M == Mark::UpperLetter) character = Right ? 'E' : 'N';
+        if (M == Mark::LowerLetter) character = Right ? 'W' : 'S';
         DrawMark(AsString(e), unit, Right ? unit.RightDisplay : unit.LeftDisplay, M, character);
         ++count;
     });

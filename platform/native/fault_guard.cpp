@@ -3,7 +3,7 @@
 //
 // How it works: SIGSEGV, SIGBUS, SIGFPE and SIGILL handlers are installed once, on an alternate
 // signal stack (set up once per thread, so a stack overflow is caught too). The active guards form
-// a stack, each holding a jump buffer taken without saving the signal mask (the handlers run with
+// a stack, each holding a jump buffer that does not save the signal mask (the handlers run with
 // SA_NODEFER, so the mask never changes and no guarded call costs a syscall).
 //
 // The gauge callbacks all run on the host's one gauge thread, so the guard stack is a plain
@@ -47,8 +47,29 @@ constexpr uint32_t kExceptionFloatOverflow = 0xC0000091;
 constexpr uint32_t kExceptionFloatUnderflow = 0xC0000093;
 constexpr size_t kAltStackBytes = 64 * 1024;
 
+// The saved context: the compiler's own jump buffer (frame, stack and resume address; the
+// registers are saved by the function that takes it), or under the address sanitizer, whose
+// bookkeeping follows only the library's jumps, a sigjmp_buf without the signal mask.
+#if defined(__SANITIZE_ADDRESS__)
+#define DECK_GUARD_LIBRARY_JUMPS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DECK_GUARD_LIBRARY_JUMPS 1
+#endif
+#endif
+
+#if defined(DECK_GUARD_LIBRARY_JUMPS)
+using JumpBuffer = sigjmp_buf;
+#define DECK_GUARD_SAVE(buffer) sigsetjmp(buffer, 0)
+#define DECK_GUARD_JUMP(buffer) siglongjmp(buffer, 1)
+#else
+using JumpBuffer = void* [5];
+#define DECK_GUARD_SAVE(buffer) __builtin_setjmp(buffer)
+#define DECK_GUARD_JUMP(buffer) __builtin_longjmp(buffer, 1)
+#endif
+
 struct Guard {
-    sigjmp_buf env;
+    JumpBuffer env;
     FaultFilter filter;
     Guard* outer;
 };
@@ -118,7 +139,7 @@ void on_fault(int sig, siginfo_t* info, void* /*context*/) {
     }
     *slot = g->outer;
     if (g->filter) g->filter(code_of(sig, info->si_code));
-    siglongjmp(g->env, 1);
+    DECK_GUARD_JUMP(g->env);
 }
 
 bool install_handlers() {
@@ -180,7 +201,7 @@ bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter
     guard.filter = filter;
     guard.outer = *slot;
     *slot = &guard;
-    if (sigsetjmp(guard.env, 0) != 0) {
+    if (DECK_GUARD_SAVE(guard.env) != 0) {
         // The handler or raise_exception already took this guard off the stack.
         return false;
     }
@@ -204,7 +225,7 @@ void raise_exception(uint32_t code) {
         *slot = g;
         return;
     }
-    siglongjmp(g->env, 1);
+    DECK_GUARD_JUMP(g->env);
 }
 
 }  // namespace plat
