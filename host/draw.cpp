@@ -194,8 +194,12 @@ bool write_png(cairo_surface_t* canvas, const std::string& path) {
                 const uint32_t a = p >> 24;
                 png_byte* out = &row[static_cast<size_t>(x) * channels];
                 const uint32_t c[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
-                for (int i = 0; i < 3; ++i)
-                    out[i] = a == 0 ? 0 : static_cast<png_byte>((c[i] * 255 + a / 2) / a);
+                for (int i = 0; i < 3; ++i) {
+                    if (a == 0xFF)
+                        out[i] = static_cast<png_byte>(c[i]);
+                    else
+                        out[i] = a == 0 ? 0 : static_cast<png_byte>((c[i] * 255 + a / 2) / a);
+                }
                 if (!opaque) out[3] = static_cast<png_byte>(a);
             }
             png_write_row(png, row.data());

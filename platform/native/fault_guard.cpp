@@ -28,7 +28,6 @@
 //   the previous action comes back and the signal is delivered again (the normal crash).
 // - INT_MIN / -1 is reported by the processor as a division fault, so it arrives as
 //   kExceptionIntDivideByZero.
-#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 
@@ -79,8 +78,9 @@ Guard* shared_innermost = nullptr;
 std::atomic<uintptr_t> shared_owner{0};
 thread_local Guard* own_innermost = nullptr;
 
+// The thread's own pointer (what pthread_self returns), read from its register without a call.
 uintptr_t this_thread() {
-    return static_cast<uintptr_t>(pthread_self());
+    return reinterpret_cast<uintptr_t>(__builtin_thread_pointer());
 }
 
 // The innermost guard of the calling thread, and where it is kept: the owner's guards are all on
@@ -184,19 +184,24 @@ void ensure_alt_stack() {
     }
 }
 
-}  // namespace
-
-bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter) {
+// A guard taken on a thread that does not own the shared stack: the handlers go in at the very
+// first guard, the first thread claims the shared stack, and each thread gets its alternate stack.
+__attribute__((noinline)) Guard** first_or_other_thread(uintptr_t self) {
     static const bool installed = install_handlers();
     (void)installed;
     Guard** slot = &shared_innermost;
+    uintptr_t none = 0;
+    if (!shared_owner.compare_exchange_strong(none, self, std::memory_order_acquire)) slot = &own_innermost;
+    if (!alt_stack_checked) ensure_alt_stack();
+    return slot;
+}
+
+}  // namespace
+
+bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter) {
     const uintptr_t self = this_thread();
-    if (shared_owner.load(std::memory_order_relaxed) != self) {
-        uintptr_t none = 0;
-        if (!shared_owner.compare_exchange_strong(none, self, std::memory_order_acquire))
-            slot = &own_innermost;
-        if (!alt_stack_checked) ensure_alt_stack();
-    }
+    Guard** slot = shared_owner.load(std::memory_order_relaxed) == self ? &shared_innermost
+                                                                        : first_or_other_thread(self);
     Guard guard;
     guard.filter = filter;
     guard.outer = *slot;

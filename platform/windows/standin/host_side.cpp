@@ -84,7 +84,9 @@ uint8_t* link_view(const char* name) {
     VirtualQuery(block, &info, sizeof info);
     host_side.link_block = block;
     host_side.link_bytes = info.RegionSize;
-    std::strncpy(host_side.link_name, name, sizeof host_side.link_name - 1);
+    const size_t length = strnlen(name, sizeof host_side.link_name - 1);
+    std::memcpy(host_side.link_name, name, length);
+    host_side.link_name[length] = '\0';
     return block;
 }
 
