@@ -599,6 +599,9 @@ bool CduConnect(InsUnit& unit, CduGaugeState& g) {
 
 template <int Cdu>
 void CduGcb(gauge::GaugeHeader*, int32_t service, uintptr_t) {
+    // The frame's pre-update and pre-draw (and every other code) do nothing: no body to guard.
+    if (service != gauge::kConnectToWindow && service != gauge::kPostInstall && service != gauge::kDisconnect)
+        return;
     GuardedGauge(
         [service](bool& refresh) {
             switch (service) {
