@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 n="${1:-2000}"
 ins="${2:-inscx}"
 cmake --preset release >/dev/null
-cmake --build --preset release -j6 --target full_cockpit_bench jetpanel inscx ins fs2audio -- --no-print-directory >/dev/null
+cmake --build --preset release -j6 --target full_cockpit_bench jetpanel inscx ins fs2audio pictures -- --no-print-directory >/dev/null
 bin=build/release/bench/full_cockpit_bench
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
