@@ -105,9 +105,13 @@ std::string crew_script() {
 
 }  // namespace
 
-bool fly_full_cockpit(const std::string& ins_module, std::string* error) {
-    std::filesystem::create_directories(DECK_SIM_ROOT);
-    plat::standin::set_sim_root(DECK_SIM_ROOT);
+bool fly_full_cockpit(const std::string& ins_module, const std::string& sim_root, std::string* error) {
+    // A fresh simulator folder as installed (the INS keeps its state files in ruvo), so that every
+    // set-up starts from the same first run.
+    std::error_code ignored;
+    std::filesystem::remove_all(sim_root, ignored);
+    std::filesystem::create_directories(std::filesystem::path(sim_root) / "ruvo");
+    plat::standin::set_sim_root(sim_root);
     host::reset();
     const int jet = host::load_module("jetpanel");
     const int ins = jet >= 0 ? host::load_module(ins_module) : -1;

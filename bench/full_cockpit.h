@@ -11,9 +11,9 @@ namespace bench {
 constexpr int kMainWindow = 1;
 constexpr int kWindows = 5;
 
-// Resets the host, loads "jetpanel" and `ins_module` ("inscx" or "ins"), places every gauge of
-// both, opens the five windows, brings the three units to NAV and sets the aircraft flying with
-// kinematics. False with the reason in `error`.
-bool fly_full_cockpit(const std::string& ins_module, std::string* error);
+// Makes `sim_root` a fresh simulator folder, resets the host, loads "jetpanel" and `ins_module`
+// ("inscx" or "ins"), places every gauge of both, opens the five windows, brings the three units
+// to NAV and sets the aircraft flying with kinematics. False with the reason in `error`.
+bool fly_full_cockpit(const std::string& ins_module, const std::string& sim_root, std::string* error);
 
 }  // namespace bench

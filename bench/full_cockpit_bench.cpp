@@ -32,7 +32,7 @@ void report(benchmark::State& state) {
 
 void BM_FullCockpitFrame(benchmark::State& state, const char* ins_module) {
     std::string error;
-    if (!bench::fly_full_cockpit(ins_module, &error)) {
+    if (!bench::fly_full_cockpit(ins_module, DECK_SIM_ROOT, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -57,7 +57,7 @@ BENCHMARK(BM_GuardedCall)->Unit(benchmark::kNanosecond);
 // One picture of the main window, as `draw` writes it.
 void BM_DrawMainWindow(benchmark::State& state) {
     std::string error;
-    if (!bench::fly_full_cockpit("inscx", &error)) {
+    if (!bench::fly_full_cockpit("inscx", DECK_SIM_ROOT, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -80,7 +80,7 @@ const char* ins_argument(int argc, char** argv) {
 
 int plain_run(const char* mode, unsigned long long count, const char* ins_module) {
     std::string error;
-    if (!bench::fly_full_cockpit(ins_module, &error)) {
+    if (!bench::fly_full_cockpit(ins_module, DECK_SIM_ROOT, &error)) {
         std::fprintf(stderr, "full cockpit: %s\n", error.c_str());
         return 1;
     }

@@ -120,7 +120,10 @@ class FullCockpit : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(bench::fly_full_cockpit(GetParam(), &error)) << error;
+        // Each test in a simulator folder of its own: ctest runs them side by side.
+        const std::string root = std::string(DECK_SIM_ROOT) + "/" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_TRUE(bench::fly_full_cockpit(GetParam(), root, &error)) << error;
         plat::standin::set_fsuipc_logging(true);  // as scripts and tests have it
         host::run_frames(18);
     }
