@@ -12,7 +12,9 @@
 #if defined(DECK_DRAWS_PICTURES)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <png.h>
 
+#include <cstdio>
 #include <cstdlib>
 #endif
 
@@ -35,8 +37,11 @@ double point_angle_deg(const gauge::NeedleElement& n, const gauge::NeedlePoint& 
 
 }  // namespace
 
+void forget_pictures();
+
 void set_picture_dir(const std::string& dir) {
     dir_setting() = dir;
+    forget_pictures();
 }
 
 const std::string& picture_dir() {
@@ -68,6 +73,8 @@ double needle_angle_deg(const gauge::NeedleElement& n, double value) {
 
 #if !defined(DECK_DRAWS_PICTURES)
 
+void forget_pictures() {}
+
 bool draw_window(int, const std::string&) {
     internal::set_last_error("this build draws no pictures");
     return false;
@@ -96,8 +103,9 @@ struct ContextFree {
 };
 using Context = std::unique_ptr<cairo_t, ContextFree>;
 
-// Pictures of one drawing, loaded once each; a picture drawn with the transparent flag is kept
-// apart with its black taken out.
+// Pictures decoded once for the run (until the picture folder changes); a picture drawn with the
+// transparent flag is kept apart with its black taken out. `missing` names the first picture a
+// drawing could not find.
 struct Pictures {
     std::map<std::pair<std::string, uint64_t>, Surface> loaded;
     std::string missing;
@@ -141,6 +149,66 @@ struct Pictures {
         return out;
     }
 };
+
+Pictures& run_pictures() {
+    static Pictures pictures;
+    return pictures;
+}
+
+// Writes the canvas as an 8-bit PNG, quickly: no row filters and the fastest compression
+// (a window is a few flat-coloured gauges, which compress well at any level).
+bool write_png(cairo_surface_t* canvas, const std::string& path) {
+    const int w = cairo_image_surface_get_width(canvas);
+    const int h = cairo_image_surface_get_height(canvas);
+    const int stride = cairo_image_surface_get_stride(canvas);
+    const unsigned char* data = cairo_image_surface_get_data(canvas);
+    auto pixels = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    };
+    // An opaque canvas (the window's black ground) goes out as RGB, anything else as RGBA.
+    bool opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+        for (int x = 0; x < w && opaque; ++x) opaque = (pixels(y)[x] >> 24) == 0xFF;
+    }
+    const size_t channels = opaque ? 3 : 4;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    std::vector<png_byte> row(static_cast<size_t>(w) * channels);
+    bool ok = png != nullptr && info != nullptr;
+    if (ok && setjmp(png_jmpbuf(png)) != 0) ok = false;
+    if (ok) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+                     opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 1);
+        png_write_info(png, info);
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* src = pixels(y);
+            for (int x = 0; x < w; ++x) {
+                // Premultiplied native-endian ARGB to straight RGB(A).
+                const uint32_t p = src[x];
+                const uint32_t a = p >> 24;
+                png_byte* out = &row[static_cast<size_t>(x) * channels];
+                const uint32_t c[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
+                for (int i = 0; i < 3; ++i) {
+                    if (a == 0xFF)
+                        out[i] = static_cast<png_byte>(c[i]);
+                    else
+                        out[i] = a == 0 ? 0 : static_cast<png_byte>((c[i] * 255 + a / 2) / a);
+                }
+                if (!opaque) out[3] = static_cast<png_byte>(a);
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && ok;
+}
 
 // Colours in the element records are 0x00BBGGRR.
 void set_bgr(cairo_t* cr, uint32_t c) {
@@ -299,6 +367,10 @@ bool draw_gauge(cairo_t* cr, Pictures& pics, int placement) {
 
 }  // namespace
 
+void forget_pictures() {
+    run_pictures().loaded.clear();
+}
+
 bool draw_window(int window, const std::string& png_path) {
     static const bool caches_released_at_exit = std::atexit(release_font_caches) == 0;
     (void)caches_released_at_exit;
@@ -322,7 +394,8 @@ bool draw_window(int window, const std::string& png_path) {
     Context cr(cairo_create(canvas.get()));
     cairo_set_source_rgb(cr.get(), 0, 0, 0);
     cairo_paint(cr.get());
-    Pictures pics;
+    Pictures& pics = run_pictures();
+    pics.missing.clear();
     for (int p : placements) {
         if (!draw_gauge(cr.get(), pics, p)) {
             internal::set_last_error("window " + std::to_string(window) + ", gauge " + placement_name(p) +
@@ -332,7 +405,7 @@ bool draw_window(int window, const std::string& png_path) {
     }
     cr.reset();
     cairo_surface_flush(canvas.get());
-    if (cairo_surface_write_to_png(canvas.get(), png_path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    if (!write_png(canvas.get(), png_path)) {
         internal::set_last_error("cannot write " + png_path);
         return false;
     }

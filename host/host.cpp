@@ -248,11 +248,11 @@ void move_aircraft() {
     set_var(kTokenLongitude, lon2_deg / kLonDegPerRaw);
 }
 
+// The value rounded half away from zero when that is 0 to count - 1, else -1 (NaN included).
 int icon_image(double value, int32_t count) {
-    if (!std::isfinite(value)) return -1;
-    const double r = std::round(value);
-    if (r < 0 || r >= static_cast<double>(count)) return -1;
-    return static_cast<int>(r);
+    if (!(value > -0.5 && value < static_cast<double>(count) - 0.5)) return -1;
+    const auto whole = static_cast<int>(value);  // towards zero: 0 for -0.5 < value < 1
+    return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
 void draw_element(ElementState& st) {
@@ -272,7 +272,10 @@ void draw_element(ElementState& st) {
             text[st.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
             if (st.needs_draw || v != st.value || std::strcmp(text, st.save_text.get()) != 0) {
                 ++st.redraws;
-                std::memcpy(st.save_text.get(), text, st.max_chars + 1);
+                // Most redrawn texts are a character or two: copied up to their end.
+                char* save = st.save_text.get();
+                for (const char* t = text; (*save++ = *t++) != '\0';) {
+                }
                 st.value = v;
                 e->value = v;
                 st.needs_draw = false;

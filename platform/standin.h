@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,18 +64,33 @@ uint8_t* fsuipc_space();  // 64 KiB offset space, little-endian
 enum class FsuipcMode { Present, Absent, Failing };
 void set_fsuipc_mode(FsuipcMode mode);
 bool fsuipc_is_open();
+// The bytes of a logged request, held in the log's own store (valid until the log next changes).
+struct FsuipcBytes {
+    const uint8_t* bytes = nullptr;
+    uint32_t count = 0;
+    const uint8_t* data() const { return bytes; }
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    uint8_t operator[](size_t i) const { return bytes[i]; }
+    const uint8_t* begin() const { return bytes; }
+    const uint8_t* end() const { return bytes + count; }
+    friend bool operator==(const FsuipcBytes& a, const std::vector<uint8_t>& b) {
+        return a.count == b.size() && (a.count == 0 || std::memcmp(a.bytes, b.data(), a.count) == 0);
+    }
+};
 struct FsuipcRequest {
     uint32_t exchange;  // number of the fsuipc_process call that carried it (1 = first)
     bool write;
     uint32_t offset;
     uint32_t size;
-    std::vector<uint8_t> data;  // written bytes, or bytes read
+    FsuipcBytes data;  // written bytes, or bytes read
 };
-// Requests of every successful exchange, in order.
+// Requests of successful exchanges, in order. The log is bounded like the host's logs: at 65536
+// requests, or 4 MiB of their bytes, its older half is dropped; it never allocates once made.
 const std::vector<FsuipcRequest>& fsuipc_log();
 uint32_t fsuipc_exchanges();  // process calls made (successful or not)
 void clear_fsuipc_log();
-// The log is kept unless switched off (long frame runs and benchmarks switch it off).
+// The log is kept unless switched off.
 void set_fsuipc_logging(bool on);
 
 // ---------------------------------------------------------------- audio library stand-in

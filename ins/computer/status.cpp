@@ -74,15 +74,14 @@ constexpr uint32_t kMoveCheckAfterSeconds = 15;
 constexpr uint32_t kFaultyUnitCodes[] = {kFaultyUnitCode1, kFaultyUnitCode2, kFaultyUnitCode3,
                                          kPositionFaultCode};
 
-// Drift seeding.
-constexpr uint32_t kDirectionRetrySleepMs = 10;
-constexpr uint32_t kPickRetrySleepMs = 5;
+// Drift seeding: directions 1..359 degrees.
+constexpr uint32_t kDirections = 360;
 constexpr int kDriftPoolSize = 3;
 
 // Random draws.
 constexpr uint32_t kReseedEvery = 10;
 constexpr uint32_t kReseedModulo = 100;
-constexpr int32_t kDrawSleepModulo = 100;
+constexpr uint32_t kDrawRange = 1000;
 
 struct StatusModuleState {
     StatusStateRows StatusStateTable = kLoadTable;
@@ -539,11 +538,10 @@ void UnitResetOff(InsUnit& unit) {
 // ---------------------------------------------------------------- drift
 
 void SeedDriftDirections() {
-    uint32_t d1 = WallMilliseconds() % 360;
-    while (d1 == 0) {
-        plat::sleep_ms(kDirectionRetrySleepMs);
-        d1 = WallMilliseconds() % 360;
-    }
+    // A wall clock at a whole multiple of 360 ms gives no direction; one of the others is drawn
+    // from the run-time generator instead of waiting for the clock to move on.
+    uint32_t d1 = WallMilliseconds() % kDirections;
+    if (d1 == 0) d1 = 1 + static_cast<uint32_t>(plat::c_rand()) % (kDirections - 1);
     uint32_t s = WallMilliseconds() % 150;
     if (s < 50) s += 50;
     uint32_t d[3] = {d1, d1 + s, d1 + s + (360 - s) / 2};
@@ -578,13 +576,14 @@ void PickDriftRate(InsUnit& unit) {
     // Once every rate of the pool is taken (a unit realigned within one run) there is nothing
     // to wait for: the unit shares the rate it landed on.
     if (any_free) {
+        // Each try goes up or down the pool at even odds, drawn from the run-time generator
+        // (the wall clock does not move while the gauge thread waits for nothing).
         while (ins_state.DriftRateTaken[i] != 0) {
-            if (RandomFraction() < 0.5) {
+            if ((plat::c_rand() & 1) != 0) {
                 i = i + 1 > kDriftPoolSize - 1 ? 0 : i + 1;
             } else {
                 i = i - 1 < 0 ? kDriftPoolSize - 1 : i - 1;
             }
-            plat::sleep_ms(kPickRetrySleepMs);
         }
     }
     unit.DriftRate = ins_state.DriftRates[i];
@@ -744,11 +743,13 @@ void NavFaultTimerTasks(InsUnit& unit) {
 uint32_t RandomThousand() {
     if (status.RandomDrawCount % kReseedEvery == 0) plat::c_srand(plat::wall_time() % kReseedModulo);
     ++status.RandomDrawCount;
-    const int64_t before = plat::performance_counter();
-    plat::sleep_ms(static_cast<uint32_t>(plat::c_rand() % kDrawSleepModulo));
-    const int64_t after = plat::performance_counter();
-    const uint32_t elapsed = static_cast<uint32_t>(after) - static_cast<uint32_t>(before);
-    return elapsed % 1000;
+    // 30 bits of the generator, even over 0..999 to one part in a million, shifted by the low
+    // bits of the performance counter, so that the draws after a reseed at the same wall second
+    // do not repeat the ten before it. Nothing waits.
+    const uint32_t high = static_cast<uint32_t>(plat::c_rand());
+    const uint32_t low = static_cast<uint32_t>(plat::c_rand());
+    const uint32_t counter = static_cast<uint32_t>(plat::performance_counter());
+    return ((high << 15 | low) % kDrawRange + counter % kDrawRange) % kDrawRange;
 }
 
 double RandomFraction() {

@@ -107,7 +107,7 @@ void FaultyUnitTimerTask(InsUnit& unit);
 void MoveCheckTask(InsUnit& unit);
 void NavFaultTimerTasks(InsUnit& unit);
 
-// A random draw 0..999 (blocks 0..99 ms).
+// A random draw 0..999, evenly spread; it never waits.
 uint32_t RandomThousand();
 // 0.001..1.000 from the wall clock's milliseconds.
 double RandomFraction();

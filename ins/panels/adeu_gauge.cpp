@@ -3,11 +3,11 @@
 // starts, clears and shows.
 #include "ins/panels/adeu_gauge.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ins/computer/cards.h"
 #include "ins/computer/unit.h"
+#include "ins/panels/display_text.h"
 #include "platform/platform.h"
 
 namespace {
@@ -58,7 +58,7 @@ void PutName(gauge::StringElement& s, const char* text, size_t length) {
     if (s.text == nullptr) return;
     const size_t limit = s.max_chars < kAdeuNameMaxChars ? s.max_chars : kAdeuNameMaxChars;
     const size_t shown = length < limit ? length : limit;
-    std::snprintf(s.text, static_cast<size_t>(s.max_chars) + 1, "%.*s", static_cast<int>(shown), text);
+    FitText(s.text, s.max_chars, text, shown);
 }
 
 void DrawName(gauge::StringElement& s, InsUnit& unit) {

@@ -3,7 +3,6 @@
 // all but the ten stepping and mode callbacks run under the guard.
 #include "ins/panels/cdu_gauge.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ins/computer/controls.h"
@@ -12,6 +11,7 @@
 #include "ins/computer/keyboard.h"
 #include "ins/computer/positions.h"
 #include "ins/computer/shared_block.h"
+#include "ins/panels/display_text.h"
 #include "ins/panels/guarded_callbacks.h"
 #include "platform/platform.h"
 
@@ -32,7 +32,7 @@ constexpr int kRightWidth = 6;
 constexpr int kFromToWidth = 2;
 
 // The bullet of the Windows code page the displays' fonts use.
-constexpr char kBullet[] = "\x95";
+constexpr char kBullet = '\x95';
 // Previous-text contents that make the host redraw a blank text, and that leave it to the text.
 constexpr char kBlankMarker[] = "0";
 constexpr char kNoMarker[] = "";
@@ -75,19 +75,16 @@ gauge::StringElement& AsString(gauge::Element* e) {
 
 // Writes `text` into one of the host's buffers of the element, cut to the element's size.
 void PutText(char* buffer, const gauge::StringElement& s, const char* text) {
-    if (buffer == nullptr) return;
-    std::snprintf(buffer, static_cast<size_t>(s.max_chars) + 1, "%s", text);
+    FitText(buffer, s.max_chars, text);
 }
 
 // Writes the first `width` characters of a record's text (which need not be terminated), padded
 // on the left with spaces to `width`, within the element's buffer.
 template <size_t N>
 void PutPadded(gauge::StringElement& s, const char (&text)[N], int width) {
-    if (s.text == nullptr) return;
     const size_t length = strnlen(text, N);
-    const int shown =
-        static_cast<int>(length < static_cast<size_t>(width) ? length : static_cast<size_t>(width));
-    std::snprintf(s.text, static_cast<size_t>(s.max_chars) + 1, "%*.*s", width, shown, text);
+    const size_t w = static_cast<size_t>(width);
+    FitText(s.text, s.max_chars, text, length < w ? length : w, w);
 }
 
 bool TextEmpty(const gauge::StringElement& s) {
@@ -116,13 +113,24 @@ bool MarkCondition(const DisplayRecord& display, Mark mark) {
     return false;
 }
 
+// A mark is one character or none, written straight into the host's buffer.
+void PutMark(gauge::StringElement& s, char character) {
+    if (s.text == nullptr) return;
+    if (character == '\0' || s.max_chars == 0) {
+        s.text[0] = '\0';
+        return;
+    }
+    s.text[0] = character;
+    s.text[1] = '\0';
+}
+
 void DrawMark(gauge::StringElement& s, const InsUnit& unit, const DisplayRecord& display, Mark mark,
-              const char* character) {
+              char character) {
     if (UnitLit(unit)) {
         s.text_color = DisplayColour(unit);
-        PutText(s.text, s, MarkCondition(display, mark) || unit.LampTest ? character : "");
+        PutMark(s, MarkCondition(display, mark) || unit.LampTest ? character : '\0');
     } else {
-        PutText(s.text, s, "");
+        PutMark(s, '\0');
     }
 }
 
@@ -131,9 +139,9 @@ double MarkCb(gauge::Element* e) {
     static_assert(Index >= 0 && Index < kCduMarkCount);
     return GuardedString(CduGauge<Cdu>().MarkCount[Index], [e](int64_t& count) {
         const InsUnit& unit = CduUnit<Cdu>();
-        const char* character = kBullet;
-        if (M == Mark::UpperLetter) character = Right ? "E" : "N";
-        if (M == Mark::LowerLetter) character = Right ? "W" : "S";
+        char character = kBullet;
+        if (M == Mark::UpperLetter) character = Right ? 'E' : 'N';
+        if (M == Mark::LowerLetter) character = Right ? 'W' : 'S';
         DrawMark(AsString(e), unit, Right ? unit.RightDisplay : unit.LeftDisplay, M, character);
         ++count;
     });
@@ -591,6 +599,9 @@ bool CduConnect(InsUnit& unit, CduGaugeState& g) {
 
 template <int Cdu>
 void CduGcb(gauge::GaugeHeader*, int32_t service, uintptr_t) {
+    // The frame's pre-update and pre-draw (and every other code) do nothing: no body to guard.
+    if (service != gauge::kConnectToWindow && service != gauge::kPostInstall && service != gauge::kDisconnect)
+        return;
     GuardedGauge(
         [service](bool& refresh) {
             switch (service) {

@@ -98,6 +98,8 @@ void MsuPreUpdate(InsUnit& unit) {
 
 template <int Unit>
 void MsuGcb(gauge::GaugeHeader*, int32_t service, uintptr_t) {
+    // Codes other than these do nothing: no body to guard.
+    if (service != gauge::kConnectToWindow && service != gauge::kPreUpdate) return;
     GuardedGauge([service] {
         InsUnit& unit = MsuUnit<Unit>();
         switch (service) {

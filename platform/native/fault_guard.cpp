@@ -2,9 +2,17 @@
 // and abandon the rest of the body.
 //
 // How it works: SIGSEGV, SIGBUS, SIGFPE and SIGILL handlers are installed once, on an alternate
-// signal stack (set up once per thread, so a stack overflow is caught too). Each thread keeps a
-// stack of active guards, each holding a jump buffer taken without saving the signal mask (the
-// handlers run with SA_NODEFER, so the mask never changes and no guarded call costs a syscall).
+// signal stack (set up once per thread, so a stack overflow is caught too). The active guards form
+// a stack, each holding a jump buffer that does not save the signal mask (the handlers run with
+// SA_NODEFER, so the mask never changes and no guarded call costs a syscall).
+//
+// The gauge callbacks all run on the host's one gauge thread, so the guard stack is a plain
+// variable that the first thread to take a guard (the gauge thread) keeps: a guarded call there
+// costs one saved context and one pointer push. Any other thread keeps its guards on a stack of
+// its own (a thread-local one, the slow way), so guards on several threads at once each still see
+// only their own faults. A thread started after the owner ended may be given the owner's id; it
+// then takes the shared stack too but has no alternate stack, so only its stack overflows are
+// not caught.
 //
 // Limits, which the guarded code has to live with:
 // - A fault abandons the body like a jump: destructors of the abandoned frames do not run, and
@@ -23,6 +31,7 @@
 #include <setjmp.h>
 #include <signal.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -37,13 +46,50 @@ constexpr uint32_t kExceptionFloatOverflow = 0xC0000091;
 constexpr uint32_t kExceptionFloatUnderflow = 0xC0000093;
 constexpr size_t kAltStackBytes = 64 * 1024;
 
+// The saved context: the compiler's own jump buffer (frame, stack and resume address; the
+// registers are saved by the function that takes it), or under the address sanitizer, whose
+// bookkeeping follows only the library's jumps, a sigjmp_buf without the signal mask.
+#if defined(__SANITIZE_ADDRESS__)
+#define DECK_GUARD_LIBRARY_JUMPS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DECK_GUARD_LIBRARY_JUMPS 1
+#endif
+#endif
+
+#if defined(DECK_GUARD_LIBRARY_JUMPS)
+using JumpBuffer = sigjmp_buf;
+#define DECK_GUARD_SAVE(buffer) sigsetjmp(buffer, 0)
+#define DECK_GUARD_JUMP(buffer) siglongjmp(buffer, 1)
+#else
+using JumpBuffer = void* [5];
+#define DECK_GUARD_SAVE(buffer) __builtin_setjmp(buffer)
+#define DECK_GUARD_JUMP(buffer) __builtin_longjmp(buffer, 1)
+#endif
+
 struct Guard {
-    sigjmp_buf env;
+    JumpBuffer env;
     FaultFilter filter;
     Guard* outer;
 };
 
-thread_local Guard* innermost_guard = nullptr;
+// The shared stack and the thread that owns it (0: none yet); the guards of other threads.
+Guard* shared_innermost = nullptr;
+std::atomic<uintptr_t> shared_owner{0};
+thread_local Guard* own_innermost = nullptr;
+
+// The thread's own pointer (what pthread_self returns), read from its register without a call.
+uintptr_t this_thread() {
+    return reinterpret_cast<uintptr_t>(__builtin_thread_pointer());
+}
+
+// The innermost guard of the calling thread, and where it is kept: the owner's guards are all on
+// the shared stack, once its filter has taken the last one off only its own (empty) stack is left.
+Guard** innermost_slot() {
+    if (shared_owner.load(std::memory_order_relaxed) == this_thread() && shared_innermost != nullptr)
+        return &shared_innermost;
+    return &own_innermost;
+}
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 struct sigaction previous_actions[sizeof kSignals / sizeof kSignals[0]];
@@ -81,7 +127,8 @@ void restore_previous(int sig) {
 }
 
 void on_fault(int sig, siginfo_t* info, void* /*context*/) {
-    Guard* g = innermost_guard;
+    Guard** slot = innermost_slot();
+    Guard* g = *slot;
     const bool sent = info == nullptr || info->si_code <= 0;
     if (g == nullptr || sent) {
         // Returning re-runs the faulting instruction under the previous action; a sent signal
@@ -90,9 +137,9 @@ void on_fault(int sig, siginfo_t* info, void* /*context*/) {
         if (sent) raise(sig);
         return;
     }
-    innermost_guard = g->outer;
+    *slot = g->outer;
     if (g->filter) g->filter(code_of(sig, info->si_code));
-    siglongjmp(g->env, 1);
+    DECK_GUARD_JUMP(g->env);
 }
 
 bool install_handlers() {
@@ -137,40 +184,53 @@ void ensure_alt_stack() {
     }
 }
 
+// A guard taken on a thread that does not own the shared stack: the handlers go in at the very
+// first guard, the first thread claims the shared stack, and each thread gets its alternate stack.
+__attribute__((noinline)) Guard** first_or_other_thread(uintptr_t self) {
+    static const bool installed = install_handlers();
+    (void)installed;
+    Guard** slot = &shared_innermost;
+    uintptr_t none = 0;
+    if (!shared_owner.compare_exchange_strong(none, self, std::memory_order_acquire)) slot = &own_innermost;
+    if (!alt_stack_checked) ensure_alt_stack();
+    return slot;
+}
+
 }  // namespace
 
 bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter) {
-    static const bool installed = install_handlers();
-    (void)installed;
-    if (!alt_stack_checked) ensure_alt_stack();
+    const uintptr_t self = this_thread();
+    Guard** slot = shared_owner.load(std::memory_order_relaxed) == self ? &shared_innermost
+                                                                        : first_or_other_thread(self);
     Guard guard;
     guard.filter = filter;
-    guard.outer = innermost_guard;
-    innermost_guard = &guard;
-    if (sigsetjmp(guard.env, 0) != 0) {
+    guard.outer = *slot;
+    *slot = &guard;
+    if (DECK_GUARD_SAVE(guard.env) != 0) {
         // The handler or raise_exception already took this guard off the stack.
         return false;
     }
     try {
         body(context);
     } catch (...) {
-        innermost_guard = guard.outer;
+        *slot = guard.outer;
         throw;
     }
-    innermost_guard = guard.outer;
+    *slot = guard.outer;
     return true;
 }
 
 void raise_exception(uint32_t code) {
-    Guard* g = innermost_guard;
+    Guard** slot = innermost_slot();
+    Guard* g = *slot;
     if (g == nullptr) return;
-    innermost_guard = g->outer;
+    *slot = g->outer;
     const FaultDecision decision = g->filter ? g->filter(code) : FaultDecision::ExecuteHandler;
     if (decision == FaultDecision::ContinueExecution) {
-        innermost_guard = g;
+        *slot = g;
         return;
     }
-    siglongjmp(g->env, 1);
+    DECK_GUARD_JUMP(g->env);
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/common/fsuipc_log.h"
 #include "platform/common/shared.h"
 #include "platform/native/internal.h"
 #include "platform/standin.h"
@@ -30,7 +31,7 @@ struct FsuipcState {
     std::vector<Request> queue{};
     std::vector<uint8_t> data{};
     uint8_t space[standin::kFsuipcSpaceSize] = {};
-    std::vector<standin::FsuipcRequest> log{};
+    common::FsuipcLog log{};
     uint32_t exchanges = 0;
     bool logging = true;
 };
@@ -99,9 +100,7 @@ bool fsuipc_process(uint32_t* result) {
         } else if (r.size > 0) {
             std::memcpy(r.dest, at, r.size);
         }
-        if (fsuipc_state.logging)
-            fsuipc_state.log.push_back(
-                {exchange, r.write, r.offset, r.size, std::vector<uint8_t>(at, at + r.size)});
+        if (fsuipc_state.logging) fsuipc_state.log.append(exchange, r.write, r.offset, at, r.size);
     }
     empty_queue();
     return common::fsuipc_succeed(result);
@@ -126,7 +125,7 @@ bool fsuipc_is_open() {
     return fsuipc_state.open;
 }
 const std::vector<FsuipcRequest>& fsuipc_log() {
-    return fsuipc_state.log;
+    return fsuipc_state.log.records();
 }
 uint32_t fsuipc_exchanges() {
     return fsuipc_state.exchanges;

@@ -46,8 +46,19 @@ struct GuardState {
 };
 GuardState guard_state;
 
+// The gauge callbacks all run on the host's one gauge thread: the first thread to take a guard
+// keeps its guards on a plain stack, so a guarded call there costs one saved context and one
+// pointer push. Other threads keep theirs in a thread-local slot, the slow way.
+GuardFrame* shared_innermost = nullptr;
+volatile LONG shared_owner = 0;  // thread id; 0 while no thread has taken a guard
+
+bool on_shared_stack() {
+    return static_cast<DWORD>(shared_owner) == GetCurrentThreadId();
+}
+
 // TlsGetValue clears the thread's last error, which belongs to the guarded body.
 GuardFrame* innermost() {
+    if (on_shared_stack()) return shared_innermost;
     if (guard_state.slot == TLS_OUT_OF_INDEXES) return nullptr;
     const DWORD error = GetLastError();
     auto* frame = static_cast<GuardFrame*>(TlsGetValue(guard_state.slot));
@@ -56,6 +67,10 @@ GuardFrame* innermost() {
 }
 
 void set_innermost(GuardFrame* frame) {
+    if (on_shared_stack()) {
+        shared_innermost = frame;
+        return;
+    }
     const DWORD error = GetLastError();
     TlsSetValue(guard_state.slot, frame);
     SetLastError(error);
@@ -122,13 +137,19 @@ __attribute__((destructor)) void remove_at_unload() {
 }  // namespace
 
 bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter) {
-    if (!installed()) {
+    if (guard_state.handler == nullptr && !installed()) {
         // Without a handler nothing can be caught: the body runs as an unguarded call would.
         body(context);
         return true;
     }
-    GuardFrame frame{};
+    const DWORD self = GetCurrentThreadId();
+    if (static_cast<DWORD>(shared_owner) != self)
+        InterlockedCompareExchange(&shared_owner, static_cast<LONG>(self), 0);
+    GuardFrame frame;
     frame.filter = filter;
+    frame.raising = false;
+    frame.filtering = false;
+    frame.raised_code = 0;
     frame.outer = innermost();
     set_innermost(&frame);
     if (setjmp(frame.resume) == 0) {

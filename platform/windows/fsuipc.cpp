@@ -125,6 +125,11 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
     if (fsuipc_state.mapping == nullptr) return open_failed(result, kFsuipcErrMap);
     fsuipc_state.block = static_cast<uint8_t*>(MapViewOfFile(fsuipc_state.mapping, FILE_MAP_WRITE, 0, 0, 0));
     if (fsuipc_state.block == nullptr) return open_failed(result, kFsuipcErrView);
+    // A block of this name that is still held (by the host's view of an earlier link) is opened,
+    // not made: it must have room for the whole module memory.
+    MEMORY_BASIC_INFORMATION info{};
+    if (VirtualQuery(fsuipc_state.block, &info, sizeof info) == 0 || info.RegionSize < module_memory_bytes)
+        return open_failed(result, kFsuipcErrView);
     fsuipc_state.memory_bytes = module_memory_bytes;
     empty_queue();
 

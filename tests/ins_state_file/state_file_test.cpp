@@ -134,8 +134,8 @@ TEST_F(StateFile, ZeroSeedsAreDrawnAfreshAndALongerFileIsRead) {
     ASSERT_EQ(LoadNamed(), 0);
     EXPECT_EQ(Unit(1).BatteryVolts, 12.0);
     EXPECT_EQ(Unit(1).RandomSeed2, 5u);
-    // 0 asks for a draw: a draw sleeps (the generator is reseeded from the clock).
-    EXPECT_FALSE(plat::standin::sleep_log().empty());
+    // 0 asks for a draw (0..999), which does not wait.
+    EXPECT_TRUE(plat::standin::sleep_log().empty());
     for (int i = 0; i < 3; ++i) EXPECT_LT(Unit(i).RandomSeed1, 1000u);
     EXPECT_TRUE(NoFileCodes());
 }

@@ -1,5 +1,6 @@
 // The OFF reset of a unit and its random failures: scheduling at switch-on, the NAV timers, the
 // latch and its recovery, and the injected faulty unit.
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -172,30 +173,31 @@ TEST_F(ResetFaults, AFailedUnitStaysFailedThroughTheReset) {
 
 // The stand-in's performance counter moves by whole milliseconds, 10000 counts each, so every
 // draw is 0 here: a seed within the window of 0 schedules its failure for now.
+// Each failure is scheduled when its draw (0..999) lies within 10 (navigation) or 15 (steering,
+// position) of its seed: over many switch-ons about 19 and 29 in a thousand, each due within the
+// next 16 hours.
 TEST_F(ResetFaults, SwitchingOnSchedulesTheFailuresWhoseDrawMeetsTheirSeed) {
-    struct Case {
-        uint32_t seed1, seed2, seed3;
-        bool nav, steer, position;
-    };
-    plat::standin::set_whole_ms_counter(true);
-    const Case cases[] = {
-        {9, 14, 14, true, true, true},
-        {10, 15, 15, false, false, false},
-        {0, 500, 3, true, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "seeds " << c.seed1 << " " << c.seed2 << " " << c.seed3);
+    constexpr int kSwitchOns = 4000;
+    int nav = 0, steer = 0, position = 0;
+    for (int i = 0; i < kSwitchOns; ++i) {
         InsUnit& u = Unit(1);
         u.KnobPosition = kKnobOff;
         ModeJump(u, kModeOff);
-        u.RandomSeed1 = c.seed1;
-        u.RandomSeed2 = c.seed2;
-        u.RandomSeed3 = c.seed3;
+        u.RandomSeed1 = u.RandomSeed2 = u.RandomSeed3 = static_cast<uint32_t>(i % 1000);
+        plat::standin::advance_ms(1000);
         SwitchOn(1, kKnobStby);
-        EXPECT_EQ(u.NavFailTick, c.nav ? HostTick() : 0u);
-        EXPECT_EQ(u.SteerOffsetTick, c.steer ? HostTick() : 0u);
-        EXPECT_EQ(u.PositionFaultTick, c.position ? HostTick() : 0u);
+        for (uint32_t due : {u.NavFailTick, u.SteerOffsetTick, u.PositionFaultTick}) {
+            if (due == 0) continue;
+            EXPECT_GE(due, HostTick());
+            EXPECT_LE(due, HostTick() + 57600);
+        }
+        nav += u.NavFailTick != 0 ? 1 : 0;
+        steer += u.SteerOffsetTick != 0 ? 1 : 0;
+        position += u.PositionFaultTick != 0 ? 1 : 0;
     }
+    EXPECT_NEAR(nav, kSwitchOns * 19 / 1000, 35);
+    EXPECT_NEAR(steer, kSwitchOns * 29 / 1000, 45);
+    EXPECT_NEAR(position, kSwitchOns * 29 / 1000, 45);
 }
 
 TEST_F(ResetFaults, AUnitWhoseMsuIsNotOnAPanelGetsNoFailure) {
@@ -301,12 +303,18 @@ TEST_F(ResetFaults, APositionFaultOnTheGroundWaitsForTheLiftOffThenTheUnitTurnsF
     Second(u);
     EXPECT_EQ(u.StatusState, kStatusFaultyUnit);
     for (uint32_t code : {13u, 14u, 15u, 63u}) EXPECT_EQ(CodeKind(u, 2, code), kCodeActive) << code;
-    // Every draw is 0 on the stand-in: 0 knots becomes 63, the offsets their smallest values.
-    EXPECT_DOUBLE_EQ(u.GroundSpeedOffset, 63.0);
-    EXPECT_DOUBLE_EQ(u.FaultOffset[0], 2.5);
-    EXPECT_DOUBLE_EQ(u.FaultOffset[1], 0.5);
+    // The offsets from their draws: 1 to 79 knots (63 for a draw of 0), 2.5 to 14.9 degrees of
+    // latitude and 0.5 to 17.9 of longitude, each with its sign.
+    const double gs = std::fabs(u.GroundSpeedOffset), lat = std::fabs(u.FaultOffset[0]),
+                 lon = std::fabs(u.FaultOffset[1]);
+    EXPECT_GE(gs, 1.0);
+    EXPECT_LE(gs, 79.0);
+    EXPECT_GE(lat, 2.5 - 1e-9);
+    EXPECT_LE(lat, 14.9 + 1e-9);
+    EXPECT_GE(lon, 0.5 - 1e-9);
+    EXPECT_LE(lon, 17.9 + 1e-9);
     Second(u);
-    EXPECT_NEAR(u.RawPosition[0] - u.Sim.Latitude - u.PositionError[0], 2.5, 1e-6);
+    EXPECT_NEAR(u.RawPosition[0] - u.Sim.Latitude - u.PositionError[0], u.FaultOffset[0], 1e-6);
 }
 
 TEST_F(ResetFaults, MovingAirborneDuringAlignmentMakesAFaultyUnitThreeSecondsLater) {

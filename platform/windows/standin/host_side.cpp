@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/fsuipc_log.h"
 #include "platform/standin.h"
 
 namespace plat::standin {
@@ -40,11 +41,17 @@ struct HostSide {
     uint32_t last_audio_handle = 0;
     uint8_t fsuipc_space[kFsuipcSpaceSize] = {};
     uint32_t fsuipc_exchanges = 0;
-    std::vector<FsuipcRequest> fsuipc_log{};
+    common::FsuipcLog fsuipc_log{};
     KeyboardSetup keyboard_setup{};  // kept for the script, which cannot steer the real device
     std::vector<HostWindow> windows{};
     UINT ipc_message = 0;
     void* block_view = nullptr;
+    // The view of the client's queue block, kept for its link: mapped at the link's first exchange,
+    // given up for another link's block or at reset. While the view is held the block keeps its
+    // name, so a client that opens the same name again gets the same block.
+    char link_name[256] = {};
+    uint8_t* link_block = nullptr;
+    size_t link_bytes = 0;
     std::vector<MessageBoxCall> message_boxes{};
     HHOOK box_hook = nullptr;
 };
@@ -56,19 +63,41 @@ uint32_t get32(const uint8_t* p) {
     return v;
 }
 
+void drop_link_view() {
+    if (host_side.link_block != nullptr) UnmapViewOfFile(host_side.link_block);
+    host_side.link_block = nullptr;
+    host_side.link_bytes = 0;
+    host_side.link_name[0] = 0;
+}
+
+// The client's queue block of that name, mapped once for its link.
+uint8_t* link_view(const char* name) {
+    if (host_side.link_block != nullptr && std::strcmp(host_side.link_name, name) == 0)
+        return host_side.link_block;
+    drop_link_view();
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name);
+    if (mapping == nullptr) return nullptr;
+    auto* block = static_cast<uint8_t*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+    CloseHandle(mapping);
+    if (block == nullptr) return nullptr;
+    MEMORY_BASIC_INFORMATION info{};
+    VirtualQuery(block, &info, sizeof info);
+    host_side.link_block = block;
+    host_side.link_bytes = info.RegionSize;
+    const size_t length = strnlen(name, sizeof host_side.link_name - 1);
+    std::memcpy(host_side.link_name, name, length);
+    host_side.link_name[length] = '\0';
+    return block;
+}
+
 // Carries out the queue of the client's block that `atom` names, in queue order.
 LRESULT serve_fsuipc(ATOM atom) {
     ++host_side.fsuipc_exchanges;
-    char name[256] = {};
+    char name[sizeof host_side.link_name] = {};
     if (GlobalGetAtomNameA(atom, name, sizeof name) == 0) return 0;
-    HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, name);
-    if (mapping == nullptr) return 0;
-    auto* block = static_cast<uint8_t*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
-    CloseHandle(mapping);
+    uint8_t* block = link_view(name);
     if (block == nullptr) return 0;
-    MEMORY_BASIC_INFORMATION info{};
-    VirtualQuery(block, &info, sizeof info);
-    const size_t limit = info.RegionSize;
+    const size_t limit = host_side.link_bytes;
     LRESULT answer = 1;
     for (size_t at = 0; at + 4 <= limit;) {
         const uint32_t id = get32(block + at);
@@ -90,11 +119,9 @@ LRESULT serve_fsuipc(ATOM atom) {
             std::memcpy(host_side.fsuipc_space + offset, block + at + header, size);
         }
         const uint8_t* bytes = host_side.fsuipc_space + offset;
-        host_side.fsuipc_log.push_back({host_side.fsuipc_exchanges, id == kWriteId, offset, size,
-                                        std::vector<uint8_t>(bytes, bytes + size)});
+        host_side.fsuipc_log.append(host_side.fsuipc_exchanges, id == kWriteId, offset, bytes, size);
         at += header + size;
     }
-    UnmapViewOfFile(block);
     return answer;
 }
 
@@ -142,6 +169,7 @@ void reset() {
     std::memset(host_side.fsuipc_space, 0, sizeof host_side.fsuipc_space);
     host_side.fsuipc_exchanges = 0;
     host_side.fsuipc_log.clear();
+    drop_link_view();
     host_side.keyboard_setup = {};
     host_side.clock = {};
     host_side.sleep_log.clear();
@@ -175,7 +203,7 @@ uint32_t fsuipc_exchanges() {
     return host_side.fsuipc_exchanges;
 }
 const std::vector<FsuipcRequest>& fsuipc_log() {
-    return host_side.fsuipc_log;
+    return host_side.fsuipc_log.records();
 }
 void clear_fsuipc_log() {
     host_side.fsuipc_log.clear();
