@@ -78,6 +78,7 @@ struct AirData {
     double outside_air_temperature = 0.0;  // degrees C
     int32_t on_ground = 0;
     double vertical_speed_fpm = 0.0;  // climb positive
+    double radio_height_ft = 0.0;     // the radio altimeter's
     int32_t ap_engaged = 0;           // host autopilot engaged
     double magnetic_variation = 0.0;  // degrees, every 180 updates
     uint8_t ext_brake_command_present = 0;
@@ -454,9 +455,40 @@ struct IceProtectionState {
 };
 extern IceProtectionState ice_protection;
 
+// The cabin pressure controller (the pressurisation pass; the settings are the pressurisation
+// panels'). The cabin altitude and its rate are the cabin's (CabinState); the smoke clearance guard
+// that depressurises the cabin is the pneumatics' `pack_2_inhibit_switch`.
 struct PressurisationState {
-    double landing_altitude_setting = 0.0;  // feet
+    uint8_t pressurisation_mode_selector = 1;  // 1 AUTO, 2 STBY, 3 MAN AC, 4 MAN DC; 0 keeps the state
+    double flight_altitude_setting = 25000.0;  // feet
+    double landing_altitude_setting = 0.0;     // feet
+    double standby_cabin_altitude_setting = 6000.0;
+    double cabin_rate_selector = 300.0;  // ft/min
+    uint8_t flight_ground_switch = 0;    // nonzero: GRD
+    // 0 none, 1 open, 2 close: one click moves the outflow valve one step, and the pass clears it
+    uint8_t manual_valve_command = 0;
     uint8_t pressurisation_reset_request = 0;
+
+    uint8_t pressurisation_controller_state = 1;  // 1 AUTO, 2 STBY, 3 MAN AC, 4 MAN DC
+    int32_t auto_fail_flag = 0;
+    int32_t off_schedule_descent_flag = 0;
+    int32_t cruise_altitude_reached = 0;  // FLT ALT changes on the panel clear it
+    int32_t max_differential_hold = 0;
+    int32_t climb_phase = 1;                    // 0 once a sustained descent was seen
+    uint8_t controller_power_loss_counter = 0;  // 0..54 updates without instrument bus 1
+    uint16_t rate_deviation_counter = 0;        // 0..360 updates off the commanded rate in AUTO
+    uint8_t descent_counter = 0;                // 0..180 updates of descent
+    double cabin_altitude_target = 0.0;         // feet
+    double cabin_rate_command = 0.0;            // ft/min
+    double cabin_rate_target = 0.0;             // the command as last taken, for the deviation count
+    double outflow_valve_indication = 0.0;      // -3000 closed .. 3000 open; also the manual rate
+    double differential_pressure = 0.0;         // psi, at most 8.65
+    // feet: the aircraft's altitude above the 1013.25 hPa level by the sea-level pressure (QNH) the
+    // host reports. Not the air data's `pressure_altitude_ft`, which is by the altimeter setting.
+    double qnh_pressure_altitude_ft = 0.0;
+    double sea_level_pressure_psf = 0.0;
+    double ambient_pressure_psf = 0.0;  // FSUIPC 0x28C8
+    double qnh_mb = 0.0;                // FSUIPC 0x34A0
     // A pack valve is open on a side with engine bleed pressure (the cabin temperature and the
     // air conditioning sound follow it).
     int32_t packs_running = 0;
