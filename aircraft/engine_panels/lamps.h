@@ -192,6 +192,16 @@ constexpr void toggle_switch(int32_t& value) {
     value = value == 0 ? 1 : 0;
 }
 
+// A two-position switch box: a left click flips the switch and plays the toggle click (while
+// sounds are enabled); true when it acted, false for any other event.
+template <class T>
+bool toggle_on_left_click(T& value, uint32_t event) {
+    if (event != gauge::kMouseLeftSingle) return false;
+    toggle_switch(value);
+    play_click(kCueToggleLight);
+    return true;
+}
+
 // One step of a selector between its stops; false (value unchanged) at the stop it steps towards.
 template <class T>
 constexpr bool step_selector(T& value, int32_t delta, T lowest, T highest) {

@@ -88,9 +88,7 @@ int32_t disconnect_box(const gauge::PixPoint*, uint32_t event) {
 
 template <uint8_t ElectricalState::*Switch>
 int32_t toggle_box(const gauge::PixPoint*, uint32_t event) {
-    if (event != gauge::kMouseLeftSingle) return 0;
-    toggle_switch(electrical.*Switch);
-    play_click(kCueToggleLight);
+    toggle_on_left_click(electrical.*Switch, event);
     return 0;
 }
 

@@ -27,24 +27,18 @@ double galley_power_icon(gauge::Element*) {
 }
 
 // ---------------------------------------------------------------- clicks
-void toggle_click(uint8_t& value, uint32_t event) {
-    if (event != gauge::kMouseLeftSingle) return;
-    toggle_switch(value);
-    play_click(kCueToggleLight);
-}
-
 int32_t battery_click(const gauge::PixPoint*, uint32_t event) {
-    toggle_click(electrical.battery_switch, event);
+    toggle_on_left_click(electrical.battery_switch, event);
     return 0;
 }
 
 int32_t galley_power_click(const gauge::PixPoint*, uint32_t event) {
-    toggle_click(cabin.cabin_power_switch, event);
+    toggle_on_left_click(cabin.cabin_power_switch, event);
     return 0;
 }
 
 int32_t residual_volts_click(const gauge::PixPoint*, uint32_t event) {
-    toggle_click(electrical.residual_volts_switch, event);
+    toggle_on_left_click(electrical.residual_volts_switch, event);
     return 0;
 }
 

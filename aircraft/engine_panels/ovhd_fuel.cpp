@@ -84,17 +84,12 @@ double fuel_temperature_needle(gauge::Element*) {
 // ---------------------------------------------------------------- clicks
 template <Pump P>
 int32_t pump_box(const gauge::PixPoint*, uint32_t event) {
-    if (event != gauge::kMouseLeftSingle) return 0;
-    toggle_switch(fuel.boost_pump_switch[P]);
-    play_click(kCueToggleLight);
+    toggle_on_left_click(fuel.boost_pump_switch[P], event);
     return 0;
 }
 
 int32_t crossfeed_box(const gauge::PixPoint*, uint32_t event) {
-    if (event != gauge::kMouseLeftSingle) return 0;
-    toggle_switch(fuel.crossfeed_switch);
-    fuel.crossfeed_valve_counter = 0;
-    play_click(kCueToggleLight);
+    if (toggle_on_left_click(fuel.crossfeed_switch, event)) fuel.crossfeed_valve_counter = 0;
     return 0;
 }
 

@@ -89,9 +89,7 @@ double switch_icon(gauge::Element*) {
 
 // ---------------------------------------------------------------- clicks
 int32_t bus_transfer_click(const gauge::PixPoint*, uint32_t event) {
-    if (event != gauge::kMouseLeftSingle) return 0;
-    toggle_switch(electrical.bus_transfer_switch);
-    play_click(kCueToggleLight);
+    toggle_on_left_click(electrical.bus_transfer_switch, event);
     return 0;
 }
 
