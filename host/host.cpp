@@ -33,6 +33,9 @@ constexpr int kMaxElementDepth = 64;
 constexpr int kMaxMouseRects = 4096;
 constexpr uint32_t kMaxStringChars = 65536;
 constexpr int kMaxKeyEventDepth = 8;
+// A held mouse button repeats a third of a second after the press, then nine times a second.
+constexpr uint32_t kRepeatDelayFrames = 6;
+constexpr uint32_t kRepeatPeriodFrames = 2;
 constexpr size_t kMaxNameLength = 256;
 constexpr uint64_t kFramesPerSecond = 18;
 
@@ -115,11 +118,20 @@ struct HostConfig {
 };
 HostConfig config;
 
+// A held mouse button on a rectangle whose mask holds kMouseRepeat: the host repeats it.
+struct HeldButton {
+    int placement = -1;  // -1: no button held
+    int rect = -1;
+    gauge::PixPoint point{};
+    uint32_t frames = 0;  // frames since the press
+};
+
 struct HostState {
     std::vector<Module> modules;
     std::vector<std::unique_ptr<Placement>> placements;
     std::vector<Window> windows;
     std::vector<int> open_order;
+    HeldButton held;
     std::array<double, kDirectTokens> vars{};
     std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
     std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
@@ -472,6 +484,22 @@ bool mouse_to(int placement, int rect, uint32_t event, const gauge::PixPoint* po
     return deliver(r, event, point != nullptr ? *point : centre);
 }
 
+// A held button repeats kRepeatDelayFrames after the press, then every kRepeatPeriodFrames, as
+// long as its gauge's window stays open.
+void repeat_held_button() {
+    HeldButton& h = state.held;
+    if (h.placement < 0) return;
+    const Placement* p = placement_at(h.placement);
+    if (p == nullptr || !window_is_open(p->window) || h.rect >= p->mouse_count) {
+        h = HeldButton{};
+        return;
+    }
+    ++h.frames;
+    if (h.frames < kRepeatDelayFrames || (h.frames - kRepeatDelayFrames) % kRepeatPeriodFrames != 0) return;
+    const gauge::MouseRect& r = p->header.mouse[h.rect];
+    if (rect_takes(r, gauge::kMouseRepeat)) deliver(r, gauge::kMouseRepeat, h.point);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- start state
@@ -790,6 +818,7 @@ void frame() {
     state.vars[kTokenTick] += 1;
     update_clock_vars();
     if (state.kinematics) move_aircraft();
+    repeat_held_button();
     for (int window : state.open_order) {
         const Window* w = window_at(window);
         for (int id : w->placements) {
@@ -934,6 +963,21 @@ bool mouse(int placement, int rect, uint32_t event) {
 
 bool mouse_at(int placement, int rect, uint32_t event, gauge::PixPoint point) {
     return mouse_to(placement, rect, event, &point);
+}
+
+bool mouse_hold(int placement, int rect, uint32_t event) {
+    if (!mouse_to(placement, rect, event, nullptr)) return false;
+    const Placement& p = *placement_at(placement);
+    const int target = resolve_rect(p, rect, event);
+    const gauge::MouseRect& r = p.header.mouse[target];
+    state.held = HeldButton{};
+    if ((r.event_mask & gauge::kMouseRepeat) != 0)
+        state.held = HeldButton{placement, target, {r.x + r.width / 2, r.y + r.height / 2}, 0};
+    return true;
+}
+
+void mouse_release() {
+    state.held = HeldButton{};
 }
 
 bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event) {

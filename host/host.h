@@ -121,6 +121,12 @@ int key_handler_count();
 bool mouse(int placement, int rect, uint32_t event);
 bool mouse_at(int placement, int rect, uint32_t event, gauge::PixPoint point);
 bool mouse_tooltip(int placement, const std::string& tooltip, uint32_t event);
+// The button pressed on the rectangle and held: `event` is delivered as by mouse(); when the
+// rectangle's mask holds gauge::kMouseRepeat, the host then delivers kMouseRepeat to it 6 frames
+// (a third of a second) after the press and every 2 frames after that, until mouse_release(),
+// another hold, or its window closing. One button is held at a time.
+bool mouse_hold(int placement, int rect, uint32_t event);
+void mouse_release();
 // Hit test by point (gauge pixels): the innermost (then last) child rectangle that contains the
 // point and whose mask holds the event.
 bool mouse_point(int placement, gauge::PixPoint point, uint32_t event);

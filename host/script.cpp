@@ -1332,7 +1332,8 @@ void cmd_key(Run& r) {
 }
 
 constexpr const char* kMouseUsage =
-    "mouse GAUGE RECT|\"TOOLTIP\" EVENT [at X Y] [refused] | mouse GAUGE at X Y EVENT [refused]";
+    "mouse GAUGE RECT|\"TOOLTIP\" EVENT [at X Y] [refused] | mouse GAUGE at X Y EVENT [refused] | "
+    "mouse GAUGE RECT EVENT hold | mouse up";
 
 // `mouse ... refused`: the event must find no rectangle to take it; nothing is delivered.
 void expect_refused(int p, int taker, uint32_t event) {
@@ -1345,6 +1346,17 @@ void expect_refused(int p, int taker, uint32_t event) {
 }
 
 void cmd_mouse(Run& r) {
+    if (r.t.size() == 2 && keyword(r, 1, "up")) return mouse_release();
+    const bool held = r.t.size() == 5 && keyword(r, 4, "hold");
+    if (held) {
+        const int p = placement_word(r, 1, kMouseUsage);
+        int32_t index = -1;
+        const text::Token& rect = word(r, 2, kMouseUsage);
+        if (rect.quoted || !text::parse_int32(rect.text, &index) || index < 0 || index >= mouse_rect_count(p))
+            fail(placement_name(p) + " has no mouse rectangle " + rect.text);
+        if (!mouse_hold(p, index, mouse_event_word(r, 3, kMouseUsage))) fail(last_error());
+        return;
+    }
     const bool refused = r.t.size() > 2 && keyword(r, r.t.size() - 1, "refused");
     if (refused) r.t.pop_back();
     const int p = placement_word(r, 1, kMouseUsage);

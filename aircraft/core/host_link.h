@@ -87,6 +87,8 @@ enum class HostVar : int32_t {
     kAvionicsMaster = 740,
     kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators
     kNavGate = 755,            // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
+    // the centre of gravity as a fraction of the mean aerodynamic chord
+    kCentreOfGravityFraction = 795,
     // the standard atmosphere's temperature at the aircraft's height, degrees C
     kStandardAirCelsius = 800,
     kGpsDistanceMetres = 835,

@@ -14,6 +14,7 @@
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
 #include "aircraft/flight_instruments/hsi.h"
+#include "aircraft/flight_instruments/pedestal_panels.h"
 #include "aircraft/flight_instruments/timer.h"
 #include "aircraft/flight_instruments/transponder.h"
 #include "platform/platform.h"
@@ -63,6 +64,11 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::timer_gauge,
     &jet::transp_gauge,
     &jet::alt_alert_cont_gauge,
+    &jet::radar_gauge,
+    &jet::memory_gauge,
+    &jet::fo_gyro_gauge,
+    &jet::gyro_capt_gauge,
+    &jet::test_gauge,
     &jet::pdcs_gauge,
     nullptr,
 };
