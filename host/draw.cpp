@@ -353,6 +353,22 @@ bool draw_gauge(cairo_t* cr, Pictures& pics, int placement) {
                 cairo_restore(cr);
                 break;
             }
+            case gauge::ElementKind::Sprite: {
+                const auto* s = reinterpret_cast<const gauge::SpriteElement*>(e);
+                cairo_surface_t* pic = pics.get(module, s->bitmap, transparent);
+                if (pic == nullptr) break;
+                cairo_save(cr);
+                cairo_rectangle(cr, e->x - s->window_width / 2.0, e->y - s->window_height / 2.0,
+                                s->window_width, s->window_height);
+                cairo_clip(cr);
+                cairo_translate(cr, e->x + 0.5, e->y + 0.5);
+                cairo_rotate(cr, -(std::isfinite(value) ? value : 0.0) * kPi / 180.0);
+                cairo_translate(cr, element_offset(placement, n, false), element_offset(placement, n, true));
+                cairo_set_source_surface(cr, pic, -s->pivot_x - 0.5, -s->pivot_y - 0.5);
+                cairo_paint(cr);
+                cairo_restore(cr);
+                break;
+            }
             case gauge::ElementKind::String:
                 draw_string(cr, *reinterpret_cast<const gauge::StringElement*>(e),
                             element_text(placement, n));

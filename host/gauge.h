@@ -102,6 +102,7 @@ enum class ElementKind : uint32_t {
     Needle = 3,       // a bitmap turned about a pivot to the angle of its value
     MovingImage = 4,  // a strip shifted inside a window by its value
     String = 5,       // text drawn in a font
+    Sprite = 6,       // a bitmap turned by its value and shifted by its offsets (a card, a sphere)
 };
 
 // Common header of every element. Every element record starts with one.
@@ -155,6 +156,21 @@ struct MovingImageElement {
     double min_value;
     double max_value;
     int32_t travel;  // pixels between min_value and max_value
+};
+
+// The bitmap's pivot lands on the element's (x, y); the bitmap is turned anticlockwise by the
+// value in degrees (a compass card turned by the heading shows the heading at its top) after being
+// shifted by the two offsets (pixels along the bitmap's own axes; a null callback: 0). Only the
+// window of `window_width` x `window_height` centred on (x, y) shows.
+struct SpriteElement {
+    Element base;
+    uint32_t bitmap;
+    int32_t pivot_x;  // within the bitmap
+    int32_t pivot_y;
+    int32_t window_width;
+    int32_t window_height;
+    ElementCallback offset_x;
+    ElementCallback offset_y;
 };
 
 enum StringAlign : uint32_t {

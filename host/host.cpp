@@ -71,6 +71,8 @@ struct Module {
 struct ElementState {
     gauge::Element* element = nullptr;
     double value = 0;
+    double offset_x = 0;  // a sprite's offsets at the last frame
+    double offset_y = 0;
     int image = -1;
     bool drawn = false;      // drawn at the last frame
     bool hidden = false;     // hidden at the last frame
@@ -300,6 +302,15 @@ void draw_element(ElementState& st) {
             e->value = v;
             st.image = icon_image(v, reinterpret_cast<gauge::IconElement*>(e)->image_count);
             break;
+        case gauge::ElementKind::Sprite: {
+            const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
+            st.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
+            st.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
+            st.value = v;
+            e->value = v;
+            st.image = 0;
+            break;
+        }
         default:
             st.value = v;
             e->value = v;
@@ -1063,6 +1074,12 @@ double element_value(int placement, int n) {
     if (st == nullptr) return 0;
     if (st->hidden && st->element->kind == gauge::ElementKind::Icon) return -1;
     return st->value;
+}
+
+double element_offset(int placement, int n, bool y) {
+    const ElementState* st = element_state(placement, n);
+    if (st == nullptr) return 0;
+    return y ? st->offset_y : st->offset_x;
 }
 
 std::string element_text(int placement, int n) {

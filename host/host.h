@@ -147,6 +147,8 @@ int element_count(int placement);
 // Value the host drew the element with at the last frame (-1 for a hidden icon).
 double element_value(int placement, int n);
 std::string element_text(int placement, int n);
+// A sprite's x (or y) offset at the last frame, pixels; 0 for other kinds.
+double element_offset(int placement, int n, bool y);
 bool element_hidden(int placement, int n);
 // Times a string element was redrawn (see the redraw rule in gauge.h).
 uint64_t element_redraws(int placement, int n);

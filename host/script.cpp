@@ -318,6 +318,8 @@ const char* kind_text(gauge::ElementKind kind) {
             return "moving";
         case gauge::ElementKind::String:
             return "string";
+        case gauge::ElementKind::Sprite:
+            return "sprite";
     }
     return "unknown";
 }
@@ -901,6 +903,9 @@ void print_gauge(const Run& r, int p) {
         } else {
             out << " value " << number_text(element_value(p, n)) << " image " << element_image(p, n);
         }
+        if (e->kind == gauge::ElementKind::Sprite)
+            out << " offset " << number_text(element_offset(p, n, false)) << " "
+                << number_text(element_offset(p, n, true));
         if (element_hidden(p, n)) out << " hidden";
         out << "\n";
     }

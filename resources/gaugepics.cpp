@@ -11,6 +11,8 @@
 //
 // K/N: a knob or switch image shows position K of N (default: its image index of the icon's).
 // An overlay is a panel's night lighting: the gauge's face again with its lettering and scales lit.
+// A digit strip's legend words label its cells from the top (left), "_" a blank cell; a sprite is
+// drawn as a compass card about its pivot.
 // A legend's " / " breaks its line. Twin gauges (MSU1, MSU2, ...) share the description of the
 // name without its digits and an underscore before them (MSU.txt, epr.txt for epr_1) unless they
 // have their own.
@@ -52,7 +54,7 @@ struct Description {
 };
 
 struct Job {
-    enum Kind { Background, Plate, Icon, Needle, Strip } kind = Plate;
+    enum Kind { Background, Plate, Icon, Needle, Strip, Card } kind = Plate;
     uint32_t number = 0;
     std::string gauge;
     int width = 0;
@@ -68,6 +70,7 @@ struct Job {
     const gauge::GaugeHeader* header = nullptr;
     const gauge::NeedleElement* needle = nullptr;
     const gauge::MovingImageElement* strip = nullptr;
+    const gauge::SpriteElement* sprite = nullptr;
 };
 
 std::string first_error;
@@ -444,7 +447,8 @@ void draw_needle(cairo_t* cr, const Job& j) {
 }
 
 // The strip: min_value at the top (left) of the window, max_value `travel` pixels along, a
-// numeral for each window's worth of travel.
+// numeral for each window's worth of travel; a description's legend words label the cells in
+// their place instead, "_" leaving a cell empty (black: see-through for a transparent element).
 void draw_strip(cairo_t* cr, const Job& j) {
     const gauge::MovingImageElement& m = *j.strip;
     rgb(cr, 0x101010);
@@ -455,14 +459,57 @@ void draw_strip(cairo_t* cr, const Job& j) {
     const int steps =
         std::clamp(static_cast<int>(std::lround(std::abs(m.travel) / std::max(1.0, extent))), 1, 1000);
     rgb(cr, 0xF0F0F0);
+    std::vector<std::string> words;
+    std::istringstream legend_words(j.legend);
+    for (std::string w; legend_words >> w;) words.push_back(w);
     for (int i = 0; i <= steps; ++i) {
         const double v = m.min_value + (m.max_value - m.min_value) * i / steps;
+        std::string text = number_text(v);
+        if (!words.empty()) text = static_cast<size_t>(i) < words.size() && words[i] != "_" ? words[i] : "";
         const double at = std::abs(m.travel) * static_cast<double>(i) / steps + extent / 2;
+        if (!words.empty() && text.empty()) {
+            rgb(cr, 0x000000);
+            if (vertical)
+                cairo_rectangle(cr, 0, at - extent / 2, across, extent);
+            else
+                cairo_rectangle(cr, at - extent / 2, 0, extent, across);
+            cairo_fill(cr);
+            rgb(cr, 0xF0F0F0);
+            continue;
+        }
         const double size = std::min(extent, across) * 0.8;
         if (vertical)
-            legend(cr, number_text(v), across / 2, at, across - 2, size, true);
+            legend(cr, text, across / 2, at, across - 2, size, true);
         else
-            legend(cr, number_text(v), at, across / 2, extent - 2, size, true);
+            legend(cr, text, at, across / 2, extent - 2, size, true);
+    }
+}
+
+// A sprite's card: a compass rose about its pivot, a tick every 5 degrees (longer every 10) and
+// the headings every 30 (N, 3, 6, E, ...), drawn with north up; the host turns it.
+void draw_card(cairo_t* cr, const Job& j) {
+    rgb(cr, 0x000000);
+    cairo_paint(cr);
+    const double cx = j.sprite->pivot_x + 0.5, cy = j.sprite->pivot_y + 0.5;
+    const double r = std::max(4.0, std::min({cx, cy, j.width - cx, j.height - cy}) - 1.0);
+    rgb(cr, 0x181818);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    rgb(cr, 0xF0F0F0);
+    cairo_set_line_width(cr, std::max(1.0, r / 80.0));
+    for (int deg = 0; deg < 360; deg += 5) {
+        const double a = deg * M_PI / 180.0, sx = std::sin(a), sy = -std::cos(a);
+        const double inner = r * (deg % 10 == 0 ? 0.86 : 0.92);
+        cairo_move_to(cr, cx + sx * inner, cy + sy * inner);
+        cairo_line_to(cr, cx + sx * (r - 1), cy + sy * (r - 1));
+        cairo_stroke(cr);
+    }
+    static const char* const kHeadings[] = {"N", "3", "6", "E", "12", "15", "S", "21", "24", "W", "30", "33"};
+    const double size = std::max(6.0, r * 0.16);
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 30 * M_PI / 180.0;
+        legend(cr, kHeadings[k], cx + std::sin(a) * r * 0.70, cy - std::cos(a) * r * 0.70, size * 2, size,
+               true);
     }
 }
 
@@ -608,6 +655,18 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 add(m, j);
                 break;
             }
+            case gauge::ElementKind::Sprite: {
+                const auto* sp = reinterpret_cast<const gauge::SpriteElement*>(e);
+                j.kind = Job::Card;
+                j.number = sp->bitmap;
+                j.sprite = sp;
+                j.width = 2 * std::max(1, sp->pivot_x) + 1;
+                j.height = 2 * std::max(1, sp->pivot_y) + 1;
+                if (const Description* d = described(j.number); d != nullptr && d->width > 0)
+                    j.width = d->width, j.height = d->height;
+                add(m, j);
+                break;
+            }
             case gauge::ElementKind::MovingImage: {
                 const auto* mi = reinterpret_cast<const gauge::MovingImageElement*>(e);
                 j.kind = Job::Strip;
@@ -616,6 +675,7 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 const int travel = std::abs(mi->travel);
                 j.width = mi->window_width + (mi->axis == gauge::Axis::Horizontal ? travel : 0);
                 j.height = mi->window_height + (mi->axis == gauge::Axis::Vertical ? travel : 0);
+                if (const Description* d = described(j.number); d != nullptr) j.legend = d->legend;
                 add(m, j);
                 break;
             }
@@ -713,6 +773,9 @@ bool write_picture(const Module& m, const Job& j, const std::filesystem::path& f
             case Job::Strip:
                 draw_strip(cr, j);
                 break;
+            case Job::Card:
+                draw_card(cr, j);
+                break;
         }
     }
     cairo_destroy(cr);
@@ -737,6 +800,8 @@ const char* kind_name(Job::Kind k) {
             return "needle";
         case Job::Strip:
             return "strip";
+        case Job::Card:
+            return "card";
     }
     return "?";
 }

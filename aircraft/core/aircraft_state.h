@@ -623,8 +623,27 @@ struct RadioState {
     int32_t nav1_flag_counter = 16;
     int32_t nav1_dme_counter = 270;
     int32_t nav1_right_swing_counter = 16;
+    int32_t nav2_left_swing_counter = 16;
+    int32_t nav2_flag_counter = 16;
+    int32_t nav2_dme_counter = 270;
+    int32_t nav2_right_swing_counter = 16;
+    int32_t adf1_counter = 18;
+    int32_t adf2_counter = 18;
+    int32_t nav2_dme_hold = 0;  // NAV 2 DME HOLD
+    uint8_t adf1_mode = 2;      // ADF function switches: 2 ADF
+    uint8_t adf2_mode = 2;
+    // The DME stations captured when each hold was switched on: latitude and longitude in the
+    // FSUIPC station units, elevation in metres, the receiver's flag byte.
+    int32_t nav1_held_station_latitude = 0;
+    int32_t nav1_held_station_longitude = 0;
+    int16_t nav1_held_station_elevation = 0;
+    uint8_t nav1_held_station_flags = 0;
+    int32_t nav2_held_station_latitude = 0;
+    int32_t nav2_held_station_longitude = 0;
+    int32_t nav2_held_station_elevation = 0;
+    uint8_t nav2_held_station_flags = 0;
     double nav1_dme_distance = 0.0;       // NM, 0 when none
-    uint8_t nav1_dme_flag_position = 10;  // DME flag slide: 1 out of view .. 9 or 10
+    uint8_t nav1_dme_flag_position = 10;  // DME flag slide: 0 out of view .. 10 in view
     uint8_t gyro_true_switch = 0;         // captain's COMPASS switch: 0 MAG, 1 TRUE
 };
 extern RadioState radios;

@@ -20,16 +20,20 @@ enum class HostVar : int32_t {
     kPanelLightsOn = 10,
     kStrobeLightsOn = 11,
     kLandingLightsOn = 14,
+    kAdf1Signal = 20,
     kNav1FrequencyBcd = 24,  // four BCD digits, 0x1095 = 110.95 MHz
     kNav2FrequencyBcd = 27,
     kUnnamed31 = 31,
     kTransponderCodeBcd = 38,  // four BCD digits, each 0..7: 0x1200 = code 1200
+    kAdf1RelativeBearing = 39,
     kNav1CourseDeviation = 40,
     kGlideslopeDeviation = 41,
     kNav1ToFrom = 43,       // 1 TO, 2 FROM
     kGlideslopeValid = 44,  // 1 valid
     kNav1CourseDegrees = 45,
     kNav1Signal = 49,
+    kNav2Signal = 58,
+    kNav2RelativeBearing = 59,
     kOnGround = 60,
     kGroundSpeed = 61,
     kMach20480ths = 64,  // Mach x 20480
@@ -62,6 +66,7 @@ enum class HostVar : int32_t {
     kBatteryMaster = 364,
     kAntiCollisionLightsOn = 368,
     kTaxiLightsOn = 369,
+    kNav1RelativeBearing = 550,
     kSpeedBrakeInput = 559,     // 0 .. 1, lever = (1 - input) * 16383
     kEngine1FuelControl = 560,  // start lever, 0 = cut off
     kUnnamed567 = 567,

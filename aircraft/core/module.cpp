@@ -15,6 +15,7 @@
 #include "aircraft/flight_instruments/alt_alert_cont.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "aircraft/flight_instruments/pedestal_panels.h"
+#include "aircraft/flight_instruments/rmi.h"
 #include "aircraft/flight_instruments/timer.h"
 #include "aircraft/flight_instruments/transponder.h"
 #include "platform/platform.h"
@@ -69,6 +70,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::fo_gyro_gauge,
     &jet::gyro_capt_gauge,
     &jet::test_gauge,
+    &jet::rmi_gauge,
     &jet::pdcs_gauge,
     nullptr,
 };
