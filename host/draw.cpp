@@ -369,6 +369,17 @@ bool draw_gauge(cairo_t* cr, Pictures& pics, int placement) {
                 cairo_restore(cr);
                 break;
             }
+            case gauge::ElementKind::Slider: {
+                const auto* sl = reinterpret_cast<const gauge::SliderElement*>(e);
+                cairo_surface_t* pic = pics.get(module, sl->bitmap, transparent);
+                if (pic == nullptr) break;
+                const double shift = std::isfinite(value) ? value * sl->scale : 0.0;
+                if (sl->axis == gauge::Axis::Vertical)
+                    paint_at(cr, pic, e->x, e->y + shift);
+                else
+                    paint_at(cr, pic, e->x + shift, e->y);
+                break;
+            }
             case gauge::ElementKind::String:
                 draw_string(cr, *reinterpret_cast<const gauge::StringElement*>(e),
                             element_text(placement, n));

@@ -103,6 +103,7 @@ enum class ElementKind : uint32_t {
     MovingImage = 4,  // a strip shifted inside a window by its value
     String = 5,       // text drawn in a font
     Sprite = 6,       // a bitmap turned by its value and shifted by its offsets (a card, a sphere)
+    Slider = 7,       // a bitmap moved along an axis by its value (a lever, a trim pointer, a ball)
 };
 
 // Common header of every element. Every element record starts with one.
@@ -171,6 +172,15 @@ struct SpriteElement {
     int32_t window_height;
     ElementCallback offset_x;
     ElementCallback offset_y;
+};
+
+// The bitmap's top left sits at (x, y) moved by value × scale pixels along the axis (down or right
+// for a positive product).
+struct SliderElement {
+    Element base;
+    uint32_t bitmap;
+    Axis axis;
+    double scale;  // pixels per unit of the value
 };
 
 enum StringAlign : uint32_t {

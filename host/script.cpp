@@ -320,6 +320,8 @@ const char* kind_text(gauge::ElementKind kind) {
             return "string";
         case gauge::ElementKind::Sprite:
             return "sprite";
+        case gauge::ElementKind::Slider:
+            return "slider";
     }
     return "unknown";
 }

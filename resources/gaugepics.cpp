@@ -655,6 +655,22 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 add(m, j);
                 break;
             }
+            case gauge::ElementKind::Slider: {
+                // A plate of the size its description gives, else of the mouse box at its place.
+                const auto* sl = reinterpret_cast<const gauge::SliderElement*>(e);
+                j.kind = Job::Plate;
+                j.number = sl->bitmap;
+                std::string tip;
+                rect_at(g, e->x, e->y, &j.width, &j.height, &tip);
+                j.legend = tip;
+                if (const Description* d = described(j.number); d != nullptr) {
+                    if (d->width > 0) j.width = d->width, j.height = d->height;
+                    if (!d->legend.empty()) j.legend = d->legend;
+                    j.style = d->style;
+                }
+                add(m, j);
+                break;
+            }
             case gauge::ElementKind::Sprite: {
                 const auto* sp = reinterpret_cast<const gauge::SpriteElement*>(e);
                 j.kind = Job::Card;

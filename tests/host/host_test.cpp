@@ -110,7 +110,8 @@ TEST_F(HostTest, LoadCallsDllMainThenModuleInitWithTheImportTableFilled) {
     EXPECT_EQ(sink->entries[1].what, What::ModuleInit);
     EXPECT_EQ(sink->entries[1].code, 1) << "import table not filled before module_init";
     EXPECT_EQ(host::key_handler_count(), 1);
-    EXPECT_EQ(host::gauge_names(module), (std::vector<std::string>{"Probe", "Second", "Bare", "Old"}));
+    EXPECT_EQ(host::gauge_names(module),
+              (std::vector<std::string>{"Probe", "Second", "Bare", "Old", "Kinds"}));
     EXPECT_EQ(host::find_module("hostprobe"), module);
     EXPECT_LT(host::load_module("hostprobe"), 0) << "loaded twice";
 }
@@ -243,6 +244,25 @@ TEST_F(HostTest, ElementsAreNumberedDepthFirstFromTheBackground) {
 }
 
 // ---------------------------------------------------------------- elements
+
+TEST_F(HostTest, SpritesKeepTheirValueAndOffsetsSlidersTheirValue) {
+    const int p = host::place_gauge(1, "hostprobe!Kinds");
+    ASSERT_GE(p, 0) << host::last_error();
+    host::open_window(1);
+    host::frame();
+    ASSERT_EQ(host::element_count(p), 3);
+    EXPECT_EQ(host::element(p, 1)->kind, gauge::ElementKind::Sprite);
+    EXPECT_EQ(host::element_value(p, 1), 30.0);
+    EXPECT_EQ(host::element_offset(p, 1, false), 4.0);
+    EXPECT_EQ(host::element_offset(p, 1, true), -2.5);
+    EXPECT_EQ(host::element_image(p, 1), 0);
+    EXPECT_EQ(host::element(p, 2)->kind, gauge::ElementKind::Slider);
+    EXPECT_EQ(host::element_value(p, 2), 0.5);
+    EXPECT_EQ(host::element_offset(p, 2, true), 0.0) << "no offsets but a sprite's";
+    host::element(p, 1)->image_flags |= gauge::kImageHidden;
+    host::frame();
+    EXPECT_EQ(host::element_image(p, 1), -1);
+}
 
 TEST_F(HostTest, HiddenElementIsNotCalledButItsChildrenAreDrawn) {
     const int p = place_probe(1);

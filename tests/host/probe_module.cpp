@@ -223,7 +223,44 @@ gauge::GaugeHeader bare_gauge{
 // A header of a version the host does not know.
 gauge::GaugeHeader old_gauge{0x100, "Old", &bare_background.base, nullptr, nullptr, 1, 1, nullptr, nullptr};
 
-gauge::GaugeHeader* const kGauges[] = {&probe_gauge, &second_gauge, &bare_gauge, &old_gauge, nullptr};
+// ---------------------------------------------------------------- Kinds: a sprite and a slider
+double sprite_value(gauge::Element*) {
+    return 30.0;
+}
+double sprite_dx(gauge::Element*) {
+    return 4.0;
+}
+double sprite_dy(gauge::Element*) {
+    return -2.5;
+}
+double slider_value(gauge::Element*) {
+    return 0.5;
+}
+gauge::SliderElement slider{
+    {gauge::ElementKind::Slider, 0, 10, 20, nullptr, slider_value, 0}, 21, gauge::Axis::Vertical, 40.0};
+gauge::SpriteElement sprite{{gauge::ElementKind::Sprite, 0, 50, 50, nullptr, sprite_value, 0},
+                            20,
+                            25,
+                            25,
+                            60,
+                            60,
+                            sprite_dx,
+                            sprite_dy};
+gauge::Element* const kinds_children[] = {&sprite.base, &slider.base, nullptr};
+gauge::StaticImageElement kinds_background{
+    {gauge::ElementKind::StaticImage, 0, 0, 0, kinds_children, nullptr, 0}, 1};
+gauge::GaugeHeader kinds_gauge{gauge::kGaugeHeaderVersion,
+                               "Kinds",
+                               &kinds_background.base,
+                               nullptr,
+                               nullptr,
+                               100,
+                               100,
+                               nullptr,
+                               nullptr};
+
+gauge::GaugeHeader* const kGauges[] = {&probe_gauge, &second_gauge, &bare_gauge,
+                                       &old_gauge,   &kinds_gauge,  nullptr};
 
 // ---------------------------------------------------------------- module
 
