@@ -38,6 +38,13 @@ PanelSwitchState panel_switches;
 FlightDirectorState flight_director;
 NavSourceState nav_source;
 AltitudeAlertState altitude_alert;
+AuralEffectsState aural_effects;
+AirspeedIndicatorState airspeed_indicator;
+RadioAltimeterState radio_altimeter;
+AutopilotEngageState autopilot_engage;
+CautionLightState caution_lights;
+ThrottleQuadrantState throttle_quadrant;
+WiperState wipers;
 
 void reset_aircraft_state() {
     key_hooks = {};
@@ -73,6 +80,13 @@ void reset_aircraft_state() {
     flight_director = {};
     nav_source = {};
     altitude_alert = {};
+    aural_effects = {};
+    airspeed_indicator = {};
+    radio_altimeter = {};
+    autopilot_engage = {};
+    caution_lights = {};
+    throttle_quadrant = {};
+    wipers = {};
     reset_host_values();
 }
 

@@ -782,6 +782,62 @@ struct ThrottleNudgeState {
 };
 extern ThrottleNudgeState throttle_nudge;
 
+// The aural effects' values that other gauges read: the GPWS lamps' rhythm and test position (the
+// windshear lights), the below-glideslope cancel (the NAV radio knobs clear it too), the gear horn's
+// silence (the horn silence click clears it) and the trim wheel's motion count (the throttle
+// quadrant counts it down). The `effects` gauge writes them (aircraft/core/effects.h).
+struct AuralEffectsState {
+    uint16_t effects_cycle_counter = 0;  // 0..40, the 41-update rhythm of the GPWS lamps
+    uint16_t gpws_test_counter = 0;      // position in the GPWS test sequence, 0..1000
+    int32_t glideslope_cancelled = 0;    // BELOW G/S cancelled until the aircraft climbs
+    int32_t throttle_sound_state = 1;    // the landing gear horn may sound
+    uint8_t trim_motion_count = 0;       // 6 whenever the stabiliser trim moved
+};
+extern AuralEffectsState aural_effects;
+
+// The airspeed indicator's bugs, knots: 0 V1 (takeoff) or the reference speed, 1 the rotation
+// speed or the reference + 3, then three more.
+struct AirspeedIndicatorState {
+    uint16_t speed_bugs[5] = {120, 135, 165, 180, 210};
+};
+extern AirspeedIndicatorState airspeed_indicator;
+
+// The radio altimeter's decision height; the radio height itself is the air data's
+// `radio_height_ft`. Both decision height values are 200 ft from the `ra` gauge's pre-install on.
+struct RadioAltimeterState {
+    double decision_height = 0.0;          // feet, 0..3000
+    uint16_t decision_height_setting = 0;  // feet, the decision height truncated
+    uint8_t below_decision_height = 0;     // the radio height is below the decision height
+};
+extern RadioAltimeterState radio_altimeter;
+
+// The autopilot engage panel's two engage paddles (1 on).
+struct AutopilotEngageState {
+    int32_t ap_paddle_1 = 0;
+    int32_t ap_paddle_2 = 0;
+};
+extern AutopilotEngageState autopilot_engage;
+
+// The caution panel's STAB OUT OF TRIM count: the lamp is lit while it is at most 17; the aural
+// effects set it to 0 while the autopilot trims, the lamp counts it up to 18.
+struct CautionLightState {
+    uint8_t out_of_trim_counter = 18;
+};
+extern CautionLightState caution_lights;
+
+// The throttle quadrant's fire test switch and stabiliser trim cutout.
+struct ThrottleQuadrantState {
+    uint8_t fire_bell_state = 1;          // 0 overheat test, 1 normal, 2 fire test (the bell rings)
+    uint8_t stab_trim_cutout_switch = 0;  // 1 cut out
+};
+extern ThrottleQuadrantState throttle_quadrant;
+
+// The overhead wiper selector: 0 PARK, 1 OFF, 2 LOW, 3 and 4 the intermediate speeds, 5 HIGH.
+struct WiperState {
+    uint8_t wiper_state = 1;
+};
+extern WiperState wipers;
+
 // Puts every group back to its load-time value.
 void reset_aircraft_state();
 

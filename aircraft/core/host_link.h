@@ -20,6 +20,7 @@ enum class HostVar : int32_t {
     kPanelLightsOn = 10,
     kStrobeLightsOn = 11,
     kLandingLightsOn = 14,
+    kSmokeOn = 15,  // the host's engine smoke
     kAdf1Signal = 20,
     kNav1FrequencyBcd = 24,  // four BCD digits, 0x1095 = 110.95 MHz
     kNav2FrequencyBcd = 27,
@@ -36,7 +37,9 @@ enum class HostVar : int32_t {
     kNav2RelativeBearing = 59,
     kOnGround = 60,
     kGroundSpeed = 61,
-    kMach20480ths = 64,  // Mach x 20480
+    kMach20480ths = 64,      // Mach x 20480
+    kVerticalSpeedRaw = 65,  // times 0.76894 gives ft/min (the VSI's own input)
+    kUnnamed67 = 67,
     kAltitudeMetres = 73,
     kAltitudeFeet = 74,
     kAltimeterSettingHpa = 75,
@@ -47,6 +50,8 @@ enum class HostVar : int32_t {
     kHeadingBugDegrees = 107,
     kYawDamperOn = 114,
     kAutothrottleArmed = 123,
+    kThrottle1Lever = 128,  // 0 .. 16383
+    kThrottle2Lever = 163,  // 0 .. 16383, negative while reversing
     kCentreTankCapacityGallons = 290,
     kLeftTankCapacityGallons = 292,
     kRightTankCapacityGallons = 298,
@@ -54,10 +59,13 @@ enum class HostVar : int32_t {
     kLeftTankGallons = 304,
     kCentreTankGallons = 305,
     kParkingBrake = 323,  // 0 released .. 32767
+    kUnnamed324 = 324,
     kSpoilerDeflection = 325,
     kSpoilersPosition = 326,  // 0 stowed .. 16383 full
+    kUnnamed327 = 327,
     kUnnamed328 = 328,
     kTrailingEdgeFlaps = 329,  // 0 .. 16383
+    kGearHandle = 331,         // 0 up .. 16383 down
     kUnnamed335 = 335,
     kOutsideAirCelsius = 341,
     kKollsmanSixteenthsHpa = 342,
@@ -74,6 +82,7 @@ enum class HostVar : int32_t {
     kUnnamed577 = 577,
     kUnnamed584 = 584,
     kSimulationSeconds = 604,
+    kRadioHeightMetres = 614,
     kNavLightsOn = 619,
     kLogoLightsOn = 620,
     kWingLightsOn = 621,
@@ -95,6 +104,7 @@ enum class HostVar : int32_t {
     // the centre of gravity as a fraction of the mean aerodynamic chord
     kCentreOfGravityFraction = 795,
     // the standard atmosphere's temperature at the aircraft's height, degrees C
+    kElevatorTrim = 783,
     kStandardAirCelsius = 800,
     kGpsDistanceMetres = 835,
     kGpsWaypointActive = 836,
@@ -136,7 +146,10 @@ enum HostEvent : uint32_t {
     kEventSpeedBrakeSet = 65924,
     kEventEngine1Cutoff = 65987,
     kEventEngine2Cutoff = 65992,
+    kEventKollsmanSet = 66040,  // sixteenths of a hectopascal
     kEventHeadingBugSet = 66042,
+    kEventSmokeOn = 66049,
+    kEventSmokeOff = 66050,
     kEventPanelLightsPedestal = 66056,
     kEventPanelLightsGlobal = 66057,
     kEventYawDamperOn = 66069,

@@ -4,6 +4,7 @@
 
 #include "aircraft/autoflight/pdcs.h"
 #include "aircraft/core/audio.h"
+#include "aircraft/core/effects.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/systems.h"
 #include "aircraft/engine_panels/epr.h"
@@ -41,6 +42,7 @@ namespace {
 gauge::GaugeHeader* const kGauges[] = {
     &jet::systems_gauge,
     &jet::fs2crew_audio_gauge,
+    &jet::effects_gauge,
     &jet::dimmer_gauge,
     &jet::toggle_radio_gauge,
     &jet::toggle_gps_gauge,
