@@ -281,6 +281,13 @@ void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_s
         // one's numeral.
         if (i + 1 < count && n->table[i + 1].x == n->table[i].x && n->table[i + 1].y == n->table[i].y)
             continue;
+        // A scale that goes on round the dial below 0 (a pointer's negative side) shows the
+        // numerals of its values from 0 up.
+        bool shared_above = false;
+        for (uint32_t k = i + 1; k < count && n->table[i].value < 0; ++k)
+            shared_above = shared_above || (n->table[k].x == n->table[i].x &&
+                                            n->table[k].y == n->table[i].y && n->table[k].value >= 0);
+        if (shared_above) continue;
         const std::string text = number_text(n->table[i].value);
         // A point labelled already (by another needle of the dial, or a value at the same place
         // such as 0 and 360) keeps its one numeral.

@@ -14,6 +14,7 @@
 #include "aircraft/engine_panels/ovhd_fuel.h"
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
+#include "aircraft/flight_instruments/altimeter.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "aircraft/flight_instruments/pedestal_panels.h"
 #include "aircraft/flight_instruments/rmi.h"
@@ -64,6 +65,9 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::ovhd_elecmeter_gauge,
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
+    &jet::altimeter_gauge,
+    &jet::vsi_gauge,
+    &jet::ra_gauge,
     &jet::timer_gauge,
     &jet::transp_gauge,
     &jet::alt_alert_cont_gauge,

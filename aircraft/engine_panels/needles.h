@@ -9,7 +9,8 @@
 // picking the place (0.1000001 the last digit, 0.0100001 the one before, ...; a hair above the
 // power of ten so that exact decimals never truncate a digit low). A rolling readout turns its
 // lowest drum smoothly (lowest_drum) and each drum above rolls on with the one below while that
-// one passes from 9 to 10 (drum_with_carry), as a mechanical counter does. Readouts of host values
+// one passes from 9 to 10 (drum_with_carry), as a mechanical counter does; whole_digit gives such a
+// drum's digit from the whole part of the value. Readouts of host values
 // in BCD take their digits with bcd_digit.
 #pragma once
 
@@ -51,6 +52,15 @@ inline double fraction(double x) {
 // The whole digit 0..9 of v at the place `factor` picks.
 inline double place_digit(double v, double factor) {
     return std::trunc(fraction(v * factor) * 10.0);
+}
+
+// Digit `place` (0 units, 1 tens, 2 hundreds, ...) of the whole part of v's magnitude, taken on the
+// whole number itself, so that no whole value reads a digit low (as 1200 / 1000 - 1 = 0.19999...
+// would).
+inline double whole_digit(double v, int place) {
+    double whole = std::trunc(std::fabs(v));
+    for (int k = 0; k < place; ++k) whole = std::trunc(whole / 10.0);
+    return std::fmod(whole, 10.0);
 }
 
 inline constexpr double kLowestDrumTop = 9.999999;
