@@ -10,6 +10,7 @@
 //   NUMBER [WxH] [STYLE] [K/N] [LEGEND...]   # STYLE: plate lamp flag switch knob overlay
 //
 // K/N: a knob or switch image shows position K of N (default: its image index of the icon's).
+// A moving strip described as a flag is a flag that slides into its window at the strip's maximum.
 // An overlay is a panel's night lighting: the gauge's face again with its lettering and scales lit.
 // A digit strip's legend words label its cells from the top (left), "_" a blank cell; a sprite is
 // drawn as a compass card about its pivot.
@@ -458,9 +459,27 @@ void draw_needle(cairo_t* cr, const Job& j) {
 // their place instead, "_" leaving a cell empty (black: see-through for a transparent element).
 void draw_strip(cairo_t* cr, const Job& j) {
     const gauge::MovingImageElement& m = *j.strip;
+    const bool vertical = m.axis == gauge::Axis::Vertical;
+    if (j.style == Style::Flag) {
+        // A sliding flag: clear (black, keyed out) where the window sits at the strip's minimum,
+        // the flag where it sits at the maximum.
+        rgb(cr, 0x000000);
+        cairo_paint(cr);
+        Job flag = j;
+        flag.image = 1;
+        flag.width = m.window_width;
+        flag.height = m.window_height;
+        cairo_save(cr);
+        cairo_translate(cr, vertical ? 0 : j.width - m.window_width,
+                        vertical ? j.height - m.window_height : 0);
+        cairo_rectangle(cr, 0, 0, m.window_width, m.window_height);
+        cairo_clip(cr);
+        draw_icon(cr, flag);
+        cairo_restore(cr);
+        return;
+    }
     rgb(cr, 0x101010);
     cairo_paint(cr);
-    const bool vertical = m.axis == gauge::Axis::Vertical;
     const double extent = vertical ? m.window_height : m.window_width;
     const double across = vertical ? m.window_width : m.window_height;
     const int steps =
@@ -698,7 +717,11 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 const int travel = std::abs(mi->travel);
                 j.width = mi->window_width + (mi->axis == gauge::Axis::Horizontal ? travel : 0);
                 j.height = mi->window_height + (mi->axis == gauge::Axis::Vertical ? travel : 0);
-                if (const Description* d = described(j.number); d != nullptr) j.legend = d->legend;
+                // A strip described as a flag slides a flag in and out of its window.
+                if (const Description* d = described(j.number); d != nullptr) {
+                    j.legend = d->legend;
+                    if (d->style == Style::Flag) j.style = Style::Flag;
+                }
                 add(m, j);
                 break;
             }

@@ -316,21 +316,28 @@ constexpr uint32_t kBitmapDecisionHeightBug = 5157;
 constexpr uint32_t kBitmapRaLegend = 5158;
 constexpr uint32_t kBitmapRaFlag = 5159;
 
-// Digit strips: 0 at the top of the window, 10 (0 again) ten digit heights below.
+// Digit strips: 0 at the top of the window, 10 (0 again) ten digit heights below. The altitude
+// counter's drums are larger than the setting windows' digits.
 constexpr int32_t kDigitWidth = 14;
 constexpr int32_t kDigitHeight = 20;
-constexpr int32_t kDigitTravel = 10 * kDigitHeight;
+constexpr int32_t kDrumWidth = 20;
+constexpr int32_t kDrumHeight = 30;
 
-constexpr gauge::MovingImageElement make_digit(uint32_t bitmap, int32_t x, int32_t y,
-                                               gauge::Element* const* next, gauge::ElementCallback cb) {
+constexpr gauge::MovingImageElement make_strip(uint32_t bitmap, int32_t x, int32_t y, int32_t width,
+                                               int32_t height, gauge::Element* const* next,
+                                               gauge::ElementCallback cb) {
     return {{gauge::ElementKind::MovingImage, kT, x, y, next, cb, 0.0},
             bitmap,
             gauge::Axis::Vertical,
-            kDigitWidth,
-            kDigitHeight,
+            width,
+            height,
             0.0,
             10.0,
-            kDigitTravel};
+            10 * height};
+}
+constexpr gauge::MovingImageElement make_digit(uint32_t bitmap, int32_t x, int32_t y,
+                                               gauge::Element* const* next, gauge::ElementCallback cb) {
+    return make_strip(bitmap, x, y, kDigitWidth, kDigitHeight, next, cb);
 }
 
 // ---------------------------------------------------------------- altimeter
@@ -352,12 +359,17 @@ constexpr gauge::NeedlePoint kMinimumsScale[] = {
 
 // The altitude counter across the dial's upper half, the setting windows below the centre:
 // millibars on the left, inches on the right (tens, units, tenths, hundredths).
-constexpr int32_t kDrumY = 96;
-constexpr int32_t kDrumX = 110;
+constexpr int32_t kDrumY = 88;
+constexpr int32_t kDrumX = 112;
 constexpr int32_t kBaroY = 180;
 constexpr int32_t kMillibarX = 70;
 constexpr int32_t kInchX = 178;
 constexpr int32_t kInchPointGap = 4;
+
+constexpr gauge::MovingImageElement make_drum(int32_t x, gauge::Element* const* next,
+                                              gauge::ElementCallback cb) {
+    return make_strip(kBitmapAltitudeDrums, x, kDrumY, kDrumWidth, kDrumHeight, next, cb);
+}
 
 gauge::NeedleElement minimums_bug_needle = {
     {gauge::ElementKind::Needle, kT, kAltCx, kAltCy, nullptr, minimums_bug_value, 0.0},
@@ -387,20 +399,19 @@ gauge::MovingImageElement power_flag = {
     28};
 gauge::Element* const after_marker[] = {&power_flag.base, nullptr};
 gauge::StaticImageElement negative_marker = {
-    {gauge::ElementKind::StaticImage, kT, kDrumX - 22, kDrumY, after_marker, nullptr, 0.0},
+    {gauge::ElementKind::StaticImage, kT, kDrumX - 24, kDrumY + 5, after_marker, nullptr, 0.0},
     kBitmapNegativeMarker};
 gauge::Element* const after_ten_thousands[] = {&negative_marker.base, nullptr};
 gauge::MovingImageElement ten_thousands_drum =
-    make_digit(kBitmapAltitudeDrums, kDrumX, kDrumY, after_ten_thousands, drum_value<kTenThousandsDrum>);
+    make_drum(kDrumX, after_ten_thousands, drum_value<kTenThousandsDrum>);
 gauge::Element* const after_thousands[] = {&ten_thousands_drum.base, nullptr};
-gauge::MovingImageElement thousands_drum = make_digit(kBitmapAltitudeDrums, kDrumX + kDigitWidth, kDrumY,
-                                                      after_thousands, drum_value<kThousandsDrum>);
+gauge::MovingImageElement thousands_drum =
+    make_drum(kDrumX + kDrumWidth, after_thousands, drum_value<kThousandsDrum>);
 gauge::Element* const after_hundreds[] = {&thousands_drum.base, nullptr};
-gauge::MovingImageElement hundreds_drum = make_digit(kBitmapAltitudeDrums, kDrumX + 2 * kDigitWidth, kDrumY,
-                                                     after_hundreds, drum_value<kHundredsDrum>);
+gauge::MovingImageElement hundreds_drum =
+    make_drum(kDrumX + 2 * kDrumWidth, after_hundreds, drum_value<kHundredsDrum>);
 gauge::Element* const after_tens[] = {&hundreds_drum.base, nullptr};
-gauge::MovingImageElement tens_drum =
-    make_digit(kBitmapAltitudeDrums, kDrumX + 3 * kDigitWidth, kDrumY, after_tens, drum_value<kTensDrum>);
+gauge::MovingImageElement tens_drum = make_drum(kDrumX + 3 * kDrumWidth, after_tens, drum_value<kTensDrum>);
 gauge::Element* const after_mb_units[] = {&tens_drum.base, nullptr};
 gauge::MovingImageElement mb_units = make_digit(kBitmapAltimeterDigits, kMillibarX + 3 * kDigitWidth, kBaroY,
                                                 after_mb_units, baro_digit<kMillibarUnits>);
