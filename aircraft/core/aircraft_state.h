@@ -652,7 +652,7 @@ extern RadioState radios;
 // group's lighting switch is 0. The annunciator lamps' brightness selector sits with them; only
 // the `dimmer` gauge writes it (aircraft/engine_panels/lamps.h has the lamp and lighting rules).
 struct DisplayGates {
-    int32_t global_display_gate = 0;
+    int32_t global_display_gate = 0;  // the effects gauge's: 1 while the host state byte 0x115E is below 2
     int32_t pedestal_display_gate = 0;
     int32_t overhead_display_gate = 0;
     uint8_t lamp_mode = 1;  // 0 DIM, 1 BRIGHT, 2 TEST
