@@ -19,6 +19,7 @@ enum class HostVar : int32_t {
     kClockSecond = 5,
     kPanelLightsOn = 10,
     kStrobeLightsOn = 11,
+    kUnnamed13 = 13,
     kLandingLightsOn = 14,
     kAdf1Signal = 20,
     kNav1FrequencyBcd = 24,  // four BCD digits, 0x1095 = 110.95 MHz
@@ -37,6 +38,7 @@ enum class HostVar : int32_t {
     kOnGround = 60,
     kGroundSpeed = 61,
     kMach20480ths = 64,  // Mach x 20480
+    kUnnamed65 = 65,
     kAltitudeMetres = 73,
     kAltitudeFeet = 74,
     kAltimeterSettingHpa = 75,
@@ -61,7 +63,9 @@ enum class HostVar : int32_t {
     kUnnamed335 = 335,
     kOutsideAirCelsius = 341,
     kKollsmanSixteenthsHpa = 342,
+    kUnnamed343 = 343,  // sampled by the windshear lights
     kTotalAirTemperature256thCelsius = 350,  // times 256 gives degrees C
+    kMarkerBeacon = 354,                     // 0 none, 1 outer, 2 middle, 3 inner marker
     kAlternatorMaster = 363,
     kBatteryMaster = 364,
     kAntiCollisionLightsOn = 368,
@@ -69,11 +73,16 @@ enum class HostVar : int32_t {
     kNav1RelativeBearing = 550,
     kSpeedBrakeInput = 559,     // 0 .. 1, lever = (1 - input) * 16383
     kEngine1FuelControl = 560,  // start lever, 0 = cut off
+    kEngine1OilPressureRaw = 562,  // below 2000: LOW OIL PRESSURE
+    kUnnamed563 = 563,             // nonzero: engine 1's START VALVE OPEN lit bright
     kUnnamed567 = 567,
     kEngine2FuelControl = 570,
+    kEngine2OilPressureRaw = 572,
+    kUnnamed573 = 573,
     kUnnamed577 = 577,
     kUnnamed584 = 584,
     kSimulationSeconds = 604,
+    kRadioHeightMetres = 614,
     kNavLightsOn = 619,
     kLogoLightsOn = 620,
     kWingLightsOn = 621,
