@@ -23,7 +23,10 @@
 // Two-set lamps (a dim and a bright static copy at one place).  At pre-draw or pre-update call
 //   apply_lamp_pair(first, dim, bright, condition, power) once per lamp, `power` being the lamp
 //   power of that panel. In TEST the bright copy shows over the dim one, which keeps its state
-//   unless the gauge asks for TestDimCopy::Hide.
+//   unless the gauge asks for TestDimCopy::Hide. The annunciator panels whose lit lamps keep their
+//   copies in TEST use lit_keeps_in_test_action(); a gauge with its own TEST rule, or with another
+//   condition for each copy, works out the LampPairAction and carries it out with
+//   apply_lamp_pair_action().
 //
 // Lighting overlays (night lighting).  lit = panel_lit(group) (or lighting_lit() with a gauge's
 //   own power test); then apply_lighting(first, lit, lit_elements, unlit_elements): the backlit
