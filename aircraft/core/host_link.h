@@ -63,7 +63,7 @@ enum class HostVar : int32_t {
     kUnnamed335 = 335,
     kOutsideAirCelsius = 341,
     kKollsmanSixteenthsHpa = 342,
-    kUnnamed343 = 343,  // sampled by the windshear lights
+    kUnnamed343 = 343,
     kTotalAirTemperature256thCelsius = 350,  // times 256 gives degrees C
     kMarkerBeacon = 354,                     // 0 none, 1 outer, 2 middle, 3 inner marker
     kAlternatorMaster = 363,
@@ -73,8 +73,8 @@ enum class HostVar : int32_t {
     kNav1RelativeBearing = 550,
     kSpeedBrakeInput = 559,     // 0 .. 1, lever = (1 - input) * 16383
     kEngine1FuelControl = 560,  // start lever, 0 = cut off
-    kEngine1OilPressureRaw = 562,  // below 2000: LOW OIL PRESSURE
-    kUnnamed563 = 563,             // nonzero: engine 1's START VALVE OPEN lit bright
+    kEngine1OilPressureRaw = 562,
+    kUnnamed563 = 563,
     kUnnamed567 = 567,
     kEngine2FuelControl = 570,
     kEngine2OilPressureRaw = 572,
