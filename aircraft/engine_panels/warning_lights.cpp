@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
@@ -235,40 +236,38 @@ void le_lights_pre_draw(gauge::Element* first) {
 }
 
 // ---------------------------------------------------------------- omi
-// Host variable 354: 0 no marker, 1 outer, 2 middle, 3 inner.
+// Host variable 354: 0 no marker, 1 outer, 2 middle, 3 inner. Each marker flashes in its own
+// rhythm: its phase counts 0 to its last and starts again, and each of the four elements shows at
+// the phases set in its bits (the outer marker's two intensities, the middle's, the inner's).
 constexpr double kNoMarker = 0.0;
-constexpr double kOuterMarker = 1.0;
-constexpr double kMiddleMarker = 2.0;
-constexpr double kInnerMarker = 3.0;
-constexpr int32_t kMarkerCycleLast[] = {8, 9, 3};  // outer, middle, inner
-
-// Shows `shown` among the four marker elements and hides the others.
-void show_marker_elements(gauge::Element* first, bool outer_dim, bool outer_bright, bool middle, bool inner) {
-    show_element_when(first, kOmiOuterDim, outer_dim);
-    show_element_when(first, kOmiOuterBright, outer_bright);
-    show_element_when(first, kOmiMiddle, middle);
-    show_element_when(first, kOmiInner, inner);
-}
+struct MarkerRhythm {
+    double beacon;
+    int32_t last_phase;
+    uint32_t phases[4];  // elements 1 to 4
+};
+constexpr MarkerRhythm kMarkerRhythms[] = {
+    {1.0, 8, {0b10001, 0b01110, 0, 0}},  // outer: element 1 at 0 and 4, element 2 at 1 to 3
+    {2.0, 9, {0, 0, 0b100011, 0}},       // middle: 0, 1 and 5
+    {3.0, 3, {0, 0, 0, 0b11}},           // inner: 0 and 1
+};
 
 void omi_pre_update(gauge::Element* first) {
     const double beacon = refresh_host_value(HostVar::kMarkerBeacon);
     int32_t(&counters)[3] = caution_lights.marker_light_counters;
     if (beacon == kNoMarker) {
         for (int32_t& counter : counters) counter = 0;
-        show_marker_elements(first, false, false, false, false);
+        for (int32_t n = kOmiOuterDim; n <= kOmiInner; ++n) hide_element(first, n);
         return;
     }
-    int marker = -1;
-    if (beacon == kOuterMarker) marker = 0;
-    if (beacon == kMiddleMarker) marker = 1;
-    if (beacon == kInnerMarker) marker = 2;
-    if (marker < 0) return;  // a state the lights do not know changes nothing
-    const int32_t phase = counters[marker];
-    if (marker == 0)
-        show_marker_elements(first, phase == 0 || phase == 4, phase >= 1 && phase <= 3, false, false);
-    if (marker == 1) show_marker_elements(first, false, false, phase == 0 || phase == 1 || phase == 5, false);
-    if (marker == 2) show_marker_elements(first, false, false, false, phase == 0 || phase == 1);
-    counters[marker] = phase < kMarkerCycleLast[marker] ? phase + 1 : 0;
+    // Only the marker overhead counts on; a state the lights do not know changes nothing.
+    for (size_t marker = 0; marker < std::size(kMarkerRhythms); ++marker) {
+        const MarkerRhythm& rhythm = kMarkerRhythms[marker];
+        if (beacon != rhythm.beacon) continue;
+        const int32_t phase = counters[marker];
+        for (int32_t n = kOmiOuterDim; n <= kOmiInner; ++n)
+            show_element_when(first, n, (rhythm.phases[n - kOmiOuterDim] >> phase & 1u) != 0);
+        counters[marker] = phase < rhythm.last_phase ? phase + 1 : 0;
+    }
 }
 
 // ---------------------------------------------------------------- comparator
