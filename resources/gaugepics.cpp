@@ -9,7 +9,8 @@
 //
 //   NUMBER [WxH] [STYLE] [K/N] [LEGEND...]   # STYLE: plate lamp flag switch knob overlay
 //
-// K/N: a knob or switch image shows position K of N (default: its image index of the icon's).
+// K/N: a knob or switch image shows position K of N (default: its image index of the icon's); a
+// static image described as a lamp is one lit copy of it, K/N its glass (1/3 dim, 2/3 bright).
 // A moving strip described as a flag is a flag that slides into its window at the strip's maximum.
 // An overlay is a panel's night lighting: the gauge's face again with its lettering and scales lit.
 // A digit strip's legend words label its cells from the top (left), "_" a blank cell; a sprite is
@@ -632,6 +633,14 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                     if (d->width > 0 && i != 0) j.width = d->width, j.height = d->height;
                     if (!d->legend.empty()) j.legend = d->legend;
                     if (i != 0 && d->style == Style::Overlay) j.style = Style::Overlay;
+                    // One copy of a lamp drawn as static copies: "lamp 1/3" its dim glass, "lamp 2/3"
+                    // its bright glass.
+                    if (i != 0 && d->style == Style::Lamp) {
+                        j.kind = Job::Icon;
+                        j.style = Style::Lamp;
+                        j.image_count = d->positions > 1 ? d->positions : 3;
+                        j.image = d->position >= 0 ? d->position : j.image_count - 1;
+                    }
                 }
                 add(m, j);
                 break;

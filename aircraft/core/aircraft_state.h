@@ -416,6 +416,7 @@ struct PneumaticState {
     uint8_t engine_bleed_trip[2] = {};
     uint8_t pack_trip[2] = {};
     uint8_t duct_overheat[2] = {};  // set a bleed trip; this model never raises them
+    uint8_t dual_bleed_flag = 0;    // the DUAL BLEED lamp is lit (the pneumatic panel's lamp sets it)
     // psi
     double apu_bleed_pressure = 0.0;
     double engine_bleed_pressure[2] = {};  // behind each engine's bleed valve; also its side's anti-ice air
@@ -445,6 +446,8 @@ struct IceProtectionState {
     uint8_t wing_anti_ice_switch = 0;  // 0 OFF, 1 ON, 2 GRD TEST
     uint8_t engine_anti_ice_switch[2] = {};
     uint8_t probe_heat_a_switch = 0;
+    uint8_t probe_heat_b_switch = 0;
+    uint8_t window_heat_test_switch = 0;  // 0 off, 1 PWR TEST, 2 OVHT
     uint8_t wing_anti_ice_valve[2] = {};
     uint8_t engine_anti_ice_valves[2][3] = {};
     // what the host is told: pitot heat, engine 1 and 2 anti-ice, structural de-ice
@@ -568,6 +571,31 @@ struct FireHandleState {
     int32_t equipment_cooling_off_flag = 0;    // EQUIP COOLING OFF
 };
 extern FireHandleState fire_handles;
+
+// The fire control panel of the throttle quadrant: the lit state of its three detection lamps,
+// recomputed at every draw of the quadrant; the caution panel's OVHT/DET annunciator reads them.
+struct ThrottleQuadrantState {
+    uint8_t engine_1_overheat_lamp = 0;
+    uint8_t engine_2_overheat_lamp = 0;
+    uint8_t apu_detector_inop_lamp = 0;
+};
+extern ThrottleQuadrantState throttle_quadrant;
+
+// The aural effects' rhythm and GPWS test sequence, read by the windshear lights, and the trim
+// watch's count that the STAB OUT OF TRIM light runs on: the effects restart it at 0 while the
+// stabiliser is out of trim, the light counts it up to 18 and is lit while it is at most 17.
+struct EffectsState {
+    uint16_t effects_cycle_counter = 0;  // 0..40
+    uint16_t gpws_test_counter = 0;      // 0..1000
+    uint8_t out_of_trim_counter = 18;    // 18: nothing seen, the light dark
+};
+extern EffectsState effects;
+
+// The attitude director indicator's test button: draws since it was pressed, held at 18.
+struct AttitudeIndicatorState {
+    uint16_t adi_test_counter = 18;
+};
+extern AttitudeIndicatorState attitude_indicator;
 
 // Panel switches read by the power-loss effects, kept here until their panels' gauges own them:
 // the overhead EQUIP COOLING switch and the first officer's gyro panel switches (1 on).

@@ -19,6 +19,7 @@ enum class HostVar : int32_t {
     kClockSecond = 5,
     kPanelLightsOn = 10,
     kStrobeLightsOn = 11,
+    kUnnamed13 = 13,
     kLandingLightsOn = 14,
     kSmokeOn = 15,  // the host's engine smoke
     kAdf1Signal = 20,
@@ -69,7 +70,9 @@ enum class HostVar : int32_t {
     kUnnamed335 = 335,
     kOutsideAirCelsius = 341,
     kKollsmanSixteenthsHpa = 342,
+    kUnnamed343 = 343,
     kTotalAirTemperature256thCelsius = 350,  // times 256 gives degrees C
+    kMarkerBeacon = 354,                     // 0 none, 1 outer, 2 middle, 3 inner marker
     kAlternatorMaster = 363,
     kBatteryMaster = 364,
     kAntiCollisionLightsOn = 368,
@@ -77,8 +80,12 @@ enum class HostVar : int32_t {
     kNav1RelativeBearing = 550,
     kSpeedBrakeInput = 559,     // 0 .. 1, lever = (1 - input) * 16383
     kEngine1FuelControl = 560,  // start lever, 0 = cut off
+    kEngine1OilPressureRaw = 562,
+    kUnnamed563 = 563,
     kUnnamed567 = 567,
     kEngine2FuelControl = 570,
+    kEngine2OilPressureRaw = 572,
+    kUnnamed573 = 573,
     kUnnamed577 = 577,
     kUnnamed584 = 584,
     kSimulationSeconds = 604,

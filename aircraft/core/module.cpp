@@ -7,6 +7,7 @@
 #include "aircraft/core/effects.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/systems.h"
+#include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/epr.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/lights.h"
@@ -57,6 +58,15 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::toggle_atc_gauge,
     &jet::epr_1_gauge,
     &jet::epr_2_gauge,
+    &jet::caution_gauge,
+    &jet::engine_lights_gauge,
+    &jet::windshear_gauge,
+    &jet::alt_alert_gauge,
+    &jet::out_of_trim_gauge,
+    &jet::le_lights_gauge,
+    &jet::omi_gauge,
+    &jet::comparator_gauge,
+    &jet::marker_switch_gauge,
     &jet::lights_gauge,
     &jet::ovhd_apu_gauge,
     &jet::ovhd_fuel_gauge,

@@ -53,8 +53,13 @@ int32_t group_switch(LightingGroup group) {
 
 void apply_lamp_pair(gauge::Element* first, int32_t dim_element, int32_t bright_element, bool condition,
                      bool lamp_powered, TestDimCopy test_dim) {
-    const LampPairAction action =
-        lamp_pair_action(display_gates.lamp_mode, lamp_powered, display_gates.lamp_test, condition, test_dim);
+    apply_lamp_pair_action(first, dim_element, bright_element,
+                           lamp_pair_action(display_gates.lamp_mode, lamp_powered, display_gates.lamp_test,
+                                            condition, test_dim));
+}
+
+void apply_lamp_pair_action(gauge::Element* first, int32_t dim_element, int32_t bright_element,
+                            LampPairAction action) {
     apply_copy(first, dim_element, action.dim);
     apply_copy(first, bright_element, action.bright);
 }

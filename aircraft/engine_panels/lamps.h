@@ -23,7 +23,10 @@
 // Two-set lamps (a dim and a bright static copy at one place).  At pre-draw or pre-update call
 //   apply_lamp_pair(first, dim, bright, condition, power) once per lamp, `power` being the lamp
 //   power of that panel. In TEST the bright copy shows over the dim one, which keeps its state
-//   unless the gauge asks for TestDimCopy::Hide.
+//   unless the gauge asks for TestDimCopy::Hide. The annunciator panels whose lit lamps keep their
+//   copies in TEST use lit_keeps_in_test_action(); a gauge with its own TEST rule, or with another
+//   condition for each copy, works out the LampPairAction and carries it out with
+//   apply_lamp_pair_action().
 //
 // Lighting overlays (night lighting).  lit = panel_lit(group) (or lighting_lit() with a gauge's
 //   own power test); then apply_lighting(first, lit, lit_elements, unlit_elements): the backlit
@@ -137,10 +140,25 @@ constexpr LampPairAction lamp_pair_action(uint8_t mode, bool lamp_powered, int32
     // Without lamp power and without the test no copy stays lit.
     return {CopyAction::Hide, CopyAction::Hide};
 }
+// The annunciator panels' variant (the caution panel, STAB OUT OF TRIM): a lamp that is lit keeps
+// both copies as they stand in TEST; one that is not lit shows its bright copy with the lamp test
+// and neither copy without it. `lit` already holds whatever power the lamp needs.
+constexpr LampPairAction lit_keeps_in_test_action(uint8_t mode, int32_t lamp_test, bool lit) {
+    if (lit) {
+        if (mode == kLampModeDim) return {CopyAction::Show, CopyAction::Hide};
+        if (mode == kLampModeBright) return {CopyAction::Hide, CopyAction::Show};
+        return {CopyAction::Keep, CopyAction::Keep};
+    }
+    if (lamp_test != 0) return {CopyAction::Hide, CopyAction::Show};
+    return {CopyAction::Hide, CopyAction::Hide};
+}
 // Shows and hides the dim and bright copies (element indices) of one lamp with the shared lamp
 // mode and lamp test.
 void apply_lamp_pair(gauge::Element* first, int32_t dim_element, int32_t bright_element, bool condition,
                      bool lamp_powered, TestDimCopy test_dim = TestDimCopy::Keep);
+// Carries out an action worked out by one of the rules above (or one per copy).
+void apply_lamp_pair_action(gauge::Element* first, int32_t dim_element, int32_t bright_element,
+                            LampPairAction action);
 
 // ---------------------------------------------------------------- lighting overlays
 enum class LightingGroup : uint8_t {

@@ -197,6 +197,29 @@ TEST_F(LampPair, ALampLitDimGoesDarkWhenItsPowerGoes) {
     EXPECT_EQ(shown(), "none");
 }
 
+TEST_F(LampPair, AnAnnunciatorLitInTestKeepsItsCopiesAndAnUnlitOneShowsBright) {
+    struct Case {
+        uint8_t mode;
+        int32_t lamp_test;
+        bool lit;
+        bool dim_before, bright_before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {kLampModeDim, 0, true, false, true, "dim"},      {kLampModeBright, 0, true, true, false, "bright"},
+        {kLampModeTest, 1, true, true, false, "dim"},     {kLampModeTest, 1, true, false, true, "bright"},
+        {kLampModeTest, 0, true, true, true, "both"},     {kLampModeTest, 1, false, true, false, "bright"},
+        {kLampModeTest, 0, false, true, true, "none"},    {kLampModeDim, 0, false, true, true, "none"},
+        {kLampModeBright, 0, false, false, true, "none"},
+    };
+    for (const Case& c : cases) {
+        set_start(!c.dim_before, !c.bright_before);
+        jet::apply_lamp_pair_action(chain.first(), kDim, kBright,
+                                    jet::lit_keeps_in_test_action(c.mode, c.lamp_test, c.lit));
+        EXPECT_EQ(shown(), c.after) << "mode " << int{c.mode} << " test " << c.lamp_test << " lit " << c.lit;
+    }
+}
+
 TEST_F(LampPair, OnlyTheTwoCopiesChange) {
     jet::display_gates.lamp_mode = kLampModeBright;
     for (int n = 0; n < kChainLength; ++n) chain.set_hidden(n, n % 2 == 0);

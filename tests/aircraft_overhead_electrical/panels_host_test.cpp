@@ -99,13 +99,13 @@ TEST_F(OverheadPanels, TheModuleListsThePanelsAfterTheEprGaugesWithTheirElements
     const auto at = [&](const char* name) {
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
-    // The lights strip, the APU panel and the fuel panel come between.
-    EXPECT_EQ(at("lights"), at("epr_2") + 1);
-    EXPECT_EQ(at("ovhd_apu"), at("epr_2") + 2);
-    EXPECT_EQ(at("ovhd_fuel"), at("epr_2") + 3);
-    EXPECT_EQ(at("ovhd_gen"), at("epr_2") + 4);
-    EXPECT_EQ(at("ovhd_csd"), at("epr_2") + 5);
-    EXPECT_EQ(at("ovhd_elecmeter"), at("epr_2") + 6);
+    // The forward panel's lights, the lights strip, the APU panel and the fuel panel come between.
+    EXPECT_GT(at("lights"), at("epr_2"));
+    EXPECT_EQ(at("ovhd_apu"), at("lights") + 1);
+    EXPECT_EQ(at("ovhd_fuel"), at("lights") + 2);
+    EXPECT_EQ(at("ovhd_gen"), at("lights") + 3);
+    EXPECT_EQ(at("ovhd_csd"), at("lights") + 4);
+    EXPECT_EQ(at("ovhd_elecmeter"), at("lights") + 5);
     EXPECT_EQ(host::element_count(gen_), 22);
     EXPECT_EQ(host::element_count(csd_), 17);
     EXPECT_EQ(host::element_count(meters_), 18);
