@@ -34,8 +34,6 @@ Sp177State sp177;
 PdcsState pdcs;
 ThrottleNudgeState throttle_nudge;
 FireHandleState fire_handles;
-ThrottleQuadrantState throttle_quadrant;
-EffectsState effects;
 AttitudeIndicatorState attitude_indicator;
 PanelSwitchState panel_switches;
 FlightDirectorState flight_director;
@@ -45,7 +43,6 @@ AuralEffectsState aural_effects;
 AirspeedIndicatorState airspeed_indicator;
 RadioAltimeterState radio_altimeter;
 AutopilotEngageState autopilot_engage;
-CautionLightState caution_lights;
 ThrottleQuadrantState throttle_quadrant;
 WiperState wipers;
 
@@ -79,8 +76,6 @@ void reset_aircraft_state() {
     pdcs = {};
     throttle_nudge = {};
     fire_handles = {};
-    throttle_quadrant = {};
-    effects = {};
     attitude_indicator = {};
     panel_switches = {};
     flight_director = {};
@@ -90,7 +85,6 @@ void reset_aircraft_state() {
     airspeed_indicator = {};
     radio_altimeter = {};
     autopilot_engage = {};
-    caution_lights = {};
     throttle_quadrant = {};
     wipers = {};
     reset_host_values();

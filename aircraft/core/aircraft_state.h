@@ -572,25 +572,6 @@ struct FireHandleState {
 };
 extern FireHandleState fire_handles;
 
-// The fire control panel of the throttle quadrant: the lit state of its three detection lamps,
-// recomputed at every draw of the quadrant; the caution panel's OVHT/DET annunciator reads them.
-struct ThrottleQuadrantState {
-    uint8_t engine_1_overheat_lamp = 0;
-    uint8_t engine_2_overheat_lamp = 0;
-    uint8_t apu_detector_inop_lamp = 0;
-};
-extern ThrottleQuadrantState throttle_quadrant;
-
-// The aural effects' rhythm and GPWS test sequence, read by the windshear lights, and the trim
-// watch's count that the STAB OUT OF TRIM light runs on: the effects restart it at 0 while the
-// stabiliser is out of trim, the light counts it up to 18 and is lit while it is at most 17.
-struct EffectsState {
-    uint16_t effects_cycle_counter = 0;  // 0..40
-    uint16_t gpws_test_counter = 0;      // 0..1000
-    uint8_t out_of_trim_counter = 18;    // 18: nothing seen, the light dark
-};
-extern EffectsState effects;
-
 // The attitude director indicator's test button: draws since it was pressed, held at 18.
 struct AttitudeIndicatorState {
     uint16_t adi_test_counter = 18;
@@ -846,17 +827,15 @@ struct AutopilotEngageState {
 };
 extern AutopilotEngageState autopilot_engage;
 
-// The caution panel's STAB OUT OF TRIM count: the lamp is lit while it is at most 17; the aural
-// effects set it to 0 while the autopilot trims, the lamp counts it up to 18.
-struct CautionLightState {
-    uint8_t out_of_trim_counter = 18;
-};
-extern CautionLightState caution_lights;
-
-// The throttle quadrant's fire test switch and stabiliser trim cutout.
+// The throttle quadrant's fire test switch and stabiliser trim cutout, and the fire control panel's
+// three detection lamps, recomputed at every draw of the quadrant (the caution panel's OVHT/DET
+// annunciator reads them).
 struct ThrottleQuadrantState {
     uint8_t fire_bell_state = 1;          // 0 overheat test, 1 normal, 2 fire test (the bell rings)
     uint8_t stab_trim_cutout_switch = 0;  // 1 cut out
+    uint8_t engine_1_overheat_lamp = 0;
+    uint8_t engine_2_overheat_lamp = 0;
+    uint8_t apu_detector_inop_lamp = 0;
 };
 extern ThrottleQuadrantState throttle_quadrant;
 

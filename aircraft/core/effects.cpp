@@ -7,6 +7,7 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
+#include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/lamps.h"
 
 namespace jet {

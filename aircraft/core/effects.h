@@ -21,7 +21,7 @@
 // airspeed_indicator.speed_bugs; throttle_quadrant; wipers; pressurisation.packs_running;
 // autopilot_engage; sp177.sp177_installed; the volume settings and streams.
 // Writes: sound_enabled, display_gates.global_display_gate, aural_effects,
-// caution_lights.out_of_trim_counter, its own EffectsState.
+// caution_lights.out_of_trim_counter (caution.h), its own EffectsState.
 //
 // Bitmaps: 640 (plate), 643/644 BELOW G/S dim and bright, 647/648 PULL UP dim and bright.
 #pragma once

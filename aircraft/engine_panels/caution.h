@@ -27,7 +27,7 @@
 // panel power; host variables 13, 24, 27, 60, 65, 74, 75, 76, 305, 329, 343, 354, 562, 563, 572,
 // 573, 614, 624, 641, 643, 660, 753 and 858.
 // Writes: caution_lights; altitude_alert (once, at the first draw of `alt_alert`, and the setting
-// while the autopilot controller is on the panel); effects.out_of_trim_counter (counted up); the
+// while the autopilot controller is on the panel); caution_lights.out_of_trim_counter (counted up); the
 // FSUIPC window-message offset 0x3200 (the marker switch's right click).
 //
 // Bitmaps: 4800..4874.
@@ -84,6 +84,10 @@ struct CautionState {
 
     int32_t marker_light_counters[3] = {};  // flash phases: outer 0..8, middle 0..9, inner 0..3
     int32_t marker_switch_on = 1;
+
+    // STAB OUT OF TRIM: the aural effects' trim watch restarts it at 0 while the stabiliser is out
+    // of trim; the light counts it up to 18 and is lit while it is at most 17.
+    uint8_t out_of_trim_counter = 18;
 };
 extern CautionState caution_lights;
 

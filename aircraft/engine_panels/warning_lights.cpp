@@ -137,13 +137,13 @@ void windshear_pre_update(gauge::Element* first) {
     run_windshear_timer(c.windshear_amber_timer, kWindshearAmberExpired,
                         low_and_airborne && shift > kAmberShiftAbove);
 
-    const uint16_t test = effects.gpws_test_counter;
+    const uint16_t test = aural_effects.gpws_test_counter;
     const bool test_window = test >= kGpwsTestWindowFirst && test <= kGpwsTestWindowLast;
     const bool amber = c.windshear_amber_timer < kWindshearAmberExpired || test_window;
     const bool red = c.windshear_red_timer < kWindshearRedExpired || test_window;
     apply_lamp_pair_action(first, kWindshearAmberDim, kWindshearAmberBright, pair_action(amber, true));
     apply_lamp_pair_action(first, kWindshearRedDim, kWindshearRedBright, pair_action(red, true));
-    if (red && ((effects.effects_cycle_counter == 1 && test == 0) || test == kGpwsTestAural))
+    if (red && ((aural_effects.effects_cycle_counter == 1 && test == 0) || test == kGpwsTestAural))
         play_table_cue("zk732_windshear");
 }
 
@@ -211,7 +211,7 @@ void alt_alert_pre_draw(gauge::Element* first) {
 constexpr uint8_t kOutOfTrimLitAtMost = 17;
 
 void out_of_trim_pre_draw(gauge::Element* first) {
-    uint8_t& counter = effects.out_of_trim_counter;
+    uint8_t& counter = caution_lights.out_of_trim_counter;
     apply_lamp_pair_action(first, kSingleLampDim, kSingleLampBright,
                            lit_keeps_in_test_action(display_gates.lamp_mode, display_gates.lamp_test,
                                                     counter <= kOutOfTrimLitAtMost));

@@ -94,7 +94,7 @@ protected:
 gauge::GaugeHeader& Windshear::g = jet::windshear_gauge;
 
 TEST_F(Windshear, ASmallShiftLightsAmberAloneForItsTimer) {
-    jet::effects.effects_cycle_counter = 1;
+    jet::aural_effects.effects_cycle_counter = 1;
     shift(10, 14, 1);  // on the ground: nothing
     EXPECT_FALSE(amber());
     caution_lights = {};
@@ -111,7 +111,7 @@ TEST_F(Windshear, ASmallShiftLightsAmberAloneForItsTimer) {
 }
 
 TEST_F(Windshear, ALargerShiftAddsRedAndTheAural) {
-    jet::effects.effects_cycle_counter = 1;
+    jet::aural_effects.effects_cycle_counter = 1;
     shift(20, 13.9);  // 6.1
     EXPECT_TRUE(amber());
     EXPECT_TRUE(red());
@@ -143,7 +143,7 @@ TEST_F(Windshear, NothingOnTheGroundOrHighUp) {
 TEST_F(Windshear, TheGpwsTestWindowLightsBothAndPlaysAt210) {
     for (uint16_t t : {200, 201, 210, 249, 250}) {
         played().clear();
-        jet::effects.gpws_test_counter = t;
+        jet::aural_effects.gpws_test_counter = t;
         update(g);
         const bool window = t >= 201 && t <= 249;
         EXPECT_EQ(amber(), window) << t;
@@ -153,13 +153,13 @@ TEST_F(Windshear, TheGpwsTestWindowLightsBothAndPlaysAt210) {
 }
 
 TEST_F(Windshear, DimModeAndTest) {
-    jet::effects.gpws_test_counter = 220;
+    jet::aural_effects.gpws_test_counter = 220;
     jet::display_gates.lamp_mode = 0;
     update(g);
     EXPECT_TRUE(shown(g, 1));
     EXPECT_FALSE(shown(g, 2));
     EXPECT_TRUE(shown(g, 3));
-    jet::effects.gpws_test_counter = 0;
+    jet::aural_effects.gpws_test_counter = 0;
     jet::display_gates.lamp_mode = 2;
     jet::display_gates.lamp_test = 1;
     update(g);
@@ -305,14 +305,14 @@ TEST_F(CautionLights, StabOutOfTrimStays18DrawsBeyondTheLastReset) {
     auto& g = jet::out_of_trim_gauge;
     draw(g);
     EXPECT_FALSE(shown(g, 2)) << "dark at load";
-    jet::effects.out_of_trim_counter = 0;  // the trim watch saw the stabiliser move
+    jet::caution_lights.out_of_trim_counter = 0;  // the trim watch saw the stabiliser move
     int lit = 0;
     for (int i = 0; i < 30; ++i) {
         draw(g);
         lit += shown(g, 2) ? 1 : 0;
     }
     EXPECT_EQ(lit, 18);
-    EXPECT_EQ(jet::effects.out_of_trim_counter, 18);
+    EXPECT_EQ(jet::caution_lights.out_of_trim_counter, 18);
     jet::display_gates.lamp_mode = 2;
     jet::display_gates.lamp_test = 1;
     draw(g);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "effects_fixture.h"
 
