@@ -7,7 +7,7 @@
 // The module library is opened but never initialised: only its static tables are read. Where the
 // tables lack a size or a legend, DESCRIPTION_DIR/<gauge>.txt supplies it, one bitmap a line:
 //
-//   NUMBER [WxH] [STYLE] [K/N] [LEGEND...]   # STYLE: plate lamp flag switch knob overlay
+//   NUMBER [WxH] [STYLE] [K/N | xS] [LEGEND...]   # STYLE: plate lamp flag switch knob overlay face
 //
 // K/N: a knob or switch image shows position K of N (default: its image index of the icon's); a
 // static image described as a lamp is one lit copy of it, K/N its glass (1/3 dim, 2/3 bright).
@@ -15,6 +15,9 @@
 // An overlay is a panel's night lighting: the gauge's face again with its lettering and scales lit.
 // A digit strip's legend words label its cells from the top (left), "_" a blank cell; a sprite is
 // drawn as a compass card about its pivot.
+// A face is a second dial face of the gauge in other units (a metric face over the pound one): the
+// gauge's face again with the legend, each numeral of its main (widest) dial its value times S (xS,
+// default x1).
 // A legend's " / " breaks its line. Twin gauges (MSU1, MSU2, ...) share the description of the
 // name without its digits and an underscore before them (MSU.txt, epr.txt for epr_1) unless they
 // have their own.
@@ -44,7 +47,7 @@ constexpr int kMaxSide = 4096;  // a picture side larger than this is a table fa
 constexpr int kMaxDepth = 64;   // element lists nest no deeper than this
 constexpr int kMaxElements = 100000;
 
-enum class Style { Default, Plate, Lamp, Flag, Switch, Knob, Overlay };
+enum class Style { Default, Plate, Lamp, Flag, Switch, Knob, Overlay, Face };
 
 struct Description {
     int width = 0;
@@ -52,6 +55,7 @@ struct Description {
     Style style = Style::Default;
     int position = -1;  // a knob or switch image: its position among `positions`
     int positions = 0;
+    double scale = 1.0;  // a face: its numerals against the calibration values
     std::string legend;
 };
 
@@ -69,6 +73,7 @@ struct Job {
     int y = 0;
     int position = -1;  // knobs and switches: the position shown, of `positions`
     int positions = 0;
+    double scale = 1.0;  // a face's numerals against the calibration values
     const gauge::GaugeHeader* header = nullptr;
     const gauge::NeedleElement* needle = nullptr;
     const gauge::MovingImageElement* strip = nullptr;
@@ -90,6 +95,7 @@ Style style_of(const std::string& w, bool* ok) {
     if (w == "switch") return Style::Switch;
     if (w == "knob") return Style::Knob;
     if (w == "overlay") return Style::Overlay;
+    if (w == "face") return Style::Face;
     *ok = false;
     return Style::Default;
 }
@@ -141,6 +147,14 @@ std::map<uint32_t, Description> read_descriptions(const std::filesystem::path& f
             if (pos >> k >> slash >> n && slash == '/' && pos.peek() == EOF && n > 1 && k >= 0 && k < n) {
                 d.position = k;
                 d.positions = n;
+                ++i;
+            }
+        }
+        if (d.style == Style::Face && i < rest.size() && rest[i].size() > 1 && rest[i][0] == 'x') {
+            char* stop = nullptr;
+            const double scale = std::strtod(rest[i].c_str() + 1, &stop);
+            if (*stop == '\0' && std::isfinite(scale) && scale > 0) {
+                d.scale = scale;
                 ++i;
             }
         }
@@ -246,14 +260,15 @@ Box text_box(cairo_t* cr, const std::string& text, double cx, double cy, double 
 // gauge's border and ticks and numerals go inside the scale. A numeral that would overlap one
 // already drawn (or the gauge's name) is drawn smaller, and left out when even that overlaps.
 // With `disc_only` only the disc is drawn: every disc of a gauge goes below every dial's marks.
+// A dial nested in a larger one keeps within `room_cap` of its pivot, inside the larger one's numerals.
 void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_size, bool disc_only,
-               std::vector<Placed>* placed, uint32_t lettering) {
+               std::vector<Placed>* placed, uint32_t lettering, double room_cap, double scale) {
     const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
     const uint32_t count = std::min<uint32_t>(n->table_size, 1000);
     const double border = 2.0;  // the face's frame
     const double room =
         std::min({static_cast<double>(e->x), static_cast<double>(e->y), static_cast<double>(j.width - e->x),
-                  static_cast<double>(j.height - e->y)}) -
+                  static_cast<double>(j.height - e->y), room_cap + border}) -
         border;
     if (room <= 1) return;
     double radius = 0;
@@ -290,7 +305,7 @@ void draw_dial(cairo_t* cr, const Job& j, const gauge::Element* e, double text_s
             shared_above = shared_above || (n->table[k].x == n->table[i].x &&
                                             n->table[k].y == n->table[i].y && n->table[k].value >= 0);
         if (shared_above) continue;
-        const std::string text = number_text(n->table[i].value);
+        const std::string text = number_text(n->table[i].value * scale);
         // A point labelled already (by another needle of the dial, or a value at the same place
         // such as 0 and 360) keeps its one numeral.
         bool labelled = false;
@@ -344,14 +359,33 @@ void draw_background(cairo_t* cr, const Job& j, bool lit = false) {
         name_box = text_box(cr, name, j.width / 2.0, text_size, name_size, true);
     }
     std::vector<Placed> placed = {{name_box}};
-    for (const bool disc_only : {true, false}) {
-        for (const gauge::Element* e : all) {
-            if (e->kind != gauge::ElementKind::Needle) continue;
-            const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
-            if (n->table == nullptr || n->table_size == 0) continue;
-            draw_dial(cr, j, e, text_size, disc_only, &placed, lettering);
+    // The widest dial first: a small dial inside a larger one gives way to the larger one's numerals.
+    std::vector<std::pair<double, const gauge::Element*>> dials;
+    for (const gauge::Element* e : all) {
+        if (e->kind != gauge::ElementKind::Needle) continue;
+        const auto* n = reinterpret_cast<const gauge::NeedleElement*>(e);
+        if (n->table == nullptr || n->table_size == 0) continue;
+        double reach = 0;
+        for (uint32_t i = 0; i < std::min<uint32_t>(n->table_size, 1000); ++i)
+            reach = std::max(reach, std::hypot(n->table[i].x - e->x, n->table[i].y - e->y));
+        dials.emplace_back(reach, e);
+    }
+    std::stable_sort(dials.begin(), dials.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // A dial whose pivot lies well inside a larger dial's scale stays inside that scale's numerals.
+    std::vector<double> caps(dials.size(), 1e9);
+    for (size_t k = 0; k < dials.size(); ++k) {
+        for (size_t l = 0; l < k; ++l) {
+            const double apart =
+                std::hypot(dials[k].second->x - dials[l].second->x, dials[k].second->y - dials[l].second->y);
+            if (dials[l].first - dials[k].first > text_size && apart < dials[l].first)
+                caps[k] = std::min(caps[k], dials[l].first - 2.6 * text_size - apart);
         }
     }
+    for (const bool disc_only : {true, false})
+        for (size_t k = 0; k < dials.size(); ++k)
+            draw_dial(cr, j, dials[k].second, text_size, disc_only, &placed, lettering, caps[k],
+                      k == 0 ? j.scale : 1.0);
     rgb(cr, lit ? lettering : 0xE8E8E8);
     legend(cr, name, j.width / 2.0, text_size, j.width - 4, text_size, true);
 }
@@ -632,7 +666,8 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 if (d != nullptr) {
                     if (d->width > 0 && i != 0) j.width = d->width, j.height = d->height;
                     if (!d->legend.empty()) j.legend = d->legend;
-                    if (i != 0 && d->style == Style::Overlay) j.style = Style::Overlay;
+                    if (i != 0 && (d->style == Style::Overlay || d->style == Style::Face)) j.style = d->style;
+                    j.scale = d->scale;
                     // One copy of a lamp drawn as static copies: "lamp 1/3" its dim glass, "lamp 2/3"
                     // its bright glass.
                     if (i != 0 && d->style == Style::Lamp) {
@@ -814,8 +849,8 @@ bool write_picture(const Module& m, const Job& j, const std::filesystem::path& f
                 draw_housings(cr, m, j);
                 break;
             case Job::Plate:
-                if (j.style == Style::Overlay)
-                    draw_background(cr, j, true);
+                if (j.style == Style::Overlay || j.style == Style::Face)
+                    draw_background(cr, j, j.style == Style::Overlay);
                 else
                     draw_plate(cr, j);
                 break;

@@ -8,7 +8,9 @@
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/systems.h"
 #include "aircraft/engine_panels/caution.h"
+#include "aircraft/engine_panels/engine_instruments.h"
 #include "aircraft/engine_panels/epr.h"
+#include "aircraft/engine_panels/fuel_quantity.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/lights.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
@@ -58,6 +60,24 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::toggle_atc_gauge,
     &jet::epr_1_gauge,
     &jet::epr_2_gauge,
+    &jet::n1_1_gauge,
+    &jet::n1_2_gauge,
+    &jet::n2_1_gauge,
+    &jet::n2_2_gauge,
+    &jet::ff_1_gauge,
+    &jet::ff_2_gauge,
+    &jet::egt_1_gauge,
+    &jet::egt_2_gauge,
+    &jet::oil_press_1_gauge,
+    &jet::oil_press_2_gauge,
+    &jet::oil_qty_1_gauge,
+    &jet::oil_qty_2_gauge,
+    &jet::oil_temp_1_gauge,
+    &jet::oil_temp_2_gauge,
+    &jet::fuel_qty_left_gauge,
+    &jet::fuel_qty_center_gauge,
+    &jet::fuel_qty_right_gauge,
+    &jet::fuel_ptt_gauge,
     &jet::caution_gauge,
     &jet::engine_lights_gauge,
     &jet::windshear_gauge,
