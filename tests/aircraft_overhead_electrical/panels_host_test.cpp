@@ -99,8 +99,10 @@ TEST_F(OverheadPanels, TheModuleListsThePanelsAfterTheEprGaugesWithTheirElements
     const auto at = [&](const char* name) {
         return std::find(names.begin(), names.end(), name) - names.begin();
     };
-    // The forward panel's lights, the lights strip, the APU panel and the fuel panel come between.
+    // The engine and fuel instruments, the forward panel's lights, the lights strip, the APU panel and
+    // the fuel panel come between.
     EXPECT_GT(at("lights"), at("epr_2"));
+    EXPECT_LT(at("lights"), static_cast<std::ptrdiff_t>(names.size()));
     EXPECT_EQ(at("ovhd_apu"), at("lights") + 1);
     EXPECT_EQ(at("ovhd_fuel"), at("lights") + 2);
     EXPECT_EQ(at("ovhd_gen"), at("lights") + 3);
