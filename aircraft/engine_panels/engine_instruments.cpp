@@ -114,6 +114,7 @@ double ground_corrected_speed(double percent, double temperature_ratio_root) {
     const double fade = (std::clamp(percent, kCorrectionFadeFrom, kCorrectionFadeTo) - kCorrectionFadeFrom) /
                         (kCorrectionFadeTo - kCorrectionFadeFrom);
     const double divisor = theta + fade * (1.0 - theta);
+    // Until the systems gauge has computed the factor it is 0: the value stays as the host has it.
     return divisor > 0.0 ? percent / divisor : percent;
 }
 

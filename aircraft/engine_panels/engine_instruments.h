@@ -27,7 +27,7 @@ namespace jet {
 
 constexpr int kInstrumentEngines = 2;
 
-// The gauges' own values; every one starts at 0 when the module loads.
+// The gauges' own values, as the module loads them.
 struct EngineInstrumentState {
     double n1_shown[kInstrumentEngines] = {};              // percent
     double n1_units_pointer[kInstrumentEngines] = {};      // ones digit of N1 with its fraction, 0..9.99

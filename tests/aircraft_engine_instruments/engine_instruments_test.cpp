@@ -103,6 +103,9 @@ TEST_F(EngineInstruments,
         {"aloft: the windmill floor", 0, 250, 0.9, 9, 20, 25, {25, 25}},
         {"aloft: neither corrected nor shaped", 0, 250, 0.9, 9, 42, 10, {42, 42}},
         {"engine 2 fast on the ground: the windmill floor", 1, 120, 0.95, 17, 10, 12, {10 / 0.95, 12}},
+        // Before the systems gauge's first update the factor is still 0: no division by it.
+        {"no temperature factor yet", 1, 0, 0.0, 17, 60, 0, {60, 60}},
+        {"no temperature factor yet, engine stopped", 1, 0, 0.0, 17, 0, 0, {0, 0}},
     };
     for (const SpoolCase& c : cases) {
         SCOPED_TRACE(c.what);
