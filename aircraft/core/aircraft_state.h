@@ -540,8 +540,8 @@ struct EngineState {
     double engine_2_oil_temperature = 0.0;
     double engine_1_egt = 0.0;  // degrees C, from the EGT gauges
     double engine_2_egt = 0.0;
-    double engine_1_n2_shown =
-        0.0;  // percent, as the N2 gauges show it (0 unpowered); oil pressure follows it
+    // percent, as the N2 gauges show it (0 while unpowered); the oil pressure gauges follow it
+    double engine_1_n2_shown = 0.0;
     double engine_2_n2_shown = 0.0;
     uint8_t engine_1_start_switch = 1;  // 0 GRD, 1 OFF, 2 LOW IGN, 3 FLT (lights panel)
     uint8_t engine_2_start_switch = 1;
