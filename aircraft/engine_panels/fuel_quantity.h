@@ -7,7 +7,9 @@
 //
 // The three quantity gauges run one set of routines over kFuelQuantitySides; a test press runs
 // every needle down by 10 an update for sixteen updates, and they climb back to the contents at
-// the same 10 an update.
+// the same 10 an update. The button counts the updates at its own pre-update, so the run-down
+// takes sixteen updates where the panel lists the quantity gauges before the button and fifteen
+// where it lists the button first.
 #pragma once
 
 #include <cstdint>
