@@ -141,6 +141,18 @@ TEST_F(FuelQuantity, ATestPressRunsEveryNeedleDownForSixteenUpdatesThenBackAtThe
     EXPECT_NEAR(needle(jet::kFuelGaugeLeft), 6699.2 - 250, 1e-9);
 }
 
+TEST_F(FuelQuantity, WithTheButtonUpdatedBeforeTheGaugesTheRunDownTakesFifteenUpdates) {
+    fill(1000, 1000, 1000);
+    for (gauge::GaugeHeader* g : kTanks) call(g, gauge::kPreInitialize);
+    press();
+    for (int u = 0; u < 20; ++u) {
+        call(&jet::fuel_ptt_gauge, gauge::kPreUpdate);
+        for (gauge::GaugeHeader* g : kTanks) call(g, gauge::kPreUpdate);
+    }
+    // 15 updates down, then 5 back up.
+    EXPECT_NEAR(needle(jet::kFuelGaugeLeft), 6699.2 - 150 + 50, 1e-9);
+}
+
 TEST_F(FuelQuantity, TheButtonTakesOnlyALeftClickAndOnlyOnAPoweredPanel) {
     fill(1000, 1000, 1000);
     for (gauge::GaugeHeader* g : kTanks) call(g, gauge::kPreInitialize);
