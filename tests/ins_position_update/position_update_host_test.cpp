@@ -1,0 +1,195 @@
+// A position update as the crew makes it on CDU1 with the unit navigating: HOLD, the keyed
+// position, HOLD again, the displays and the status figure, and the correction limit's code.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "host/gauge.h"
+#include "host/host.h"
+#include "platform/standin.h"
+#include "tests/support/ins_host.h"
+
+namespace {
+
+using namespace ins_host;
+
+constexpr double kLatRawPerDeg = 1.0 / 8.998425275459816e-6;
+constexpr double kLonRawPerDeg = 1.0 / 1.278976924368144e-12;
+constexpr uint32_t kStatusNumber = 2132;  // unit 1's status figure in the block
+
+class PositionUpdateHost : public PanelHost {
+protected:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "ins_update_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        root_ = tmpl;
+        std::filesystem::create_directories(root_ + "/Ruvo/Adeu");
+        plat::standin::set_sim_root(root_);
+        WriteStateFile(45.0, 10.0);
+        ASSERT_NO_FATAL_FAILURE(PanelHost::SetUp());
+        cdu1_ = Place(3, "CDU1");
+        // Parked at N 45 00.0 E 010 00.0.
+        host::set_var(kVarLatitudeRaw, 45.0 * kLatRawPerDeg);
+        host::set_var(kVarLongitudeRaw, 10.0 * kLonRawPerDeg);
+        OpenWindows(3);
+    }
+    // A state file whose units were last switched off at the given position, batteries full.
+    void WriteStateFile(double lat, double lon) const {
+        uint8_t file[1528] = {};
+        const uint32_t word = 10;
+        std::memcpy(file, &word, 4);
+        std::memcpy(file + 4, &word, 4);
+        const double volts = 28.0;
+        for (size_t unit = 0; unit < 3; ++unit) {
+            uint8_t* block = file + 264 + 336 * unit;
+            std::memcpy(block, &lat, 8);
+            std::memcpy(block + 8, &lon, 8);
+            std::memcpy(block + 216, &volts, 8);
+        }
+        std::ofstream(root_ + "/Ruvo/default.isd", std::ios::binary)
+            .write(reinterpret_cast<const char*>(file), sizeof file);
+    }
+    void TearDown() override {
+        PanelHost::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    void Key(const char* keys) {
+        for (const char* k = keys; *k; ++k) {
+            char tooltip[32];
+            std::snprintf(tooltip, sizeof tooltip, "Numeric Keypad: Digit %c", *k);
+            Click(cdu1_, tooltip);
+        }
+        host::frame();
+    }
+    void Insert() {
+        Click(cdu1_, "INSERT Switch/Light");
+        host::frame();
+    }
+    void Hold() {
+        Click(cdu1_, "HOLD Switch/Light");
+        host::run_frames(6);  // the unit takes it at its next update
+    }
+    // Unit 1 aligned at the host's position with the knob at NAV, navigating with the alignment
+    // complete; the CDU at DSRTK/STS.
+    void Navigate() {
+        AlignUnit1();
+        Key("245000");
+        Insert();
+        Key("60100000");
+        Insert();
+        Click(msu1_, kMsuRight);                                 // knob to NAV
+        for (int i = 0; i < 4; ++i) Click(cdu1_, kDataSelIncr);  // POS to DSRTK/STS
+        host::frame();
+        // NAV from NAV READY at figure 5, the alignment complete at 0.
+        for (int i = 0; i < 3600 && Status() != "1   04"; ++i) Seconds(1.0);
+        ASSERT_EQ(Status(), "1   04");
+        ASSERT_EQ(Mode(1), 3);
+    }
+    void ToPos() {
+        for (int i = 0; i < 4; ++i) Click(cdu1_, "Decrement DataSelector Knob");  // DSRTK/STS to POS
+        host::frame();
+    }
+    std::string Status() const { return Text(cdu1_, kRight); }
+    // The POS display within a tenth of a minute (and its rounding) of the position given.
+    void ExpectPosNear(int lat_deg, double lat_min, int lon_deg, double lon_min) const {
+        const std::string left = Text(cdu1_, kLeft);
+        const std::string right = Text(cdu1_, kRight);
+        ASSERT_EQ(Text(cdu1_, kLeftN), "N");
+        ASSERT_EQ(Text(cdu1_, kRightE), "E");
+        ASSERT_EQ(left.size(), 5u);
+        ASSERT_EQ(right.size(), 6u);
+        const double lat = std::stoi(left.substr(0, 2)) * 60.0 + std::stoi(left.substr(2)) / 10.0;
+        const double lon = std::stoi(right.substr(0, 3)) * 60.0 + std::stoi(right.substr(3)) / 10.0;
+        EXPECT_NEAR(lat, lat_deg * 60.0 + lat_min, 0.15) << Pos();
+        EXPECT_NEAR(lon, lon_deg * 60.0 + lon_min, 0.15) << Pos();
+    }
+    std::string Pos() const {
+        return Text(cdu1_, kLeftN) + Text(cdu1_, kLeftS) + Text(cdu1_, kLeft) + " " + Text(cdu1_, kRightE) +
+               Text(cdu1_, kRightW) + Text(cdu1_, kRight);
+    }
+    static int32_t Int(uint32_t offset) {
+        int32_t v;
+        std::memcpy(&v, Block() + offset, sizeof v);
+        return v;
+    }
+    // The kind of code 56 in unit 1's position category as the block shows it; 0 when absent.
+    static int32_t Code56Kind() {
+        constexpr uint32_t kPositionRow = 2136 + 36 * 6;
+        for (int32_t i = 0; i < Int(kPositionRow + 32) && i < 4; ++i) {
+            if (Int(kPositionRow + 8 * static_cast<uint32_t>(i)) == 56)
+                return Int(kPositionRow + 8 * static_cast<uint32_t>(i) + 4);
+        }
+        return 0;
+    }
+    // A position update: HOLD, the keyed position shown while pending, HOLD again.
+    void Update(const char* lat_keys, const char* lon_keys, const std::string& shown) {
+        Hold();
+        ASSERT_EQ(Image(cdu1_, kHold), kLit);
+        Key(lat_keys);
+        Insert();
+        Key(lon_keys);
+        Insert();
+        Seconds(2.0);
+        EXPECT_EQ(Pos(), shown) << "the keyed update shows while it is pending";
+        Hold();
+    }
+
+    std::string root_;
+};
+
+TEST_P(PositionUpdateHost, HoldAndAKeyedPositionUpdateTheNavigatingUnit) {
+    ASSERT_NO_FATAL_FAILURE(Navigate());
+    EXPECT_EQ(Int(kStatusNumber), 0);
+    ToPos();
+    EXPECT_EQ(Pos(), "N45000 E010000");
+
+    // HOLD freezes the display while the aircraft moves on a tenth of a minute north.
+    Hold();
+    EXPECT_EQ(Image(cdu1_, kHold), kLit);
+    host::set_var(kVarLatitudeRaw, (45.0 + 0.1 / 60.0) * kLatRawPerDeg);
+    Seconds(3.0);
+    EXPECT_EQ(Pos(), "N45000 E010000") << "held";
+    Hold();
+    Seconds(2.0);
+    EXPECT_EQ(Image(cdu1_, kHold), kNone);
+    ExpectPosNear(45, 0.1, 10, 0.0);
+
+    // Within the 3 NM limit of NAV entry: applied at the next update, HOLD off, the figure 1.
+    ASSERT_NO_FATAL_FAILURE(Update("245010", "60100020", "N45010 E010002"));
+    Seconds(2.0);
+    EXPECT_EQ(Image(cdu1_, kHold), kNone) << "the update puts HOLD off";
+    ExpectPosNear(45, 1.0, 10, 0.2);
+    EXPECT_EQ(Int(kStatusNumber), 1);
+    EXPECT_EQ(Code56Kind(), 0);
+
+    // The aircraft has moved, so the figure rises again in NAV.
+    Seconds(900.0);
+    const int32_t figure = Int(kStatusNumber);
+    EXPECT_GE(figure, 2);
+
+    // 6 NM north is beyond the limit (3 NM and 3 an hour since NAV entry): still applied, but the
+    // figure is kept and code 56 raised.
+    ASSERT_NO_FATAL_FAILURE(Update("245060", "60100000", "N45060 E010000"));
+    Seconds(2.0);
+    ExpectPosNear(45, 6.0, 10, 0.0);
+    EXPECT_EQ(Int(kStatusNumber), figure);
+    EXPECT_EQ(Code56Kind(), 2);
+
+    // Back within: applied with the figure at 1, and code 56 turns to kind 1.
+    ASSERT_NO_FATAL_FAILURE(Update("245005", "60100000", "N45005 E010000"));
+    Seconds(2.0);
+    ExpectPosNear(45, 0.5, 10, 0.0);
+    EXPECT_EQ(Int(kStatusNumber), 1);
+    EXPECT_EQ(Code56Kind(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, PositionUpdateHost, ::testing::Values("inscx", "ins"));
+
+}  // namespace
