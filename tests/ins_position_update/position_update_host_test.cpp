@@ -1,5 +1,6 @@
 // A position update as the crew makes it on CDU1 with the unit navigating: HOLD, the keyed
-// position, HOLD again, the displays and the status figure, and the correction limit's code.
+// position, HOLD again, the displays and the status figure, the correction limit's code, and the
+// DME station check seen on the shared block's update flag.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "host/gauge.h"
@@ -23,6 +25,11 @@ constexpr double kLatRawPerDeg = 1.0 / 8.998425275459816e-6;
 constexpr double kLonRawPerDeg = 1.0 / 1.278976924368144e-12;
 constexpr uint32_t kStatusNumber = 2132;  // unit 1's status figure in the block
 
+struct Station {
+    size_t slot;
+    double lat, lon;
+};
+
 class PositionUpdateHost : public PanelHost {
 protected:
     void SetUp() override {
@@ -31,7 +38,8 @@ protected:
         root_ = tmpl;
         std::filesystem::create_directories(root_ + "/Ruvo/Adeu");
         plat::standin::set_sim_root(root_);
-        WriteStateFile(45.0, 10.0);
+        // Two DME stations due north of it: 20 NM and 210 NM (a minute of latitude is a mile).
+        WriteStateFile(45.0, 10.0, {{1, 45.0 + 20.0 / 60.0, 10.0}, {2, 48.5, 10.0}});
         ASSERT_NO_FATAL_FAILURE(PanelHost::SetUp());
         cdu1_ = Place(3, "CDU1");
         // Parked at N 45 00.0 E 010 00.0.
@@ -40,7 +48,7 @@ protected:
         OpenWindows(3);
     }
     // A state file whose units were last switched off at the given position, batteries full.
-    void WriteStateFile(double lat, double lon) const {
+    void WriteStateFile(double lat, double lon, std::initializer_list<Station> stations = {}) const {
         uint8_t file[1528] = {};
         const uint32_t word = 10;
         std::memcpy(file, &word, 4);
@@ -51,6 +59,11 @@ protected:
             std::memcpy(block, &lat, 8);
             std::memcpy(block + 8, &lon, 8);
             std::memcpy(block + 216, &volts, 8);
+            for (const Station& st : stations) {
+                std::memcpy(block + 32 + 16 * st.slot, &st.lat, 8);
+                std::memcpy(block + 40 + 16 * st.slot, &st.lon, 8);
+                block[202 + st.slot] = 1;  // defined, at sea level
+            }
         }
         std::ofstream(root_ + "/Ruvo/default.isd", std::ios::binary)
             .write(reinterpret_cast<const char*>(file), sizeof file);
@@ -141,6 +154,21 @@ protected:
         Hold();
     }
 
+    // Selects DME station n for updating on the WAYPT page: the 7 and 9 chord arms the station
+    // entry, WAYPOINT CHANGE opens the selection, the digit and INSERT ask for the station check.
+    void SelectStation(char n) {
+        Click(cdu1_, "Numeric Keypad: Digit 7", gauge::kMouseRightSingle);
+        Click(cdu1_, "Numeric Keypad: Digit 9", gauge::kMouseRightSingle);
+        host::frame();
+        Click(cdu1_, "Waypoint Change Key: Officializes a new Leg");
+        host::frame();
+        const char keys[2] = {n, '\0'};
+        Key(keys);
+        Insert();
+        Seconds(6.0);  // the selection takes effect four seconds later
+    }
+    static uint8_t UpdateFlag() { return Byte(1, 2054); }
+
     std::string root_;
 };
 
@@ -188,6 +216,40 @@ TEST_P(PositionUpdateHost, HoldAndAKeyedPositionUpdateTheNavigatingUnit) {
     ExpectPosNear(45, 0.5, 10, 0.0);
     EXPECT_EQ(Int(kStatusNumber), 1);
     EXPECT_EQ(Code56Kind(), 1);
+}
+
+TEST_P(PositionUpdateHost, DmeStationsAreCheckedAgainstTheReceiversDistance) {
+    ASSERT_NO_FATAL_FAILURE(Navigate());
+    for (int i = 0; i < 3; ++i) Click(cdu1_, "Decrement DataSelector Knob");  // DSRTK/STS to WAYPT
+    ASSERT_EQ(UpdateFlag(), 0);
+
+    // Parked at sea level the slant correction is nil: station 1 is 20 NM away.
+    host::set_var(kVarDme1Nm, 25.1);
+    SelectStation('1');
+    EXPECT_EQ(UpdateFlag(), 0) << "5.1 NM off the station's distance: refused";
+    host::set_var(kVarDme1Nm, 24.9);
+    SelectStation('1');
+    EXPECT_EQ(UpdateFlag(), 1) << "4.9 NM off: accepted";
+
+    // Reception lost within 200 NM: the station is kept as the second selection and taken
+    // back once the receiver agrees again.
+    host::set_var(kVarDme1Nm, -1.0);
+    Seconds(3.0);
+    EXPECT_EQ(UpdateFlag(), 0);
+    host::set_var(kVarDme1Nm, 20.0);
+    Seconds(3.0);
+    EXPECT_EQ(UpdateFlag(), 1);
+
+    // Beyond 200 NM a lost station is dropped.
+    host::set_var(kVarDme1Nm, 210.0);
+    SelectStation('2');
+    ASSERT_EQ(UpdateFlag(), 1);
+    host::set_var(kVarDme1Nm, -1.0);
+    Seconds(3.0);
+    EXPECT_EQ(UpdateFlag(), 0);
+    host::set_var(kVarDme1Nm, 210.0);
+    Seconds(3.0);
+    EXPECT_EQ(UpdateFlag(), 0) << "dropped, not kept";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, PositionUpdateHost, ::testing::Values("inscx", "ins"));
