@@ -2,14 +2,17 @@
 // battery-parallel switch answer their mouse areas with the published bytes, and the panel-window
 // icons toggle the window their parameter string names.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/gauge.h"
 #include "host/host.h"
+#include "platform/standin.h"
 #include "tests/support/ins_host.h"
 
 namespace {
@@ -74,6 +77,40 @@ TEST_P(SmallGaugesHost, UpdateLightsAreDarkWithNoUpdate) {
     EXPECT_EQ(host::element_image(p, 1), 0);
     EXPECT_EQ(host::element_image(p, 2), 0);
     EXPECT_EQ(host::mouse_rect_count(p), 0);
+}
+
+TEST_P(SmallGaugesHost, LampTestOfUnit1LightsOnlyUnit1sUpdateLight) {
+    // A simulator folder with its data folder: the state file loads, so no file code holds WARN
+    // lit and takes the TEST button.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "small_gauges_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path root = tmpl;
+    std::filesystem::create_directories(root / "ruvo");
+    host::reset();
+    plat::standin::set_sim_root(root.string());
+    ASSERT_NO_FATAL_FAILURE(ins_host::LoadWithAcPower(module_));
+    ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0) << host::last_error();
+    const int msu1 = Place(2, "MSU1");
+    Place(2, "MSU2");
+    const int cdu1 = Place(2, "CDU1");
+    const int lights = Place(2, "UpdateFlags");
+    host::open_window(1);
+    host::open_window(2);
+    host::frame();
+    ins_host::Standby(msu1);
+
+    constexpr char kTestButton[] = "Test & Action/Malfunction Codes Visualization/Clearing";
+    ins_host::Click(cdu1, kTestButton);
+    host::frame();
+    EXPECT_EQ(host::element_image(lights, 1), 1) << "unit 1's light";
+    EXPECT_EQ(host::element_image(lights, 2), 0) << "unit 2's light";
+    ins_host::Click(cdu1, kTestButton, gauge::kMouseLeftRelease);
+    host::run_frames(2);
+    EXPECT_EQ(host::element_image(lights, 1), 0);
+
+    host::reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 TEST_P(SmallGaugesHost, BatParallelSwitchWithItsCoverAndTheBlockBytes) {
