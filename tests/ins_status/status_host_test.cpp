@@ -1,6 +1,6 @@
 // The status figure as the host sees it on the shared block and on CDU1's DSRTK/STS display: the
 // alignment counting down at its states' rates, and NAV on the ground rising only once the
-// aircraft has moved, at the build's rate.
+// aircraft has moved, at the build's rate; immediate alignment speeding every unit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,6 +63,33 @@ TEST_P(StatusHost, InNavTheFigureRisesOnlyOnceTheAircraftMoved) {
     EXPECT_NEAR(SecondsUntilFigureLeaves(1, per_figure + 10.0), per_figure, 1.5);
     EXPECT_NEAR(SecondsUntilFigureLeaves(2, per_figure + 10.0), per_figure, 1.5);
     EXPECT_EQ(Status(), "1   34");
+}
+
+TEST_P(StatusHost, ImmediateAlignmentInAlign8SpeedsEveryUnit) {
+    AlignUnit1();
+    Key("245000");
+    Insert();
+    Key("60100000");
+    Insert();
+    // Unit 2 on to ALIGN behind it, still in its heater period.
+    Standby(msu2_);
+    Click(msu2_, kMsuPull);
+    Click(msu2_, kMsuRight);
+    host::frame();
+    ASSERT_GE(SecondsUntilFigureLeaves(9, 200.0), 0.0);
+    ASSERT_EQ(Int(kStatusNumber), 8);
+    ASSERT_NE(Mode(2), 2) << "unit 2 still heats";
+
+    Click(msu1_, "Immediate Alignment");
+    host::frame();
+    // The fast rates: a figure in 2 s in Align-8 and Align-7, 10 s in Align-6, and unit 2's
+    // heater period ends at once.
+    host::run_frames(6);
+    EXPECT_EQ(Mode(2), 2);
+    EXPECT_NEAR(SecondsUntilFigureLeaves(8, 60.0), 2.0, 1.5);
+    EXPECT_NEAR(SecondsUntilFigureLeaves(7, 60.0), 2.0, 1.5);
+    EXPECT_NEAR(SecondsUntilFigureLeaves(6, 60.0), 10.0, 1.5);
+    EXPECT_EQ(Int(kStatusNumber), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, StatusHost, ::testing::Values("inscx", "ins"));
