@@ -1,6 +1,6 @@
 // The small INS gauges as the host runs them: every gauge is listed, the coupling levers and the
 // battery-parallel switch answer their mouse areas with the published bytes, and the panel-window
-// icons toggle the window their parameter string names.
+// icons toggle the window their parameter string names; two navigating units coupled in turn.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include "host/host.h"
 #include "platform/standin.h"
 #include "tests/support/ins_host.h"
+#include "tests/support/ins_nav_host.h"
 
 namespace {
 
@@ -177,6 +178,62 @@ TEST_P(PanelIcons, EveryIconTogglesTheWindowItsStringNames) {
     }
 }
 
+class CouplingHost : public ins_host::NavPanelHost {};
+
+TEST_P(CouplingHost, CouplingUnit2LeavesOnlyUnit2CoupledOnEveryPanel) {
+    using namespace ins_host;
+    const int cdu2 = Place(4, "CDU2");
+    const int triple = Place(4, "NavModeTriple");
+    const int dual = Place(4, "NavModeDual");
+    const int single = Place(4, "NavModeSingle");
+    host::open_window(4);
+    host::frame();
+    // Both units aligned at the parked position and navigating.
+    Standby(msu2_);
+    Click(msu2_, kMsuPull);
+    Click(msu2_, kMsuRight);
+    AlignUnit1();
+    for (int i = 0; i < 3; ++i) Click(cdu2, kDataSelIncr);
+    host::frame();
+    for (int cdu : {cdu1_, cdu2}) {
+        for (const char* keys : {"245000", "I", "60100000", "I"}) {
+            for (const char* k = keys; *k; ++k) {
+                Click(cdu, *k == 'I' ? "INSERT Switch/Light"
+                                     : (std::string("Numeric Keypad: Digit ") + *k).c_str());
+            }
+            host::frame();
+        }
+    }
+    Click(msu1_, kMsuRight);
+    Click(msu2_, kMsuRight);
+    for (int i = 0; i < 1200 && (Mode(1) != 3 || Mode(2) != 3); ++i) Seconds(1.0);
+    ASSERT_EQ(Mode(1), 3);
+    ASSERT_EQ(Mode(2), 3);
+
+    auto levers = [&] {
+        return std::vector<int>{host::element_image(triple, 1), host::element_image(triple, 2),
+                                host::element_image(triple, 3), host::element_image(dual, 1),
+                                host::element_image(dual, 2),   host::element_image(single, 1)};
+    };
+    // Unit 1's lever on the single panel couples unit 1: every panel's first lever shows it.
+    ASSERT_TRUE(host::mouse(single, 0, gauge::kMouseLeftSingle)) << host::last_error();
+    host::frame();
+    EXPECT_EQ(levers(), (std::vector<int>{1, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(Byte(1, 2058), 1);
+    // Unit 2's lever on the dual panel: unit 2 coupled, unit 1 let go.
+    ASSERT_TRUE(host::mouse(dual, 1, gauge::kMouseLeftSingle)) << host::last_error();
+    host::frame();
+    EXPECT_EQ(levers(), (std::vector<int>{0, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(Byte(1, 2058), 0);
+    EXPECT_EQ(Byte(2, 2058), 1);
+    // Unit 2's lever again, on the triple panel: nobody coupled.
+    ASSERT_TRUE(host::mouse(triple, 1, gauge::kMouseLeftSingle)) << host::last_error();
+    host::frame();
+    EXPECT_EQ(levers(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Byte(2, 2058), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, CouplingHost, ::testing::Values("inscx", "ins"));
 INSTANTIATE_TEST_SUITE_P(Modules, SmallGaugesHost, ::testing::Values("inscx", "ins"));
 INSTANTIATE_TEST_SUITE_P(Modules, PanelIcons, ::testing::Values("inscx", "ins"));
 
