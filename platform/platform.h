@@ -119,9 +119,9 @@ bool file_exists(const char* windows_path);
 bool file_replace(const char* from_windows_path, const char* to_windows_path);
 // Removes a file (never a folder); false when there was none or it could not be removed.
 bool file_remove(const char* windows_path);
-// Directory search: calls `visit` with each file name (no folder) in `windows_dir` whose name
-// matches `pattern` ("*.AWC": the extension compared without regard to case); stops early when
-// `visit` returns false. The last error tells why nothing was visited: kErrorFileNotFound when
+// Directory search: calls `visit` with each file name (no folder, no system file) in `windows_dir`
+// whose name matches `pattern` ("*.AWC": the extension compared without regard to case); stops
+// early when `visit` returns false. The last error tells why nothing was visited: kErrorFileNotFound when
 // no file matches, kErrorPathNotFound when the folder cannot be searched (0 after a match).
 void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
                 void* user);

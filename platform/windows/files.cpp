@@ -53,8 +53,8 @@ bool file_remove(const char* windows_path) {
     return DeleteFileA(windows_path) != 0;
 }
 
-// Files only (no folders), in name order without regard to case, so both builds visit cards
-// in the same order whatever order the file system keeps.
+// Files only (no folders, no system files), in name order without regard to case, so both builds
+// visit cards in the same order whatever order the file system keeps.
 void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
                 void* user) {
     if (windows_dir == nullptr || pattern == nullptr || visit == nullptr) {
@@ -74,7 +74,7 @@ void find_files(const char* windows_dir, const char* pattern, bool (*visit)(cons
     }
     std::vector<std::string> names;
     do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM)) != 0) continue;
         // The system's own search also matches generated short names ("LONGNA~1.AWC" for
         // "longname.awcx"), so each long name is checked again against the pattern.
         if (!common::wildcard_match(pattern, entry.cFileName)) continue;

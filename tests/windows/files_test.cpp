@@ -102,6 +102,9 @@ TEST(find_files_lists_matching_files_in_name_order) {
     write_file(folder + "\\c_route.awcx", "3");
     write_file(folder + "\\notes.txt", "4");
     CreateDirectoryA((folder + "\\folder.awc").c_str(), nullptr);
+    // A system file is not one of the folder's files for the search.
+    write_file(folder + "\\d_route.awc", "5");
+    SetFileAttributesA((folder + "\\d_route.awc").c_str(), FILE_ATTRIBUTE_SYSTEM);
 
     std::vector<std::string> names;
     plat::set_last_error(99);
