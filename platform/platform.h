@@ -113,9 +113,15 @@ int32_t c_rand();
 // folder whatever its letter case.
 FILE* file_open(const char* windows_path, const char* mode);
 bool file_exists(const char* windows_path);
-// Directory search: calls `visit` with each file name (no folder) in `windows_dir` whose name
-// matches `pattern` ("*.AWC": the extension compared without regard to case); stops early when
-// `visit` returns false. The last error tells why nothing was visited: kErrorFileNotFound when
+// Puts the complete file `from` in the place of `to` in one step: `to` holds either its old
+// contents or all of `from`, never a part. An existing `to` is replaced; `from` is gone after
+// success and left as it was on failure.
+bool file_replace(const char* from_windows_path, const char* to_windows_path);
+// Removes a file (never a folder); false when there was none or it could not be removed.
+bool file_remove(const char* windows_path);
+// Directory search: calls `visit` with each file name (no folder, no system file) in `windows_dir`
+// whose name matches `pattern` ("*.AWC": the extension compared without regard to case); stops
+// early when `visit` returns false. The last error tells why nothing was visited: kErrorFileNotFound when
 // no file matches, kErrorPathNotFound when the folder cannot be searched (0 after a match).
 void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
                 void* user);

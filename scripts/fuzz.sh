@@ -39,6 +39,7 @@ table=(
     "state_file_fuzz state_file 2048"
     "snapshot_fuzz snapshot 10000"
     "keyboard_stream_fuzz keyboard_stream 1024"
+    "panel_window_id_fuzz panel_window_id 64"
     "panel_file_fuzz panel 4096"
     "deck_script_fuzz deck 4096"
     "cockpit_frame_fuzz cockpit_frame 512"

@@ -24,13 +24,13 @@ struct AdeuCard {
 struct CardUnitTables {
     std::vector<AdeuCard> Cards;
     FILE* File = nullptr;
-    // Wall-clock second of this unit's last reader call. Each unit keeps its own, so two ADEUs
-    // reading at once both advance a line a second.
-    uint32_t LastStepTime = 0;
 };
 
 struct CardReaderState {
     CardUnitTables Units[kUnitCount];
+    // Wall-clock second of the last reader call of either unit: the reader takes at most one step
+    // a second for both together, so with both ADEUs reading the second waits for the first's card.
+    uint32_t LastStepTime = 0;
 };
 CardReaderState card_reader;
 
@@ -321,7 +321,7 @@ void AdeuFreeCardList(InsUnit& unit) {
     CloseCard(unit, *t);
     unit.CardReading = 0;
     std::vector<AdeuCard>().swap(t->Cards);
-    t->LastStepTime = 0;
+    card_reader.LastStepTime = 0;
     unit.CardList = 0;
     ClearSelection(unit);
 }
@@ -354,8 +354,8 @@ void CardReaderStep(InsUnit& unit) {
     CardUnitTables* t = TablesOf(unit);
     if (t == nullptr) return;
     const uint32_t now = plat::wall_time();
-    const int64_t since = static_cast<int64_t>(now) - static_cast<int64_t>(t->LastStepTime);
-    t->LastStepTime = now;
+    const int64_t since = static_cast<int64_t>(now) - static_cast<int64_t>(card_reader.LastStepTime);
+    card_reader.LastStepTime = now;
     if (since < 1) return;
 
     if (t->File == nullptr) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ins/computer/key_dispatch.h"
+#include "ins/computer/navmath.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_
         m = 59;
         t = 9;
     } else {
-        d = static_cast<int32_t>(v);
-        const double minutes = (v - d) * 60.0;
-        m = static_cast<int32_t>(minutes);
-        t = static_cast<int32_t>((minutes - m) * 10.0);
+        const DegMinFigures shown = DegMinOf(v);
+        d = static_cast<int32_t>(shown.degrees);
+        m = static_cast<int32_t>(shown.minutes);
+        t = static_cast<int32_t>(shown.tenths);
     }
     // Each figure within its digits, so that the text always fits the display's characters.
     d = std::clamp(d, 0, max_degrees);

@@ -296,6 +296,18 @@ bool ReadDecimal(const char* text, size_t max_len, uint64_t* n) {
     return true;
 }
 
+DegMinFigures DegMinOf(double v) {
+    // Each step is kept as a double in memory: a processor that computes in wider registers would
+    // otherwise round the steps at other places in each caller, and the parser would accept a
+    // value that a display then shows a tenth short.
+    volatile double value = v;  // a value still in a wider register takes its stored form first
+    volatile double whole = static_cast<double>(static_cast<int64_t>(value));
+    volatile double minutes = (value - whole) * 60.0;
+    const auto mm = static_cast<int64_t>(minutes);
+    volatile double tenths = (minutes - static_cast<double>(mm)) * 10.0;
+    return {static_cast<int64_t>(whole), mm, static_cast<int64_t>(tenths)};
+}
+
 bool ParseDegMin(const char* text, int32_t limit, double* value) {
     uint64_t n = 0;
     if (!ReadDecimal(text, strlen(text), &n)) return false;
@@ -314,11 +326,8 @@ bool ParseDegMin(const char* text, int32_t limit, double* value) {
         static_cast<double>(d) + (static_cast<double>(t) * 0.1 + static_cast<double>(m)) / 60.0;
     double v = exact;
     for (int step = 0; step < 64; ++step) {
-        const double whole = static_cast<double>(static_cast<int64_t>(v));
-        const double minutes = (v - whole) * 60.0;
-        const int64_t mm = static_cast<int64_t>(minutes);
-        const int64_t tt = static_cast<int64_t>((minutes - static_cast<double>(mm)) * 10.0);
-        if (static_cast<int64_t>(whole) == d && mm == m && tt == t) {
+        const DegMinFigures shown = DegMinOf(v);
+        if (shown.degrees == d && shown.minutes == m && shown.tenths == t) {
             *value = v;
             return true;
         }

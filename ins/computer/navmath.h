@@ -174,6 +174,15 @@ bool CorrectionStep(LatLon& correction, LatLon target, double rate_deg);
 // The text's leading decimal digits, at most max_len of them (0 when there are none); false when
 // they do not fit.
 bool ReadDecimal(const char* text, size_t max_len, uint64_t* n);
+// The figures a position display shows for a magnitude of `v` degrees: whole degrees, minutes
+// and tenths of a minute, each truncated. The typed-figure parser checks its values with the same
+// routine as the displays print them, so both take the same rounding of the steps between.
+struct DegMinFigures {
+    int64_t degrees;
+    int64_t minutes;
+    int64_t tenths;
+};
+DegMinFigures DegMinOf(double v);
 // Degrees, minutes and tenths of a minute typed as digits ("4530 5" as "45305"), `limit` 90 or 180.
 // On success *value is the magnitude in degrees, the smallest value on the 0.0001-degree grid
 // that prints back as the typed figures; on failure *value is not touched.

@@ -118,6 +118,38 @@ bool WriteAll(FILE* f, const void* data, size_t size) {
     return written && closed;
 }
 
+// A file is written beside its place under this suffix and takes the place only once complete,
+// so a write that fails half-way (a full disk, a crash) leaves the file it was to replace intact.
+constexpr char kPartialSuffix[] = ".new";
+struct PartialPath {
+    char text[sizeof(InsStateBlock::StatePath) + sizeof kPartialSuffix];
+};
+PartialPath PartialPathOf(const char* path) {
+    PartialPath partial{};
+    std::snprintf(partial.text, sizeof partial.text, "%s%s", path, kPartialSuffix);
+    return partial;
+}
+
+// Opens the file that is to take `path`'s place; null when `path` could not be written (a folder
+// or a read-only file in its place) or the partial file cannot be made.
+FILE* OpenPartial(const char* path, const PartialPath& partial) {
+    if (plat::file_exists(path)) {
+        // Opened to append, which changes nothing in it, only to learn that it can be written.
+        FILE* probe = plat::file_open(path, "ab");
+        if (probe == nullptr) return nullptr;
+        std::fclose(probe);
+    }
+    return plat::file_open(partial.text, "wb");
+}
+
+// Writes the whole image and puts it in `path`'s place; on failure the partial file goes and
+// `path` is as it was.
+bool FinishPartial(FILE* f, const char* path, const PartialPath& partial, const void* data, size_t size) {
+    if (WriteAll(f, data, size) && plat::file_replace(partial.text, path)) return true;
+    plat::file_remove(partial.text);
+    return false;
+}
+
 // Positions as the entries take them: latitude within the poles, longitude within the date line.
 constexpr double kMaxLatitude = 90.0;
 constexpr double kMaxLongitude = 180.0;
@@ -488,10 +520,12 @@ int StateFileLoad() {
     // Only a file that is really absent is created: one that exists but cannot be read keeps its
     // contents.
     if (!plat::file_exists(ins_state.StatePath)) {
-        FILE* f = plat::file_open(ins_state.StatePath, "wb");
+        const PartialPath partial = PartialPathOf(ins_state.StatePath);
+        FILE* f = OpenPartial(ins_state.StatePath, partial);
         if (f == nullptr) return StateFileFailed(kCodeStateOpen);
         DefaultStateImage(image);
-        if (!WriteAll(f, image, sizeof image)) return StateFileFailed(kCodeNewFileWrite);
+        if (!FinishPartial(f, ins_state.StatePath, partial, image, sizeof image))
+            return StateFileFailed(kCodeNewFileWrite);
     }
 
     FILE* f = plat::file_open(ins_state.StatePath, "rb");
@@ -524,7 +558,8 @@ int StateFileSave() {
     // save would only put zero positions and flat batteries over the data set's file.
     if (ins_state.StatePath[0] == '\0') return 1;
 
-    FILE* f = plat::file_open(ins_state.StatePath, "wb");
+    const PartialPath partial = PartialPathOf(ins_state.StatePath);
+    FILE* f = OpenPartial(ins_state.StatePath, partial);
     if (f == nullptr) return StateFileFailed(kCodeStateOpen);
 
     static StateImage image;
@@ -538,21 +573,24 @@ int StateFileSave() {
         PutU32(Block(image, i) + kElapsedNavTimeAt, unit.ElapsedNavTime);
     }
 
-    if (!WriteAll(f, image, sizeof image)) return StateFileFailed(kCodeStateWrite);
+    if (!FinishPartial(f, ins_state.StatePath, partial, image, sizeof image))
+        return StateFileFailed(kCodeStateWrite);
     return 0;
 }
 
 void SnapshotSave() {
     SendHostKeyEvent(kEventBeforeSnapshot1, 1);
     SendHostKeyEvent(kEventBeforeSnapshot2, 1);
-    if (FILE* f = plat::file_open(ins_state.SnapshotPath, "wb"); f == nullptr) {
+    const PartialPath partial = PartialPathOf(ins_state.SnapshotPath);
+    if (FILE* f = OpenPartial(ins_state.SnapshotPath, partial); f == nullptr) {
         RaiseFileCode(kCodeSnapshotWriteOpen);
     } else {
         // The image holds no list ids: the lists are made again after the write.
         AdeuFreeCardList(ins_state.Units[0]);
         AdeuFreeCardList(ins_state.Units[1]);
         std::memcpy(snapshot_buffers.bytes, &ins_state, sizeof ins_state);
-        if (!WriteAll(f, snapshot_buffers.bytes, sizeof ins_state)) RaiseFileCode(kCodeSnapshotWrite);
+        if (!FinishPartial(f, ins_state.SnapshotPath, partial, snapshot_buffers.bytes, sizeof ins_state))
+            RaiseFileCode(kCodeSnapshotWrite);
         CardListBuild(ins_state.Units[0]);
         CardListBuild(ins_state.Units[1]);
     }

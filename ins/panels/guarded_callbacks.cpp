@@ -32,5 +32,20 @@ void CallbackFaultHandler() {
     }
     ins_state.RunFlag = 0;
 
+    // Stopped units publish nothing more: what the block holds would stand as live steering, so
+    // every unit shows its steering invalid and lets go of the autopilot.
+    for (InsUnit& unit : ins_state.Units) {
+        unit.Coupled = 0;
+        plat::guarded(
+            [&unit] {
+                ShmSetCoupled(unit.UnitId, 0);
+                if (ShmLock(unit.UnitId)) {
+                    ShmSetSteerValid(unit.UnitId, 0);
+                    ShmUnlock(unit.UnitId);
+                }
+            },
+            CallbackFaultFilter);
+    }
+
     callback_guard.InFaultHandler = 0;
 }

@@ -221,6 +221,26 @@ bool file_exists(const char* windows_path) {
     return !path.empty() && exists(path);
 }
 
+bool file_replace(const char* from_windows_path, const char* to_windows_path) {
+    if (from_windows_path == nullptr || to_windows_path == nullptr) return false;
+    const std::string from = real_inside(standin::resolve_path(from_windows_path));
+    const std::string to = real_inside(standin::resolve_path(to_windows_path));
+    if (from.empty() || to.empty()) return false;
+    struct stat st {};
+    if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Only a file is ever replaced: a folder or device in the target's place stays.
+    if (lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool file_remove(const char* windows_path) {
+    if (windows_path == nullptr) return false;
+    const std::string path = real_inside(standin::resolve_path(windows_path));
+    struct stat st {};
+    if (path.empty() || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return unlink(path.c_str()) == 0;
+}
+
 void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
                 void* user) {
     if (windows_dir == nullptr || pattern == nullptr || visit == nullptr) {

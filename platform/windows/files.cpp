@@ -37,8 +37,24 @@ bool file_exists(const char* windows_path) {
     return GetFileAttributesA(windows_path) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Files only (no folders), in name order without regard to case, so both builds visit cards
-// in the same order whatever order the file system keeps.
+bool file_replace(const char* from_windows_path, const char* to_windows_path) {
+    if (from_windows_path == nullptr || to_windows_path == nullptr) return false;
+    const DWORD from = GetFileAttributesA(from_windows_path);
+    if (from == INVALID_FILE_ATTRIBUTES || (from & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+    // The write-through flag returns only once the move is on the disk.
+    return MoveFileExA(from_windows_path, to_windows_path,
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool file_remove(const char* windows_path) {
+    if (windows_path == nullptr) return false;
+    const DWORD attributes = GetFileAttributesA(windows_path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+    return DeleteFileA(windows_path) != 0;
+}
+
+// Files only (no folders, no system files), in name order without regard to case, so both builds
+// visit cards in the same order whatever order the file system keeps.
 void find_files(const char* windows_dir, const char* pattern, bool (*visit)(const char* name, void* user),
                 void* user) {
     if (windows_dir == nullptr || pattern == nullptr || visit == nullptr) {
@@ -58,7 +74,7 @@ void find_files(const char* windows_dir, const char* pattern, bool (*visit)(cons
     }
     std::vector<std::string> names;
     do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        if ((entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM)) != 0) continue;
         // The system's own search also matches generated short names ("LONGNA~1.AWC" for
         // "longname.awcx"), so each long name is checked again against the pattern.
         if (!common::wildcard_match(pattern, entry.cFileName)) continue;

@@ -244,6 +244,33 @@ TEST_F(HsiHost, AUnitsSteeringDrivesCourseDeviationAndDistanceThroughTheBlock) {
     EXPECT_EQ(CourseWindow(), 120);
 }
 
+TEST_F(HsiHost, AfterAFaultStopsTheInsTheHsiSeesNoValidOrCoupledSteering) {
+    LoadInscx();
+    LoadJetpanel();
+    host::open_window(2);
+    host::open_window(1);
+    ASSERT_TRUE(host::mouse_tooltip(msu_, kKnobRight, gauge::kMouseLeftSingle)) << host::last_error();
+    publish_ = true;
+    Frames(4);
+    Press();  // radio -> INS
+    Frames(30);
+    Block()[kCoupled] = 1;  // as the unit's coupling left it
+    ASSERT_TRUE(host::element_hidden(hsi_, kPowerFlag)) << "valid steering";
+    ASSERT_EQ(host::element_value(hsi_, kCourseArrow), 10.0);
+
+    // The next read of the simulation seconds (the unit update's) faults right after the steering
+    // was published; the guard stops the units, which publish no more.
+    host::fault_next_lookup(604);
+    Frames(1);
+    publish_ = false;
+    Frames(3);
+    EXPECT_EQ(Block()[kCoupled], 0);
+    uint32_t valid = 1;
+    std::memcpy(&valid, Block() + kSteerValid, sizeof valid);
+    EXPECT_EQ(valid, 0u);
+    EXPECT_FALSE(host::element_hidden(hsi_, kPowerFlag)) << "the HSI flags the frozen unit";
+}
+
 TEST_F(HsiHost, TheInsOwnPublicationWithoutALegShowsInvalidSteering) {
     LoadInscx();
     LoadJetpanel();

@@ -63,6 +63,7 @@ protected:
         host::set_var(341, 15.0);
         ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0);
         msu_ = host::place_gauge(2, module_ + "!MSU1");
+        msu2_ = host::place_gauge(2, module_ + "!MSU2");
         adeu_ = host::place_gauge(2, module_ + "!Adeu1");
         adeu2_ = host::place_gauge(2, module_ + "!Adeu2");
         ASSERT_GE(adeu_, 0) << host::last_error();
@@ -108,6 +109,7 @@ protected:
     std::string root_;
     std::string module_;
     int msu_ = -1;
+    int msu2_ = -1;
     int adeu_ = -1;
     int adeu2_ = -1;
 };
@@ -127,6 +129,31 @@ TEST_P(AdeuHost, CardIsReadOneLineAWallSecondWithTheReadLight) {
     EXPECT_FALSE(Lit(kError));
     EXPECT_EQ(CardCodeCount(1), 0);
     EXPECT_FALSE(host::element_image(adeu2_, kReadLight) == 0) << "unit 2 reads nothing";
+}
+
+TEST_P(AdeuHost, TwoCardsReadAtOnceTakeOneLineASecondBetweenThem) {
+    WriteCard("route.AWC", "1 N 45 30.5 E 007 15.2\n2 S 10 00.0 W 020 00.0\n");
+    Start();
+    ASSERT_TRUE(host::mouse_tooltip(msu2_, kMsuRight, gauge::kMouseLeftSingle));
+    host::run_frames(6);  // unit 2 lights at its next update, within the Config gauge's rotation
+    ASSERT_TRUE(host::mouse_tooltip(adeu2_, kRead, gauge::kMouseLeftSingle)) << host::last_error();
+    Click(kRead);
+    auto lit2 = [this] { return host::element_image(adeu2_, kReadLight) == 0; };
+    EXPECT_TRUE(Lit(kReadLight));
+    EXPECT_TRUE(lit2());
+    // Unit 1's card takes its four steps (open, two lines, end) within 3.2 s; unit 2 waits for it
+    // and then takes its own four.
+    Seconds(3.5);
+    EXPECT_FALSE(Lit(kReadLight));
+    EXPECT_TRUE(lit2()) << "unit 2 waits while unit 1 reads";
+    Seconds(2.4);
+    EXPECT_TRUE(lit2());
+    Seconds(1.6);
+    EXPECT_FALSE(lit2()) << "and reads its card after";
+    EXPECT_FALSE(Lit(kError));
+    EXPECT_NE(host::element_image(adeu2_, kError), 0);
+    EXPECT_EQ(CardCodeCount(1), 0);
+    EXPECT_EQ(CardCodeCount(2), 0);
 }
 
 TEST_P(AdeuHost, BadLineLightsErrorUntilClearedEvenWithTheUnitOff) {

@@ -326,22 +326,34 @@ TEST_F(CardsTest, RemoteWaypointCardFillsEveryRemoteUnitStationCardOnlyItsOwn) {
     EXPECT_EQ(Unit(2).DmeDefined[3], 0);
 }
 
-TEST_F(CardsTest, TwoUnitsReadingAtOnceBothAdvance) {
+TEST_F(CardsTest, TwoUnitsReadingAtOnceShareOneStepASecond) {
     WriteCard("a.AWC", "1 N 01 00.0 E 001 00.0\n2 N 02 00.0 E 002 00.0\n");
     Attach();
     StartReading(1, "a.AWC");
     StartReading(2, "a.AWC");
-    for (int s = 0; s < 4; ++s) {
+    // Each second both units' readers are called, unit 1 first: unit 1 takes the one step of
+    // every second (open, line 1, line 2, end), then unit 2 takes them.
+    struct Second {
+        uint8_t unit1_defined;  // waypoints 1 and 2, as bits
+        uint8_t unit2_defined;
+        uint32_t unit1_reading;
+        uint32_t unit2_reading;
+    };
+    const Second expected[] = {
+        {0, 0, 1, 1}, {1, 0, 1, 1}, {3, 0, 1, 1}, {3, 0, 0, 1},
+        {3, 0, 0, 1}, {3, 1, 0, 1}, {3, 3, 0, 1}, {3, 3, 0, 0},
+    };
+    for (size_t s = 0; s < std::size(expected); ++s) {
+        NextSecond();
         for (int f = 0; f < 18; ++f) {
             CardReaderStep(Unit(1));
             CardReaderStep(Unit(2));
-            plat::standin::advance_ms(55);
         }
-    }
-    for (uint32_t id : {1u, 2u}) {
-        EXPECT_EQ(Unit(id).WaypointDefined[1], 1) << id;
-        EXPECT_EQ(Unit(id).WaypointDefined[2], 1) << id;
-        EXPECT_EQ(Unit(id).CardReading, 0u) << id;
+        auto defined = [](const InsUnit& u) { return u.WaypointDefined[1] | u.WaypointDefined[2] << 1; };
+        EXPECT_EQ(defined(Unit(1)), expected[s].unit1_defined) << "second " << s;
+        EXPECT_EQ(defined(Unit(2)), expected[s].unit2_defined) << "second " << s;
+        EXPECT_EQ(Unit(1).CardReading, expected[s].unit1_reading) << "second " << s;
+        EXPECT_EQ(Unit(2).CardReading, expected[s].unit2_reading) << "second " << s;
     }
 }
 

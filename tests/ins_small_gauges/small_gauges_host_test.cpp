@@ -1,16 +1,20 @@
 // The small INS gauges as the host runs them: every gauge is listed, the coupling levers and the
 // battery-parallel switch answer their mouse areas with the published bytes, and the panel-window
-// icons toggle the window their parameter string names.
+// icons toggle the window their parameter string names; two navigating units coupled in turn.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "host/gauge.h"
 #include "host/host.h"
+#include "platform/standin.h"
 #include "tests/support/ins_host.h"
+#include "tests/support/ins_nav_host.h"
 
 namespace {
 
@@ -74,6 +78,40 @@ TEST_P(SmallGaugesHost, UpdateLightsAreDarkWithNoUpdate) {
     EXPECT_EQ(host::element_image(p, 1), 0);
     EXPECT_EQ(host::element_image(p, 2), 0);
     EXPECT_EQ(host::mouse_rect_count(p), 0);
+}
+
+TEST_P(SmallGaugesHost, LampTestOfUnit1LightsOnlyUnit1sUpdateLight) {
+    // A simulator folder with its data folder: the state file loads, so no file code holds WARN
+    // lit and takes the TEST button.
+    std::string tmpl = (std::filesystem::temp_directory_path() / "small_gauges_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path root = tmpl;
+    std::filesystem::create_directories(root / "ruvo");
+    host::reset();
+    plat::standin::set_sim_root(root.string());
+    ASSERT_NO_FATAL_FAILURE(ins_host::LoadWithAcPower(module_));
+    ASSERT_GE(host::place_gauge(1, module_ + "!Config"), 0) << host::last_error();
+    const int msu1 = Place(2, "MSU1");
+    Place(2, "MSU2");
+    const int cdu1 = Place(2, "CDU1");
+    const int lights = Place(2, "UpdateFlags");
+    host::open_window(1);
+    host::open_window(2);
+    host::frame();
+    ins_host::Standby(msu1);
+
+    constexpr char kTestButton[] = "Test & Action/Malfunction Codes Visualization/Clearing";
+    ins_host::Click(cdu1, kTestButton);
+    host::frame();
+    EXPECT_EQ(host::element_image(lights, 1), 1) << "unit 1's light";
+    EXPECT_EQ(host::element_image(lights, 2), 0) << "unit 2's light";
+    ins_host::Click(cdu1, kTestButton, gauge::kMouseLeftRelease);
+    host::run_frames(2);
+    EXPECT_EQ(host::element_image(lights, 1), 0);
+
+    host::reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
 
 TEST_P(SmallGaugesHost, BatParallelSwitchWithItsCoverAndTheBlockBytes) {
@@ -140,6 +178,62 @@ TEST_P(PanelIcons, EveryIconTogglesTheWindowItsStringNames) {
     }
 }
 
+class CouplingHost : public ins_host::NavPanelHost {};
+
+TEST_P(CouplingHost, CouplingUnit2LeavesOnlyUnit2CoupledOnEveryPanel) {
+    using namespace ins_host;
+    const int cdu2 = Place(4, "CDU2");
+    const int triple = Place(4, "NavModeTriple");
+    const int dual = Place(4, "NavModeDual");
+    const int single = Place(4, "NavModeSingle");
+    host::open_window(4);
+    host::frame();
+    // Both units aligned at the parked position and navigating.
+    Standby(msu2_);
+    Click(msu2_, kMsuPull);
+    Click(msu2_, kMsuRight);
+    AlignUnit1();
+    for (int i = 0; i < 3; ++i) Click(cdu2, kDataSelIncr);
+    host::frame();
+    for (int cdu : {cdu1_, cdu2}) {
+        for (const char* keys : {"245000", "I", "60100000", "I"}) {
+            for (const char* k = keys; *k; ++k) {
+                Click(cdu, *k == 'I' ? "INSERT Switch/Light"
+                                     : (std::string("Numeric Keypad: Digit ") + *k).c_str());
+            }
+            host::frame();
+        }
+    }
+    Click(msu1_, kMsuRight);
+    Click(msu2_, kMsuRight);
+    for (int i = 0; i < 1200 && (Mode(1) != 3 || Mode(2) != 3); ++i) Seconds(1.0);
+    ASSERT_EQ(Mode(1), 3);
+    ASSERT_EQ(Mode(2), 3);
+
+    auto levers = [&] {
+        return std::vector<int>{host::element_image(triple, 1), host::element_image(triple, 2),
+                                host::element_image(triple, 3), host::element_image(dual, 1),
+                                host::element_image(dual, 2),   host::element_image(single, 1)};
+    };
+    // Unit 1's lever on the single panel couples unit 1: every panel's first lever shows it.
+    ASSERT_TRUE(host::mouse(single, 0, gauge::kMouseLeftSingle)) << host::last_error();
+    host::frame();
+    EXPECT_EQ(levers(), (std::vector<int>{1, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(Byte(1, 2058), 1);
+    // Unit 2's lever on the dual panel: unit 2 coupled, unit 1 let go.
+    ASSERT_TRUE(host::mouse(dual, 1, gauge::kMouseLeftSingle)) << host::last_error();
+    host::frame();
+    EXPECT_EQ(levers(), (std::vector<int>{0, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(Byte(1, 2058), 0);
+    EXPECT_EQ(Byte(2, 2058), 1);
+    // Unit 2's lever again, on the triple panel: nobody coupled.
+    ASSERT_TRUE(host::mouse(triple, 1, gauge::kMouseLeftSingle)) << host::last_error();
+    host::frame();
+    EXPECT_EQ(levers(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Byte(2, 2058), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, CouplingHost, ::testing::Values("inscx", "ins"));
 INSTANTIATE_TEST_SUITE_P(Modules, SmallGaugesHost, ::testing::Values("inscx", "ins"));
 INSTANTIATE_TEST_SUITE_P(Modules, PanelIcons, ::testing::Values("inscx", "ins"));
 

@@ -135,13 +135,19 @@ TEST_F(Snapshot, UnopenableFileGives84AndTheEventsStillGoOut) {
     EXPECT_TRUE(EveryUnitHasOnly(84));
 }
 
-TEST_F(Snapshot, FailedWriteGives87) {
+TEST_F(Snapshot, FailedWriteGives87AndKeepsTheEarlierSnapshot) {
+    SnapshotSave();
+    const Bytes earlier = ReadFile("default.iss");
+    ASSERT_EQ(earlier.size(), sizeof(InsStateBlock));
+    fake_host::state().key_events.clear();
     {
         const FileSizeLimit full(100);  // the disk fills after 100 bytes
         SnapshotSave();
     }
     EXPECT_EQ(EventLog(), kEventsAroundTheWrite);
     EXPECT_TRUE(EveryUnitHasOnly(87));
+    EXPECT_EQ(ReadFile("default.iss"), earlier);
+    EXPECT_FALSE(fs::exists(Native("default.iss.new")));
 }
 
 TEST_F(Snapshot, MissingFileGives85AndChangesNothing) {

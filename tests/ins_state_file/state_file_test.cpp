@@ -404,13 +404,35 @@ TEST_F(StateFile, SaveThatCannotOpenGives81) {
     EXPECT_EQ(ins_state.FileErrorFlag, 1u);
 }
 
-TEST_F(StateFile, FailedWriteAtUnloadGives83) {
+TEST_F(StateFile, FailedWriteAtUnloadGives83AndLeavesTheOldFileIntact) {
     MakeDataFolder();
+    Bytes file(kFileBytes, 0);
+    Put<uint32_t>(file, 0, 10);
+    Put<uint32_t>(file, 4, 10);
+    Put<double>(file, At(0, kLat), 47.25);
+    Put<double>(file, At(2, kVolts), 24.5);
+    WriteFile("default.isd", file);
     ASSERT_EQ(LoadNamed(), 0);
-    const FileSizeLimit full(100);  // the disk fills after 100 bytes
-    EXPECT_EQ(StateFileSave(), 1);
+    Unit(0).RawPosition[0] = -12.0;
+    {
+        const FileSizeLimit full(100);  // the disk fills after 100 bytes
+        EXPECT_EQ(StateFileSave(), 1);
+    }
     EXPECT_TRUE(EveryUnitHasOnly(83));
     EXPECT_EQ(ins_state.FileErrorFlag, 1u);
+    EXPECT_EQ(ReadFile("default.isd"), file);
+    // Nothing is left behind beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "Ruvo"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(StateFile, NewFileThatCannotBeWrittenWholeIsNotLeftShort) {
+    MakeDataFolder();
+    {
+        const FileSizeLimit full(100);
+        EXPECT_EQ(LoadNamed(), 1);
+    }
+    EXPECT_TRUE(EveryUnitHasOnly(80));
+    EXPECT_TRUE(fs::is_empty(root_ / "Ruvo"));
 }
 
 TEST_F(StateFile, AFileErrorSkipsEverySaveUntilUnload) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,36 @@ TEST_F(Files, WriteCreatesTheFileInTheFolderFoundWhateverItsCase) {
     EXPECT_EQ(file_open(".\\Ruvo", "rb"), nullptr) << "a folder is not a file";
     EXPECT_EQ(file_open("C:\\x.isd", "wb"), nullptr);
     EXPECT_EQ(file_open("..\\x.isd", "wb"), nullptr);
+}
+
+TEST_F(Files, ReplacePutsAWholeFileInTheOthersPlace) {
+    write(root + "/Ruvo/default.isd", "old");
+    write(root + "/Ruvo/default.isd.new", "new contents");
+    ASSERT_TRUE(file_replace(".\\ruvo\\default.isd.new", ".\\RUVO\\DEFAULT.ISD"));
+    EXPECT_FALSE(fs::exists(root + "/Ruvo/default.isd.new"));
+    std::ifstream in(root + "/Ruvo/default.isd");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "new contents");
+
+    // A new name is made; a missing source, a folder on either side or a path outside changes nothing.
+    write(root + "/Ruvo/a.tmp", "a");
+    EXPECT_TRUE(file_replace(".\\ruvo\\a.tmp", ".\\ruvo\\b.isd"));
+    EXPECT_TRUE(fs::exists(root + "/Ruvo/b.isd"));
+    EXPECT_FALSE(file_replace(".\\ruvo\\a.tmp", ".\\ruvo\\b.isd"));
+    EXPECT_FALSE(file_replace(".\\ruvo\\b.isd", ".\\ruvo\\adeu"));
+    EXPECT_TRUE(fs::is_directory(root + "/Ruvo/Adeu"));
+    EXPECT_FALSE(file_replace(".\\ruvo\\adeu", ".\\ruvo\\c.isd"));
+    EXPECT_FALSE(file_replace(".\\ruvo\\b.isd", "..\\b.isd"));
+    EXPECT_TRUE(fs::exists(root + "/Ruvo/b.isd"));
+}
+
+TEST_F(Files, RemoveTakesFilesOnly) {
+    write(root + "/Ruvo/x.new", "x");
+    EXPECT_TRUE(file_remove(".\\ruvo\\X.NEW"));
+    EXPECT_FALSE(fs::exists(root + "/Ruvo/x.new"));
+    EXPECT_FALSE(file_remove(".\\ruvo\\x.new"));
+    EXPECT_FALSE(file_remove(".\\ruvo\\adeu"));
+    EXPECT_TRUE(fs::is_directory(root + "/Ruvo/Adeu"));
 }
 
 struct Found {

@@ -67,6 +67,33 @@ TEST(files_open_by_windows_path) {
     SetCurrentDirectoryA(previous);
 }
 
+TEST(replace_puts_a_whole_file_in_the_others_place) {
+    const std::string folder = test_folder();
+    write_file(folder + "\\unit.isd", "old");
+    write_file(folder + "\\unit.isd.new", "new contents");
+    CHECK(plat::file_replace((folder + "\\unit.isd.new").c_str(), (folder + "\\UNIT.ISD").c_str()));
+    CHECK(!plat::file_exists((folder + "\\unit.isd.new").c_str()));
+    FILE* f = plat::file_open((folder + "\\unit.isd").c_str(), "rb");
+    CHECK(f != nullptr);
+    if (f) {
+        char text[16] = {};
+        CHECK_EQ(std::fread(text, 1, sizeof text - 1, f), 12u);
+        CHECK_STR(text, "new contents");
+        std::fclose(f);
+    }
+    // A missing source and a folder on either side change nothing.
+    CHECK(!plat::file_replace((folder + "\\unit.isd.new").c_str(), (folder + "\\unit.isd").c_str()));
+    CreateDirectoryA((folder + "\\cards").c_str(), nullptr);
+    CHECK(!plat::file_replace((folder + "\\unit.isd").c_str(), (folder + "\\cards").c_str()));
+    CHECK(!plat::file_replace((folder + "\\cards").c_str(), (folder + "\\other.isd").c_str()));
+    CHECK(plat::file_exists((folder + "\\unit.isd").c_str()));
+
+    CHECK(plat::file_remove((folder + "\\unit.isd").c_str()));
+    CHECK(!plat::file_exists((folder + "\\unit.isd").c_str()));
+    CHECK(!plat::file_remove((folder + "\\unit.isd").c_str()));
+    CHECK(!plat::file_remove((folder + "\\cards").c_str()));
+}
+
 TEST(find_files_lists_matching_files_in_name_order) {
     const std::string folder = test_folder() + "\\cards";
     CreateDirectoryA(folder.c_str(), nullptr);
@@ -75,6 +102,9 @@ TEST(find_files_lists_matching_files_in_name_order) {
     write_file(folder + "\\c_route.awcx", "3");
     write_file(folder + "\\notes.txt", "4");
     CreateDirectoryA((folder + "\\folder.awc").c_str(), nullptr);
+    // A system file is not one of the folder's files for the search.
+    write_file(folder + "\\d_route.awc", "5");
+    SetFileAttributesA((folder + "\\d_route.awc").c_str(), FILE_ATTRIBUTE_SYSTEM);
 
     std::vector<std::string> names;
     plat::set_last_error(99);
