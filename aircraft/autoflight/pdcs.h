@@ -45,6 +45,8 @@ enum PdcsWord : int {
     kPdcsGoAroundEngaged = 74,
     kPdcsShownPage = 75,
     kPdcsWeightsInKilograms = 76,
+    kPdcsCursorLine = 77,  // 2..6 on the entry pages
+    kPdcsTypedLine = 78,   // the line being typed, 0 none
     kPdcsBlinkCounter = 79,
 };
 // The engaged flags a power loss clears.

@@ -701,9 +701,10 @@ struct Sp177State {
 };
 extern Sp177State sp177;
 
-// The flight director's lateral (VOR/LOC) capture.
+// The flight director's lateral (VOR/LOC) capture and the go-around flag.
 struct FlightDirectorState {
     int32_t fd_nav_capture = 0;
+    int32_t go_around_flag = 0;  // go-around mode active
 };
 extern FlightDirectorState flight_director;
 

@@ -149,6 +149,7 @@ enum HostEvent : uint32_t {
     kEventSpoilerSet = 65786,
     kEventAutopilotOff = 65791,
     kEventFirstPanelWindow = 65907,  // the start-up sequence opens windows from here upwards
+    kEventPdcsBrightness = 65913,    // sent by the host from the PDCS display unit's BRT area
     kEventSpoilersArmOff = 65923,
     kEventSpeedBrakeSet = 65924,
     kEventEngine1Cutoff = 65987,

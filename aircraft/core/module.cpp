@@ -3,6 +3,7 @@
 #include "aircraft/core/module.h"
 
 #include "aircraft/autoflight/pdcs.h"
+#include "aircraft/autoflight/pdcs_cdu.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/effects.h"
 #include "aircraft/core/key_hooks.h"
@@ -108,6 +109,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::test_gauge,
     &jet::rmi_gauge,
     &jet::pdcs_gauge,
+    &jet::pdcs_cdu_gauge,
     nullptr,
 };
 // clang-format on
