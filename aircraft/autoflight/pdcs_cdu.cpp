@@ -425,6 +425,9 @@ void pdcs_enter() {
     if (p == kPdcsFullPage && takeoff_field(field)) word(kPdcsTakeoffFullEngaged) = 0;
     if (p == kPdcsReducedPage && reduced_field(field)) word(kPdcsTakeoffReducedEngaged) = 0;
 
+    // Typing ends here, before any page change, so the typed text stays in the field.
+    finish_entry();
+
     const FieldRule r = rule(field);
     if (r.clamps) {
         write_number(field, std::clamp(value, r.low, r.high));
@@ -436,7 +439,6 @@ void pdcs_enter() {
     } else {
         refuse(field, value, p);
     }
-    finish_entry();
 }
 
 void pdcs_edit_scratch_digits(char key) {

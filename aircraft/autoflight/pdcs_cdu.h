@@ -103,8 +103,9 @@ extern PdcsCduState pdcs_cdu;
 // what it showed).
 bool pdcs_cdu_compose_line(int line, PdcsCduLine& out);
 
-// "%3d"-style text of `value` in exactly `width` characters, the value held at what fits (a
-// leading blank for values from 0 when `blank_sign`, as "% 3d"); `out` holds width + 1 bytes.
+// "%3d"-style text of `value` in exactly `width` characters, the value held at what fits; with
+// `blank_sign` a value from 0 gets the leading blank of "% 3d" while it leaves room for one. `out`
+// holds width + 1 bytes.
 void pdcs_format_number(char* out, int width, int32_t value, bool blank_sign);
 
 // ---------------------------------------------------------------- the keys

@@ -378,14 +378,13 @@ bool compose_body(int32_t page, int line_number, LineText& line) {
 
 void pdcs_format_number(char* out, int width, int32_t value, bool blank_sign) {
     width = std::clamp(width, 1, 6);
-    // The largest magnitudes that still fit: a sign or the leading blank takes one place.
     int32_t top = 1;
     for (int i = 0; i < width; ++i) top *= 10;
-    const int32_t highest = blank_sign ? top / 10 - 1 : top - 1;
-    const int32_t lowest = -(top / 10 - 1);
-    const int32_t shown = std::clamp(value, lowest, highest);
+    // A minus takes one place; so does the blank before a value from 0, while the value leaves it room.
+    const int32_t shown = std::clamp(value, -(top / 10 - 1), top - 1);
+    const bool blank = blank_sign && shown >= 0 && shown < top / 10;
     char text[16] = {};
-    if (std::snprintf(text, sizeof text, blank_sign ? "% *d" : "%*d", width, shown) != width)
+    if (std::snprintf(text, sizeof text, blank ? "% *d" : "%*d", width, shown) != width)
         std::memset(text, ' ', static_cast<size_t>(width));
     std::memcpy(out, text, static_cast<size_t>(width));
     out[width] = '\0';
