@@ -755,8 +755,8 @@ constexpr std::array<int32_t, kPdcsWords> pdcs_load_values() {
     return words;
 }
 // An entry field of the PDCS control display unit: its text of N characters and its value. The
-// first pre-draw of the `pdcs` gauge gives every field its initial text and value; until then both
-// are empty.
+// first pre-draw of the `pdcs` gauge gives every field its initial text and value (until then both
+// are empty); from then on the display unit `pdcs_cdu` writes them from the crew's keys.
 constexpr int32_t kPdcsNotEntered = -999;
 template <int N, class Value = int32_t>
 struct PdcsEntry {
