@@ -401,3 +401,32 @@ TEST_F(CduEntry, TheDigitKeysTypeOnlyIntoAClearedField) {
 }
 
 }  // namespace
+
+namespace {
+
+using cdu_test::CduTest;
+
+class CduSelect : public CduTest {};
+
+// SEL runs along each page's entry lines; from a line outside them it starts at the first.
+TEST_F(CduSelect, SelectStepsAlongThePagesEntryLines) {
+    struct Case {
+        int32_t page;
+        int32_t from;
+        int32_t to;
+    };
+    const Case cases[] = {
+        {24, 2, 3}, {24, 6, 2}, {3, 1, 2},  {3, 2, 3},  {3, 3, 2},  {6, 3, 2},  {11, 4, 2},
+        {15, 3, 4}, {9, 2, 4},  {14, 4, 4}, {30, 3, 5}, {30, 5, 2}, {30, 1, 2}, {7, 1, 3},
+        {29, 2, 3}, {25, 3, 3}, {4, 2, 2},  {26, 1, 1}, {31, 2, 2}, {0, 2, 2},  {22, 5, 5},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        w()[jet::kPdcsShownPage] = c.page;
+        w()[jet::kPdcsCursorLine] = c.from;
+        Keys("SEL");
+        EXPECT_EQ(Cursor(), c.to) << c.page << " from " << c.from;
+    }
+}
+
+}  // namespace
