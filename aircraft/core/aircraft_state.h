@@ -691,20 +691,72 @@ struct ExternalBrakeState {
 };
 extern ExternalBrakeState external_brakes;
 
-// The autopilot controller.
+// The autopilot controller `SP177` (aircraft/autoflight/sp177.h): its selections, modes and request
+// flags. Its mouse callbacks set the selections and raise the requests; its update takes them.
 struct Sp177State {
-    double sp177_selected_mach = 0.0;
+    int32_t sp177_installed = 0;           // the controller is on the panel: set at pre-install
+    double sp177_selected_altitude = 0.0;  // feet, 0..40000
+    double sp177_selected_vs = 0.0;        // ft/min, -5000..+5000
+    double sp177_selected_speed = 200.0;   // knots, 100..450
+    double sp177_selected_mach = 0.0;      // 0.50..0.85, kept rounded to 0.01
+    int32_t sp177_mach_select = 0;         // the IAS/MACH window shows and targets Mach (1) or knots
+    int32_t sp177_vs_mode = 0;             // V/S engaged
+    int32_t sp177_altitude_captured = 0;   // ALT HLD engaged (by the button or by the capture)
+    int32_t sp177_vertical_mode = 0;       // V/S, ALT HLD or LVL CHG: the host altitude hold kept on
+    int32_t sp177_ias_hold = 0;            // LVL CHG (speed on pitch) engaged
+    int32_t sp177_epr_autothrottle = 0;    // EPR autothrottle engaged
+    double sp177_epr_request = 0.0;        // nonzero: toggle the EPR autothrottle at the next update
+    int32_t sp177_retard = 0;              // thrust levers retarding to idle (LVL CHG descent)
+    uint8_t sp177_retard_floor = 0;        // levers still above idle: command kept at or below -2500
+    uint8_t sp177_climb_floor = 0;         // EPR far from its target: command kept at or above +2500
+    int32_t sp177_isg_lnav = 0;            // L NAV coupled to the ISG
+    uint8_t sp177_ins_nav = 0;             // L NAV coupled to the INS
+    int32_t sp177_nav_engaged = 0;         // L NAV lamp: ISG or INS coupled, or the GPS drives NAV 1
+    uint8_t sp177_nav_captured = 0;        // cross-track inside +-51 at the last L NAV press
+    uint8_t sp177_nav_armed = 0;           // coupled but not captured at the last L NAV press
+    int32_t sp177_heading_kept = 0;        // the pending L NAV release came from HDG SEL
+    int32_t sp177_vs_request = 0;          // button presses, taken by the next update
+    int32_t sp177_alt_request = 0;
+    int32_t sp177_ias_request = 0;
+    int32_t sp177_nav_request = 0;
+    int32_t sp177_approach_hold = 0;             // copy of the host's approach hold (0x0800): APP lamp
+    int32_t sp177_host_nav1_hold = 0;            // the host's NAV 1 hold is on
+    int32_t sp177_heading_hold = 0;              // the host's heading hold is on and L NAV is not: HDG SEL
+    int32_t sp177_host_speed_hold = 0;           // the host's airspeed hold is on
+    int32_t sp177_host_mach_hold = 0;            // the host's Mach hold is on
+    int32_t sp177_fd_switch_position = 0;        // F/D switch on (1)
+    int32_t sp177_autothrottle_armed = 0;        // A/T ARM switch on (1)
+    uint8_t sp177_vs_display_blank = 1;          // VERT SPEED window blank
+    int32_t autothrottle_arm = 0;                // the host's autothrottle arm; written to 0x0810
+    int16_t autothrottle_input_reference = 0;    // throttle input when the autothrottle or retard engaged
+    uint16_t sp177_capture_counter = 0;          // updates since the last altitude-capture update
+    uint8_t sp177_approach_release_counter = 6;  // updates since APP was released, counting to 6
+    int32_t isg_lnav_pulse = 0;                  // value of the named variable isg_lnav_clicked
+    int32_t isg_lnav_pulse_counter = 9;          // its spacing counter
+    // Level change: the vertical speed command flown for the selected speed, the speed error
+    // (indicated minus target, knots), the trend (knots gained over the last second), the trend
+    // wanted for the error, the values of the last step, the last three commands and their mean.
+    double sp177_pitch_vs_command = 0.0;  // ft/min
+    double sp177_speed_error = 0.0;
+    double sp177_speed_trend = 0.0;
+    double sp177_wanted_trend = 0.0;
+    double sp177_last_airspeed = 0.0;
+    int32_t sp177_last_mach_as_ias = 0;
+    double sp177_last_selected_mach = 0.0;
+    double sp177_vs_command_ring[3] = {};
+    int32_t sp177_vs_command_index = 0;  // 0..2
+    double sp177_vs_command_average = 0.0;
+    double sp177_host_vs = 0.0;               // the vertical speed last given to the host
+    double sp177_host_altitude_target = 0.0;  // the altitude target given to the host in V/S, LVL CHG
     int32_t fsuipc_in_07e4 = 0;
-    int32_t sp177_installed = 0;  // the controller is on the panel
-    int32_t sp177_isg_lnav = 0;
-    int32_t sp177_ins_nav = 0;
 };
 extern Sp177State sp177;
 
-// The flight director's lateral (VOR/LOC) capture and the go-around flag.
+// The flight director's lateral (VOR/LOC) capture, the go-around flag and the pitch command.
 struct FlightDirectorState {
     int32_t fd_nav_capture = 0;
-    int32_t go_around_flag = 0;  // go-around mode active
+    int32_t go_around_flag = 0;     // go-around mode active
+    double fd_pitch_command = 5.0;  // degrees; the autopilot controller holds it at 3
 };
 extern FlightDirectorState flight_director;
 

@@ -4,6 +4,7 @@
 
 #include "aircraft/autoflight/pdcs.h"
 #include "aircraft/autoflight/pdcs_cdu.h"
+#include "aircraft/autoflight/sp177.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/effects.h"
 #include "aircraft/core/key_hooks.h"
@@ -108,6 +109,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::gyro_capt_gauge,
     &jet::test_gauge,
     &jet::rmi_gauge,
+    &jet::sp177_gauge,
     &jet::pdcs_gauge,
     &jet::pdcs_cdu_gauge,
     nullptr,

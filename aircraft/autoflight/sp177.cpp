@@ -1,0 +1,880 @@
+// The autopilot controller `SP177`: its rules, its update and its mouse callbacks.
+#include "aircraft/autoflight/sp177.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/audio.h"
+#include "aircraft/core/convert.h"
+#include "aircraft/core/elements.h"
+#include "aircraft/core/host_link.h"
+#include "aircraft/core/module.h"
+#include "aircraft/engine_panels/lamps.h"
+#include "aircraft/flight_instruments/hsi.h"
+#include "aircraft/flight_instruments/ins_client.h"
+
+namespace jet {
+
+Sp177PanelState sp177_panel;
+
+namespace {
+
+inline constexpr const char* kCueDoubleClick = "zk732_double_click";
+inline constexpr const char* kCueApDisconnect = "wmapdis";
+
+constexpr uint16_t kGlideslopeCapturedBit = 0x200;  // of the host's autopilot state word 0x3300
+constexpr uint8_t kApproachReleaseDone = 6;
+constexpr int32_t kLnavPulseSpacing = 9;
+constexpr int32_t kLnavPulseEnd = 2;
+constexpr double kLnavCaptureCrossTrack = 51.0;  // NM either side
+constexpr double kFdPitchCommand = 3.0;          // degrees
+
+// Refreshed at step 2: the course and one record of the host's autopilot values.
+constexpr HostVar kStep2First[] = {HostVar::kNav1CourseDegrees, HostVar::kUnnamed116};
+constexpr HostVar kStep2Holds[] = {
+    HostVar::kHeadingBugDegrees, HostVar::kUnnamed109,  HostVar::kUnnamed120,        HostVar::kAirspeedHold,
+    HostVar::kMachHold,          HostVar::kHeadingHold, HostVar::kAltitudeHold,      HostVar::kUnnamed112,
+    HostVar::kUnnamed111,        HostVar::kNav1Hold,    HostVar::kAutothrottleArmed,
+};
+
+bool host_on(HostVar var) {
+    return host_value(var) != 0.0;
+}
+
+int32_t whole(double v) {
+    return trunc_i32(v);
+}
+
+void play_ap_disconnect() {
+    if (sound_enabled != 0) play_cue(kPanelStream, kCueApDisconnect, volume_settings.ap_disc_volume);
+}
+
+void write_zero_approach_holds() {
+    const int32_t zero = 0;
+    fsuipc_write(0x07FC, zero);
+    fsuipc_write(0x0800, zero);
+    fsuipc_exchange();
+}
+
+void write_fd_switch() {
+    fsuipc_write(0x2EE0, mirrors.fd_switch);
+    fsuipc_exchange();
+}
+
+bool lnav_coupled() {
+    return sp177.sp177_isg_lnav != 0 || sp177.sp177_ins_nav != 0;
+}
+
+int32_t rounded_heading_offset() {
+    return round_half_up(nav_source.heading_offset);
+}
+
+// The speed the host's airspeed hold is given: the Mach target as knots, or the selected knots.
+int32_t speed_target() {
+    return sp177.sp177_mach_select != 0 ? air.selected_mach_as_ias : whole(sp177.sp177_selected_speed);
+}
+
+// ---------------------------------------------------------------- update steps
+void publish_lnav_pulse() {
+    gauge::PanelServices* services = panel_services();
+    if (services == nullptr) return;
+    sp177_panel.lnav_variable_id = services->check_named_variable(kIsgLnavClickedName);
+    services->set_named_variable_value(sp177_panel.lnav_variable_id, sp177.isg_lnav_pulse);
+}
+
+void refresh_holds() {
+    for (HostVar var : kStep2First) refresh_host_value(var);
+    for (HostVar var : kStep2Holds) refresh_host_value(var);
+    fsuipc_exchange();
+}
+
+void copy_holds() {
+    Sp177State& s = sp177;
+    sp177_panel.course_value = host_value(HostVar::kNav1CourseDegrees);
+    s.sp177_approach_hold = mirrors.fsuipc_in_0800;
+    s.sp177_host_nav1_hold = host_on(HostVar::kNav1Hold) ? 1 : 0;
+    s.sp177_heading_hold = host_on(HostVar::kHeadingHold) && s.sp177_nav_engaged == 0 ? 1 : 0;
+    s.sp177_host_speed_hold = host_on(HostVar::kAirspeedHold) ? 1 : 0;
+    s.sp177_host_mach_hold = host_on(HostVar::kMachHold) ? 1 : 0;
+}
+
+void hold_fd_switch_off() {
+    if (sp177.sp177_fd_switch_position != 0) return;
+    mirrors.fd_switch = 0;
+    write_fd_switch();
+}
+
+// After an L NAV release the host's bug is where the ISG or the INS left it.
+void resync_heading_bug_sent() {
+    nav_source.heading_bug_sent = whole(refresh_host_value(HostVar::kHeadingBugDegrees));
+}
+
+void take_lnav_request() {
+    Sp177State& s = sp177;
+    if (s.sp177_nav_request == 0) return;
+    s.sp177_nav_request = 0;
+    flight_director.fd_nav_capture = 0;
+    if (s.sp177_isg_lnav != 0) {
+        s.sp177_isg_lnav = 0;
+        resync_heading_bug_sent();
+    } else if (s.sp177_ins_nav != 0) {
+        s.sp177_ins_nav = 0;
+        ins_request_steering(0, 0);
+        ins_request_coupling(0, 0);
+        resync_heading_bug_sent();
+    } else if (host_on(HostVar::kGpsDrivesNav1)) {
+        send_host_event(kEventGpsDrivesNav1Toggle);
+    } else if (nav_source.isg_available != 0) {
+        s.sp177_isg_lnav = 1;
+    } else if (nav_source.ins_available != 0) {
+        if (nav_source.ins_data_valid != 0) {
+            s.sp177_ins_nav = 1;
+            ins_request_steering(0, 1);
+            ins_request_coupling(0, 1);
+        } else {
+            s.sp177_ins_nav = 0;
+        }
+    } else {
+        send_host_event(kEventGpsDrivesNav1Toggle);
+    }
+
+    const auto inside = [](double xtk) {
+        return -kLnavCaptureCrossTrack < xtk && xtk < kLnavCaptureCrossTrack;
+    };
+    if ((s.sp177_isg_lnav != 0 && inside(nav_source.isg_cross_track)) ||
+        (s.sp177_ins_nav != 0 && inside(nav_source.ins_cross_track))) {
+        s.sp177_nav_captured = 1;
+        s.sp177_nav_armed = 0;
+    } else {
+        s.sp177_nav_captured = 0;
+        s.sp177_nav_armed = lnav_coupled() ? 1 : 0;
+    }
+    const bool gps_drives_nav1 = refresh_host_value(HostVar::kGpsDrivesNav1) != 0.0;
+    s.sp177_nav_engaged = lnav_coupled() || gps_drives_nav1 ? 1 : 0;
+    if (lnav_coupled()) {
+        send_host_event(kEventLnavCoupled);
+    } else if (!gps_drives_nav1) {
+        if (s.sp177_heading_kept != 0) {
+            s.sp177_heading_kept = 0;
+        } else {
+            send_host_event(kEventHeadingHoldOff);
+            send_host_event(kEventLateralHoldReleased);
+        }
+    } else {
+        send_host_event(kEventNav1HoldOn);
+    }
+}
+
+void approach_release() {
+    Sp177State& s = sp177;
+    refresh_host_value(HostVar::kAltitudeHold);
+    refresh_host_value(HostVar::kAltitudeFeet);
+    const uint8_t old = s.sp177_approach_release_counter;
+    s.sp177_approach_release_counter =
+        old <= kApproachReleaseDone ? static_cast<uint8_t>(old + 1) : kApproachReleaseDone;
+    if (mirrors.fsuipc_in_07fc != 0 && (mirrors.fsuipc_in_3300 & kGlideslopeCapturedBit) != 0 &&
+        s.sp177_approach_release_counter == kApproachReleaseDone) {
+        // The glideslope is captured: the host flies the approach and the pitch modes end.
+        s.sp177_altitude_captured = 0;
+        s.sp177_vertical_mode = 0;
+        send_host_event(kEventAltitudeHoldOff);
+        send_host_event(kEventApproachHoldOn);
+    } else if (s.sp177_approach_release_counter < kApproachReleaseDone) {
+        write_zero_approach_holds();
+    }
+}
+
+void step_lnav_pulse() {
+    Sp177State& s = sp177;
+    ++s.isg_lnav_pulse_counter;
+    if (s.isg_lnav_pulse_counter > kLnavPulseSpacing)
+        s.isg_lnav_pulse_counter = kLnavPulseSpacing;
+    else
+        ++s.isg_lnav_pulse_counter;
+    const bool disagree = (s.sp177_isg_lnav != 0) != (nav_source.isg_lnav_mode_value != 0);
+    if (disagree && s.isg_lnav_pulse_counter == kLnavPulseSpacing) {
+        s.isg_lnav_pulse = 1;
+        s.isg_lnav_pulse_counter = 0;
+    }
+    if (s.isg_lnav_pulse_counter == kLnavPulseEnd) s.isg_lnav_pulse = 0;
+}
+
+void disconnect_on_ground() {
+    if (air.on_ground == 0 || air.ap_engaged == 0) return;
+    send_host_event(kEventAutopilotOff);
+    toggle_switch(key_hooks.ap_disconnect_flag);
+    if (key_hooks.ap_disconnect_flag == 1) play_ap_disconnect();
+}
+
+void follow_heading_bug() {
+    NavSourceState& n = nav_source;
+    const double host_bug = refresh_host_value(HostVar::kHeadingBugDegrees);
+    if (n.isg_available == 0 && n.ins_available == 0) {
+        n.heading_bug_setting = whole(host_bug);
+        n.heading_bug_to_host = n.heading_bug_setting;
+    } else {
+        n.heading_bug_to_host = n.heading_bug_setting - rounded_heading_offset();
+    }
+    n.heading_bug_to_host = wrap_0_359(n.heading_bug_to_host);
+    if (lnav_coupled()) return;
+    // The last value sent is kept as sent (north as 360), so it is compared in that form.
+    const int32_t sent = as_sent_heading(n.heading_bug_to_host);
+    if (sent == n.heading_bug_sent) return;
+    send_host_event(kEventHeadingBugSet, static_cast<uint32_t>(sent));
+    n.heading_bug_sent = sent;
+}
+
+void feed_speed_hold() {
+    if (sp177.sp177_host_speed_hold == 0) return;
+    const int32_t value = speed_hold_value(speed_target(), air.indicated_airspeed, simulator.sim_version);
+    send_host_event(kEventAirspeedHoldSet, static_cast<uint32_t>(value));
+}
+
+void update_alert_altitude() {
+    altitude_alert.selected_altitude = alert_altitude(sp177.sp177_selected_altitude);
+}
+
+// ---------------------------------------------------------------- windows
+double integer_digit(double value, uint32_t divisor) {
+    if (!(value >= 0.0 && value < 4294967295.0)) return 0.0;
+    return static_cast<double>((static_cast<uint32_t>(value) / divisor) % 10u);
+}
+
+void heading_bug_send() {
+    NavSourceState& n = nav_source;
+    n.heading_bug_setting = wrap_0_359(n.heading_bug_setting);
+    n.heading_bug_to_host = wrap_0_359(n.heading_bug_setting - rounded_heading_offset());
+    if (lnav_coupled()) return;
+    const int32_t sent = as_sent_heading(n.heading_bug_to_host);
+    send_host_event(kEventHeadingBugSet, static_cast<uint32_t>(sent));
+    n.heading_bug_sent = sent;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- rules
+double round_mach(double mach) {
+    return std::floor(mach * 100.0 + 0.5) / 100.0;
+}
+
+int32_t step_course(int32_t course, int32_t delta) {
+    return wrap_0_359(course + delta);
+}
+
+int32_t truncate_to_hundred(double value) {
+    return whole(value) / 100 * 100;
+}
+
+int32_t round_to_hundred(double altitude) {
+    return (whole(altitude + 0.5) + 50) / 100 * 100;
+}
+
+uint32_t alert_altitude(double selected_altitude) {
+    return static_cast<uint32_t>(std::max(0, (whole(selected_altitude) + 50) / 100 * 100));
+}
+
+int32_t speed_hold_value(int32_t target, double indicated_airspeed, int32_t sim_version) {
+    if (sim_version <= 9) return target;
+    const double correction = std::clamp((target - indicated_airspeed) * 4.0, -10.0, 10.0);
+    return target + static_cast<int32_t>(std::round(correction));
+}
+
+int32_t sp177_lamp_image(bool condition) {
+    return lamp_image(condition);
+}
+
+void compute_sp177_windows() {
+    const Sp177State& s = sp177;
+    double* d = sp177_panel.drums;
+    const double course = sp177_panel.course_value;
+    d[kCourseFirstDrum + 0] = integer_digit(course, 100);
+    d[kCourseFirstDrum + 1] = integer_digit(course, 10);
+    d[kCourseFirstDrum + 2] = integer_digit(course, 1);
+
+    d[kSpeedFirstDrum] = kDrumBlank;
+    if (s.sp177_mach_select != 0) {
+        const double mach = s.sp177_selected_mach;
+        d[kSpeedFirstDrum + 1] = kDrumPoint;
+        d[kSpeedFirstDrum + 2] = std::floor(std::fmod(mach * 10.0, 10.0));
+        // Not floored: the last drum rolls with the hundredths.
+        d[kSpeedFirstDrum + 3] = std::fmod(mach * 100.0, 10.0);
+    } else {
+        d[kSpeedFirstDrum + 1] = integer_digit(s.sp177_selected_speed, 100);
+        d[kSpeedFirstDrum + 2] = integer_digit(s.sp177_selected_speed, 10);
+        d[kSpeedFirstDrum + 3] = integer_digit(s.sp177_selected_speed, 1);
+    }
+
+    const int32_t heading = nav_source.heading_bug_setting;
+    d[kHeadingFirstDrum + 0] = heading / 100 % 10;
+    d[kHeadingFirstDrum + 1] = heading / 10 % 10;
+    d[kHeadingFirstDrum + 2] = heading % 10;
+
+    d[kAltitudeFirstDrum + 0] = integer_digit(s.sp177_selected_altitude, 10000);
+    d[kAltitudeFirstDrum + 1] = integer_digit(s.sp177_selected_altitude, 1000);
+    d[kAltitudeFirstDrum + 2] = integer_digit(s.sp177_selected_altitude, 100);
+    d[kAltitudeFirstDrum + 3] = 0.0;
+    d[kAltitudeFirstDrum + 4] = 0.0;
+
+    const bool blank = s.sp177_vs_display_blank != 0;
+    const double vs = s.sp177_selected_vs;
+    d[kVsFirstDrum + 0] = vs >= 0.0 || blank ? kDrumBlank : kDrumMinus;
+    d[kVsFirstDrum + 1] = blank ? kDrumBlank : integer_digit(std::fabs(vs), 1000);
+    d[kVsFirstDrum + 2] = blank ? kDrumBlank : integer_digit(std::fabs(vs), 100);
+    d[kVsFirstDrum + 3] = blank ? kDrumBlank : 0.0;
+    d[kVsFirstDrum + 4] = blank ? kDrumBlank : 0.0;
+}
+
+void sp177_update() {
+    publish_lnav_pulse();  // 1
+    refresh_holds();       // 2
+    copy_holds();          // 3
+    hold_fd_switch_off();  // 4
+    if (electrical.bus_3_volts != 0) {
+        flight_director.fd_pitch_command = kFdPitchCommand;  // 5.1
+        refresh_host_value(HostVar::kAltitudeHold);
+        refresh_host_value(HostVar::kUnnamed109);
+        refresh_host_value(HostVar::kUnnamed120);
+        // 5.2: the pitch-mode requests go here.
+        take_lnav_request();  // 5.3
+        // 5.4 to 5.11: the autothrottle arm, the EPR autothrottle and the retard go here.
+        approach_release();  // 5.12
+        // 5.13 to 5.18: the host altitude hold, speed on pitch, the host vertical speed with the
+        // capture bands, the altitude capture and the autothrottle handover go here.
+        step_lnav_pulse();       // 5.19
+        disconnect_on_ground();  // 5.20
+        // 5.21: A/T ARM off goes here.
+        follow_heading_bug();     // 5.22
+        feed_speed_hold();        // 5.23
+        update_alert_altitude();  // 5.24
+    }
+    compute_sp177_windows();  // 6
+}
+
+void sp177_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
+    switch (service) {
+        case gauge::kPreInstall:
+            sp177.sp177_installed = 1;
+            send_host_event(kEventAirspeedHoldSet, static_cast<uint32_t>(kPreInstallSpeed));
+            break;
+        case gauge::kPreInitialize:
+            if (gauge::PanelServices* services = panel_services(); services != nullptr)
+                services->register_named_variable(kIsgLnavClickedName);
+            sp177_update();
+            break;
+        case gauge::kPreUpdate:
+            sp177_update();
+            break;
+        case gauge::kPreDraw:
+            if (gauge != nullptr) {
+                const bool plain = display_gates.global_display_gate != 0;
+                show_element_when(gauge->elements, kSp177Face, plain);
+                show_element_when(gauge->elements, kSp177TintedFace, !plain);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- knobs and switches
+namespace {
+
+// The step of a knob half for an event: left, right, wheel up, wheel down; 0 for any other event.
+struct KnobSteps {
+    double left;
+    double right;
+    double wheel_up;
+    double wheel_down;
+};
+double knob_step(const KnobSteps& steps, uint32_t event) {
+    switch (event) {
+        case gauge::kMouseLeftSingle:
+            return steps.left;
+        case gauge::kMouseRightSingle:
+            return steps.right;
+        case gauge::kMouseWheelUp:
+            return steps.wheel_up;
+        case gauge::kMouseWheelDown:
+            return steps.wheel_down;
+        default:
+            return 0.0;
+    }
+}
+bool knob_event(uint32_t event) {
+    return event == gauge::kMouseLeftSingle || event == gauge::kMouseRightSingle ||
+           event == gauge::kMouseWheelUp || event == gauge::kMouseWheelDown;
+}
+bool button_event(uint32_t event) {
+    return event == gauge::kMouseLeftSingle || event == gauge::kMouseRightSingle;
+}
+
+constexpr KnobSteps kHeadingDown = {-1, -10, +1, -1};
+constexpr KnobSteps kHeadingUp = {+1, +10, +1, -1};
+constexpr KnobSteps kCourseDown = {-1, -10, +1, -1};
+constexpr KnobSteps kCourseUp = {+1, +10, +1, -1};
+constexpr KnobSteps kKnotsDown = {-1, -10, +1, -1};
+constexpr KnobSteps kKnotsUp = {+1, +10, +1, -1};
+constexpr KnobSteps kMachDown = {-0.01, -0.1, +0.01, -0.01};
+constexpr KnobSteps kMachUp = {+0.01, +0.1, +0.01, -0.01};
+constexpr KnobSteps kAltitudeDown = {-100, -1000, +100, -100};
+constexpr KnobSteps kAltitudeUp = {+100, +1000, +100, -100};
+constexpr KnobSteps kVsDown = {-100, -1000, -100, +100};
+constexpr KnobSteps kVsUp = {+100, +1000, -100, +100};
+
+void heading_knob(const KnobSteps& steps, uint32_t event) {
+    if (!knob_event(event)) return;
+    nav_source.heading_bug_setting += static_cast<int32_t>(knob_step(steps, event));
+    heading_bug_send();
+}
+
+void course_knob(const KnobSteps& steps, uint32_t event) {
+    if (!knob_event(event)) return;
+    // The course of the INS, the ISG and the GPS is their own.
+    if (nav_source.nav_source_ins != 0 || nav_source.nav_source_isg != 0 || host_on(HostVar::kGpsDrivesNav1))
+        return;
+    NavSourceState& n = nav_source;
+    n.course_setting = wrap_0_359(n.hsi_selected_course - rounded_heading_offset());
+    n.course_setting = step_course(n.course_setting, static_cast<int32_t>(knob_step(steps, event)));
+    send_host_event(kEventNav1CourseSet, static_cast<uint32_t>(as_sent_heading(n.course_setting)));
+}
+
+void speed_knob(const KnobSteps& knots, const KnobSteps& mach, uint32_t event) {
+    if (!knob_event(event)) return;
+    Sp177State& s = sp177;
+    if (s.sp177_mach_select != 0) {
+        s.sp177_selected_mach = round_mach(
+            std::clamp(s.sp177_selected_mach + knob_step(mach, event), kSelectedMachMin, kSelectedMachMax));
+    } else {
+        s.sp177_selected_speed = std::clamp(s.sp177_selected_speed + knob_step(knots, event),
+                                            kSelectedSpeedMin, kSelectedSpeedMax);
+    }
+}
+
+void altitude_knob(const KnobSteps& steps, uint32_t event) {
+    if (!knob_event(event)) return;
+    sp177.sp177_selected_altitude = std::clamp(sp177.sp177_selected_altitude + knob_step(steps, event),
+                                               kSelectedAltitudeMin, kSelectedAltitudeMax);
+}
+
+void vs_wheel(const KnobSteps& steps, uint32_t event) {
+    if (!knob_event(event)) return;
+    Sp177State& s = sp177;
+    if (s.sp177_vs_display_blank != 0) {
+        s.sp177_selected_vs = 0.0;
+        s.sp177_vs_display_blank = 0;
+    }
+    s.sp177_selected_vs =
+        std::clamp(s.sp177_selected_vs + knob_step(steps, event), -kSelectedVsLimit, kSelectedVsLimit);
+}
+
+}  // namespace
+
+int32_t sp177_heading_down(const gauge::PixPoint*, uint32_t event) {
+    heading_knob(kHeadingDown, event);
+    return 0;
+}
+int32_t sp177_heading_up(const gauge::PixPoint*, uint32_t event) {
+    heading_knob(kHeadingUp, event);
+    return 0;
+}
+int32_t sp177_course_down(const gauge::PixPoint*, uint32_t event) {
+    course_knob(kCourseDown, event);
+    return 0;
+}
+int32_t sp177_course_up(const gauge::PixPoint*, uint32_t event) {
+    course_knob(kCourseUp, event);
+    return 0;
+}
+int32_t sp177_speed_down(const gauge::PixPoint*, uint32_t event) {
+    speed_knob(kKnotsDown, kMachDown, event);
+    return 0;
+}
+int32_t sp177_speed_up(const gauge::PixPoint*, uint32_t event) {
+    speed_knob(kKnotsUp, kMachUp, event);
+    return 0;
+}
+int32_t sp177_altitude_down(const gauge::PixPoint*, uint32_t event) {
+    altitude_knob(kAltitudeDown, event);
+    return 0;
+}
+int32_t sp177_altitude_up(const gauge::PixPoint*, uint32_t event) {
+    altitude_knob(kAltitudeUp, event);
+    return 0;
+}
+int32_t sp177_vs_down(const gauge::PixPoint*, uint32_t event) {
+    vs_wheel(kVsDown, event);
+    return 0;
+}
+int32_t sp177_vs_up(const gauge::PixPoint*, uint32_t event) {
+    vs_wheel(kVsUp, event);
+    return 0;
+}
+
+int32_t sp177_changeover(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    Sp177State& s = sp177;
+    if (s.sp177_mach_select != 0) {
+        s.sp177_selected_speed = std::max<double>(air.selected_mach_as_ias, kSelectedSpeedMin);
+    } else {
+        s.sp177_selected_mach = air.indicated_airspeed >= kSelectedSpeedMin
+                                    ? air.mach_number / air.indicated_airspeed * s.sp177_selected_speed
+                                    : kSelectedMachMin;
+    }
+    s.sp177_selected_mach = round_mach(s.sp177_selected_mach);
+    toggle_switch(s.sp177_mach_select);
+    return 0;
+}
+
+int32_t sp177_at_arm(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    Sp177State& s = sp177;
+    toggle_switch(s.sp177_autothrottle_armed);
+    play_click(kCueToggleLight);
+    if (s.sp177_autothrottle_armed == 1 && panel_powered()) {
+        s.autothrottle_arm = 1;
+        fsuipc_write(0x0810, s.autothrottle_arm);
+        fsuipc_exchange();
+    }
+    return 0;
+}
+
+int32_t sp177_fd(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    toggle_switch(sp177.sp177_fd_switch_position);
+    mirrors.fd_switch = sp177.sp177_fd_switch_position != 0 && panel_powered() ? 1 : 0;
+    write_fd_switch();
+    play_click(kCueToggleLight);
+    return 0;
+}
+
+// ---------------------------------------------------------------- buttons
+int32_t sp177_epr_button(const gauge::PixPoint*, uint32_t event) {
+    if (button_event(event)) sp177.sp177_epr_request = 1.0;
+    return 0;
+}
+
+int32_t sp177_speed_button(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    Sp177State& s = sp177;
+    if (s.sp177_host_speed_hold != 0 || s.sp177_host_mach_hold != 0 || s.autothrottle_arm == 0) {
+        if (s.sp177_host_speed_hold != 0) send_host_event(kEventAirspeedHoldOff);
+        if (s.sp177_host_mach_hold != 0) send_host_event(kEventMachHoldOff);
+        return 0;
+    }
+    if (s.sp177_epr_autothrottle != 0) s.sp177_epr_request = 1.0;
+    if (s.sp177_ias_hold != 0) s.sp177_ias_request = 1;
+    send_host_event(kEventAirspeedHoldSet, static_cast<uint32_t>(speed_target()));
+    send_host_event(kEventAirspeedHoldOn);
+    return 0;
+}
+
+int32_t sp177_lvl_chg_button(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    sp177.sp177_ias_request = 1;
+    sp177.sp177_pitch_vs_command = air.vertical_speed_fpm;
+    return 0;
+}
+
+int32_t sp177_hdg_sel_button(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    Sp177State& s = sp177;
+    if (s.sp177_heading_hold != 0) {
+        send_host_event(kEventHeadingHoldOff);
+        send_host_event(kEventLateralHoldReleased);
+        return 0;
+    }
+    if (s.sp177_nav_engaged != 0) {
+        s.sp177_nav_request = 1;
+        s.sp177_heading_kept = 1;
+    }
+    if (s.sp177_approach_hold != 0) write_zero_approach_holds();
+    if (s.sp177_host_nav1_hold != 0) send_host_event(kEventNav1HoldOff);
+    if (refresh_host_value(HostVar::kHeadingHold) == 0.0) send_host_event(kEventHeadingHoldOn);
+    return 0;
+}
+
+int32_t sp177_vor_loc_button(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    Sp177State& s = sp177;
+    if (s.sp177_host_nav1_hold != 0) {
+        send_host_event(kEventNav1HoldOff);
+        send_host_event(kEventLateralHoldReleased);
+        return 0;
+    }
+    send_host_event(kEventNav1HoldOn);
+    if (s.sp177_nav_engaged != 0) {
+        s.sp177_nav_request = 1;
+        s.sp177_heading_kept = 0;
+    }
+    if (s.sp177_approach_hold != 0) write_zero_approach_holds();
+    return 0;
+}
+
+int32_t sp177_app_button(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    Sp177State& s = sp177;
+    if (s.sp177_approach_hold != 0) {
+        s.sp177_approach_release_counter = 0;
+        write_zero_approach_holds();
+        send_host_event(kEventLateralHoldReleased);
+        return 0;
+    }
+    if (s.sp177_nav_engaged != 0) {
+        s.sp177_nav_request = 1;
+        s.sp177_heading_kept = 0;
+    }
+    send_host_event(kEventApproachHoldOn);
+    return 0;
+}
+
+int32_t sp177_lnav_button(const gauge::PixPoint*, uint32_t event) {
+    if (button_event(event)) sp177.sp177_nav_request = 1;
+    return 0;
+}
+int32_t sp177_alt_hld_button(const gauge::PixPoint*, uint32_t event) {
+    if (button_event(event)) sp177.sp177_alt_request = 1;
+    return 0;
+}
+int32_t sp177_vs_button(const gauge::PixPoint*, uint32_t event) {
+    if (button_event(event)) sp177.sp177_vs_request = 1;
+    return 0;
+}
+
+int32_t sp177_cmd_a_button(const gauge::PixPoint*, uint32_t event) {
+    if (button_event(event) && panel_powered()) send_host_event(kEventAutopilotOn);
+    return 0;
+}
+
+int32_t sp177_disengage(const gauge::PixPoint*, uint32_t event) {
+    if (!button_event(event)) return 0;
+    if (panel_powered()) {
+        if (air.ap_engaged != 0) {
+            play_ap_disconnect();
+            key_hooks.ap_disconnect_flag = 1;
+        } else if (key_hooks.ap_disconnect_flag != 0) {
+            key_hooks.ap_disconnect_flag = 0;
+        }
+    }
+    send_host_event(kEventAutopilotOff);
+    return 0;
+}
+
+// ---------------------------------------------------------------- tables
+namespace {
+
+constexpr uint32_t kBitmapFace = 5712;
+constexpr uint32_t kBitmapTintedFace = 5715;
+constexpr uint32_t kBitmapAtArmSwitch = 5718;
+constexpr uint32_t kBitmapLamp = 5722;
+constexpr uint32_t kBitmapFdSwitch = 5727;
+constexpr uint32_t kBitmapDrumStrip = 5731;
+constexpr int32_t kSwitchImages = 2;
+constexpr int32_t kLampImages = 3;
+
+constexpr uint32_t kT = gauge::kImageTransparent;
+constexpr int32_t kDrumY = 31;
+constexpr int32_t kDrumWidth = 16;
+constexpr int32_t kDrumHeight = 24;
+constexpr double kStripFirst = kDrumPoint;
+constexpr double kStripLast = kDrumBlank;
+constexpr int32_t kStripTravel = static_cast<int32_t>(kStripLast - kStripFirst) * kDrumHeight;
+
+template <int K>
+double drum_value(gauge::Element*) {
+    return sp177_panel.drums[K];
+}
+
+double at_arm_icon(gauge::Element*) {
+    return sp177.sp177_autothrottle_armed != 0 ? 1.0 : 0.0;
+}
+double fd_icon(gauge::Element*) {
+    return sp177.sp177_fd_switch_position != 0 ? 1.0 : 0.0;
+}
+
+double epr_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_epr_autothrottle != 0);
+}
+double speed_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_host_speed_hold != 0 || sp177.sp177_host_mach_hold != 0);
+}
+double lvl_chg_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_ias_hold != 0);
+}
+double hdg_sel_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_heading_hold != 0);
+}
+double app_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_approach_hold != 0);
+}
+double vor_loc_lamp(gauge::Element*) {
+    return sp177_lamp_image(
+        sp177.sp177_host_nav1_hold != 0 ||
+        (mirrors.fsuipc_in_0800 != 0 && (mirrors.fsuipc_in_3300 & kGlideslopeCapturedBit) == 0));
+}
+double lnav_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_nav_engaged != 0);
+}
+double alt_hld_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_altitude_captured != 0);
+}
+double vs_lamp(gauge::Element*) {
+    return sp177_lamp_image(sp177.sp177_vs_mode != 0);
+}
+double cmd_a_lamp(gauge::Element*) {
+    return sp177_lamp_image(air.ap_engaged != 0);
+}
+double cws_a_lamp(gauge::Element*) {
+    return sp177_lamp_image(false);  // lit only by the lamp test
+}
+
+constexpr gauge::IconElement make_lamp(int32_t x, int32_t y, gauge::Element* const* next,
+                                       gauge::ElementCallback cb) {
+    return {{gauge::ElementKind::Icon, kT, x, y, next, cb, 0.0}, kBitmapLamp, kLampImages};
+}
+constexpr gauge::MovingImageElement make_drum(int32_t x, gauge::Element* const* next,
+                                              gauge::ElementCallback cb) {
+    return {{gauge::ElementKind::MovingImage, kT, x, kDrumY, next, cb, 0.0},
+            kBitmapDrumStrip,
+            gauge::Axis::Vertical,
+            kDrumWidth,
+            kDrumHeight,
+            kStripFirst,
+            kStripLast,
+            kStripTravel};
+}
+
+// The chain, from its end back to the face.
+gauge::IconElement cws_a = make_lamp(755, 93, nullptr, cws_a_lamp);
+gauge::Element* const after_cmd_a[] = {&cws_a.base, nullptr};
+gauge::IconElement cmd_a = make_lamp(750, 37, after_cmd_a, cmd_a_lamp);
+gauge::Element* const after_vs_lamp[] = {&cmd_a.base, nullptr};
+gauge::IconElement vs = make_lamp(594, 144, after_vs_lamp, vs_lamp);
+gauge::Element* const after_alt_hld[] = {&vs.base, nullptr};
+gauge::IconElement alt_hld = make_lamp(537, 144, after_alt_hld, alt_hld_lamp);
+gauge::Element* const after_lnav[] = {&alt_hld.base, nullptr};
+gauge::IconElement lnav = make_lamp(455, 32, after_lnav, lnav_lamp);
+gauge::Element* const after_vor_loc[] = {&lnav.base, nullptr};
+gauge::IconElement vor_loc = make_lamp(455, 87, after_vor_loc, vor_loc_lamp);
+gauge::Element* const after_app[] = {&vor_loc.base, nullptr};
+gauge::IconElement app = make_lamp(455, 144, after_app, app_lamp);
+gauge::Element* const after_hdg_sel[] = {&app.base, nullptr};
+gauge::IconElement hdg_sel = make_lamp(389, 144, after_hdg_sel, hdg_sel_lamp);
+gauge::Element* const after_lvl_chg[] = {&hdg_sel.base, nullptr};
+gauge::IconElement lvl_chg = make_lamp(323, 144, after_lvl_chg, lvl_chg_lamp);
+gauge::Element* const after_speed_lamp[] = {&lvl_chg.base, nullptr};
+gauge::IconElement speed = make_lamp(186, 144, after_speed_lamp, speed_lamp);
+gauge::Element* const after_epr[] = {&speed.base, nullptr};
+gauge::IconElement epr = make_lamp(138, 143, after_epr, epr_lamp);
+gauge::Element* const after_fd[] = {&epr.base, nullptr};
+gauge::IconElement fd = {
+    {gauge::ElementKind::Icon, kT, 101, 121, after_fd, fd_icon, 0.0}, kBitmapFdSwitch, kSwitchImages};
+gauge::Element* const after_at_arm[] = {&fd.base, nullptr};
+gauge::IconElement at_arm = {{gauge::ElementKind::Icon, kT, 144, 44, after_at_arm, at_arm_icon, 0.0},
+                             kBitmapAtArmSwitch,
+                             kSwitchImages};
+
+gauge::Element* const after_vs_4[] = {&at_arm.base, nullptr};
+gauge::MovingImageElement vs_4 = make_drum(699, after_vs_4, drum_value<kVsFirstDrum + 4>);
+gauge::Element* const after_vs_3[] = {&vs_4.base, nullptr};
+gauge::MovingImageElement vs_3 = make_drum(682, after_vs_3, drum_value<kVsFirstDrum + 3>);
+gauge::Element* const after_vs_2[] = {&vs_3.base, nullptr};
+gauge::MovingImageElement vs_2 = make_drum(665, after_vs_2, drum_value<kVsFirstDrum + 2>);
+gauge::Element* const after_vs_1[] = {&vs_2.base, nullptr};
+gauge::MovingImageElement vs_1 = make_drum(648, after_vs_1, drum_value<kVsFirstDrum + 1>);
+gauge::Element* const after_vs_0[] = {&vs_1.base, nullptr};
+gauge::MovingImageElement vs_0 = make_drum(631, after_vs_0, drum_value<kVsFirstDrum + 0>);
+gauge::Element* const after_alt_4[] = {&vs_0.base, nullptr};
+gauge::MovingImageElement alt_4 = make_drum(583, after_alt_4, drum_value<kAltitudeFirstDrum + 4>);
+gauge::Element* const after_alt_3[] = {&alt_4.base, nullptr};
+gauge::MovingImageElement alt_3 = make_drum(566, after_alt_3, drum_value<kAltitudeFirstDrum + 3>);
+gauge::Element* const after_alt_2[] = {&alt_3.base, nullptr};
+gauge::MovingImageElement alt_2 = make_drum(549, after_alt_2, drum_value<kAltitudeFirstDrum + 2>);
+gauge::Element* const after_alt_1[] = {&alt_2.base, nullptr};
+gauge::MovingImageElement alt_1 = make_drum(532, after_alt_1, drum_value<kAltitudeFirstDrum + 1>);
+gauge::Element* const after_alt_0[] = {&alt_1.base, nullptr};
+gauge::MovingImageElement alt_0 = make_drum(515, after_alt_0, drum_value<kAltitudeFirstDrum + 0>);
+gauge::Element* const after_hdg_2[] = {&alt_0.base, nullptr};
+gauge::MovingImageElement hdg_2 = make_drum(419, after_hdg_2, drum_value<kHeadingFirstDrum + 2>);
+gauge::Element* const after_hdg_1[] = {&hdg_2.base, nullptr};
+gauge::MovingImageElement hdg_1 = make_drum(402, after_hdg_1, drum_value<kHeadingFirstDrum + 1>);
+gauge::Element* const after_hdg_0[] = {&hdg_1.base, nullptr};
+gauge::MovingImageElement hdg_0 = make_drum(385, after_hdg_0, drum_value<kHeadingFirstDrum + 0>);
+gauge::Element* const after_spd_3[] = {&hdg_0.base, nullptr};
+gauge::MovingImageElement spd_3 = make_drum(286, after_spd_3, drum_value<kSpeedFirstDrum + 3>);
+gauge::Element* const after_spd_2[] = {&spd_3.base, nullptr};
+gauge::MovingImageElement spd_2 = make_drum(269, after_spd_2, drum_value<kSpeedFirstDrum + 2>);
+gauge::Element* const after_spd_1[] = {&spd_2.base, nullptr};
+gauge::MovingImageElement spd_1 = make_drum(252, after_spd_1, drum_value<kSpeedFirstDrum + 1>);
+gauge::Element* const after_spd_0[] = {&spd_1.base, nullptr};
+gauge::MovingImageElement spd_0 = make_drum(235, after_spd_0, drum_value<kSpeedFirstDrum + 0>);
+gauge::Element* const after_crs_2[] = {&spd_0.base, nullptr};
+gauge::MovingImageElement crs_2 = make_drum(85, after_crs_2, drum_value<kCourseFirstDrum + 2>);
+gauge::Element* const after_crs_1[] = {&crs_2.base, nullptr};
+gauge::MovingImageElement crs_1 = make_drum(68, after_crs_1, drum_value<kCourseFirstDrum + 1>);
+gauge::Element* const after_crs_0[] = {&crs_1.base, nullptr};
+gauge::MovingImageElement crs_0 = make_drum(51, after_crs_0, drum_value<kCourseFirstDrum + 0>);
+gauge::Element* const after_tinted[] = {&crs_0.base, nullptr};
+gauge::StaticImageElement tinted_face = {
+    {gauge::ElementKind::StaticImage, 0, 0, 0, after_tinted, nullptr, 0.0}, kBitmapTintedFace};
+gauge::Element* const after_face[] = {&tinted_face.base, nullptr};
+gauge::StaticImageElement face = {{gauge::ElementKind::StaticImage, 0, 0, 0, after_face, nullptr, 0.0},
+                                  kBitmapFace};
+
+constexpr uint32_t kKnob = 0xA0206000u;    // left, right, the wheel and the held click's repeat
+constexpr uint32_t kButton = 0xA0000000u;  // left and right
+static_assert(kKnob == (gauge::kMouseLeftSingle | gauge::kMouseRightSingle | gauge::kMouseRepeat |
+                        gauge::kMouseWheelUp | gauge::kMouseWheelDown));
+static_assert(kButton == (gauge::kMouseLeftSingle | gauge::kMouseRightSingle));
+constexpr uint32_t kDown = gauge::kCursorDownArrow;
+constexpr uint32_t kUp = gauge::kCursorUpArrow;
+constexpr auto kFunc = gauge::MouseRectType::ChildFunc;
+
+const gauge::MouseRect kSp177Mouse[] = {
+    {kFunc, 378, 23, 32, 98, kDown, nullptr, kKnob, sp177_heading_down, 0},
+    {kFunc, 411, 23, 32, 98, kUp, nullptr, kKnob, sp177_heading_up, 0},
+    {kFunc, 19, 67, 30, 64, kDown, nullptr, kKnob, sp177_course_down, 0},
+    {kFunc, 50, 30, 27, 28, kDown, nullptr, kKnob, sp177_course_down, 0},
+    {kFunc, 50, 67, 30, 64, kUp, nullptr, kKnob, sp177_course_up, 0},
+    {kFunc, 78, 30, 27, 28, kUp, nullptr, kKnob, sp177_course_up, 0},
+    {kFunc, 236, 25, 28, 116, kDown, nullptr, kKnob, sp177_speed_down, 0},
+    {kFunc, 264, 25, 35, 116, kUp, nullptr, kKnob, sp177_speed_up, 0},
+    {kFunc, 520, 25, 42, 93, kDown, nullptr, kKnob, sp177_altitude_down, 0},
+    {kFunc, 563, 25, 42, 93, kUp, nullptr, kKnob, sp177_altitude_up, 0},
+    {kFunc, 671, 69, 45, 53, kDown, nullptr, kKnob, sp177_vs_down, 0},
+    {kFunc, 629, 28, 44, 29, kDown, nullptr, kKnob, sp177_vs_down, 0},
+    {kFunc, 671, 123, 45, 53, kUp, nullptr, kKnob, sp177_vs_up, 0},
+    {kFunc, 674, 28, 44, 29, kUp, nullptr, kKnob, sp177_vs_up, 0},
+    {kFunc, 196, 69, 36, 44, kUp, nullptr, kButton, sp177_changeover, 0},
+    {kFunc, 135, 31, 45, 64, kUp, nullptr, kButton, sp177_at_arm, 0},
+    {kFunc, 97, 122, 24, 34, kUp, nullptr, kButton, sp177_fd, 0},
+    {kFunc, 134, 142, 44, 28, kUp, nullptr, kButton, sp177_epr_button, 0},
+    {kFunc, 185, 142, 44, 28, kUp, nullptr, kButton, sp177_speed_button, 0},
+    {kFunc, 321, 142, 44, 28, kUp, nullptr, kButton, sp177_lvl_chg_button, 0},
+    {kFunc, 389, 142, 44, 28, kUp, nullptr, kButton, sp177_hdg_sel_button, 0},
+    {kFunc, 454, 142, 44, 28, kUp, nullptr, kButton, sp177_app_button, 0},
+    {kFunc, 455, 83, 44, 28, kUp, nullptr, kButton, sp177_vor_loc_button, 0},
+    {kFunc, 456, 29, 44, 28, kUp, nullptr, kButton, sp177_lnav_button, 0},
+    {kFunc, 536, 141, 44, 28, kUp, nullptr, kButton, sp177_alt_hld_button, 0},
+    {kFunc, 594, 140, 44, 28, kUp, nullptr, kButton, sp177_vs_button, 0},
+    {kFunc, 750, 35, 44, 28, kUp, nullptr, kButton, sp177_cmd_a_button, 0},
+    {kFunc, 744, 130, 100, 45, kUp, nullptr, kButton, sp177_disengage, 0},
+    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+};
+static_assert(sizeof kSp177Mouse / sizeof kSp177Mouse[0] == kSp177MouseCount + 1);
+
+}  // namespace
+
+gauge::GaugeHeader sp177_gauge = {
+    gauge::kGaugeHeaderVersion,
+    "SP177",
+    &face.base,
+    kSp177Mouse,
+    sp177_gauge_callback,
+    kSp177Width,
+    kSp177Height,
+    nullptr,
+    nullptr,
+};
+
+}  // namespace jet
