@@ -431,7 +431,8 @@ void heading_knob(const KnobSteps& steps, uint32_t event) {
 void course_knob(const KnobSteps& steps, uint32_t event) {
     if (!knob_event(event)) return;
     // The course of the INS, the ISG and the GPS is their own.
-    if (nav_source.nav_source_ins != 0 || nav_source.nav_source_isg != 0 || host_on(HostVar::kGpsDrivesNav1))
+    if (nav_source.nav_source_ins != 0 || nav_source.nav_source_isg != 0 ||
+        refresh_host_value(HostVar::kGpsDrivesNav1) != 0.0)
         return;
     NavSourceState& n = nav_source;
     n.course_setting = wrap_0_359(n.hsi_selected_course - rounded_heading_offset());
