@@ -29,6 +29,27 @@ constexpr int32_t kLnavPulseSpacing = 9;
 constexpr int32_t kLnavPulseEnd = 2;
 constexpr double kLnavCaptureCrossTrack = 51.0;  // NM either side
 constexpr double kFdPitchCommand = 3.0;          // degrees
+constexpr double kTargetBeyond = 500.0;          // feet
+constexpr double kThrustModeBand = 1000.0;       // feet: retard, EPR engage and the handover
+constexpr double kCaptureWindow = 75.0;          // feet
+constexpr double kCaptureTolerance = 10.0;       // feet between the host's target and the selection
+constexpr double kFeetPerMetre = 3.28084;
+constexpr uint16_t kCaptureCounterTop = 360;
+constexpr uint16_t kLimitReleaseCount = 359;
+constexpr uint8_t kThrottleDisconnect = 0x08;  // bit 3 of the control disconnect byte 0x310A
+constexpr int32_t kOverrideInput = 2000;       // throttle input units from the reference
+constexpr int32_t kRetardStep = 40;
+constexpr int32_t kLeverFull = 16383;
+constexpr int32_t kEprFineStep = 5;
+constexpr uint8_t kSpeedOnPitchPhase = 5;
+constexpr double kFlyingTheCommand = 200.0;  // ft/min either side of the command
+// PDCS words of the engaged pages and the EPR 1 target.
+constexpr int kPdcsEpr1TargetWord = 57;
+constexpr int kPdcsTakeoffWord = 66;
+constexpr int kPdcsReducedTakeoffWord = 67;
+constexpr int kPdcsClimbWord = 68;
+constexpr int kPdcsEngineOutWord = 73;
+constexpr int kPdcsGoAroundWord = 74;
 
 // Refreshed at step 2: the course and one record of the host's autopilot values.
 constexpr HostVar kStep2First[] = {HostVar::kNav1CourseDegrees, HostVar::kUnnamed116};
@@ -73,6 +94,24 @@ int32_t rounded_heading_offset() {
 // The speed the host's airspeed hold is given: the Mach target as knots, or the selected knots.
 int32_t speed_target() {
     return sp177.sp177_mach_select != 0 ? air.selected_mach_as_ias : whole(sp177.sp177_selected_speed);
+}
+
+void send_signed(uint32_t event, int32_t value) {
+    send_host_event(event, static_cast<uint32_t>(value));
+}
+
+// The altitude target the host flies towards in V/S and LVL CHG: 500 ft beyond the selected
+// altitude, so that the host never captures by itself.
+void update_host_altitude_target() {
+    Sp177State& s = sp177;
+    if (air.altitude_ft > s.sp177_selected_altitude)
+        s.sp177_host_altitude_target = std::max(s.sp177_selected_altitude - kTargetBeyond, 0.0);
+    else if (air.altitude_ft < s.sp177_selected_altitude)
+        s.sp177_host_altitude_target = s.sp177_selected_altitude + kTargetBeyond;
+}
+
+int16_t clamp_lever(int32_t value) {
+    return static_cast<int16_t>(std::clamp(value, 0, kLeverFull));
 }
 
 // ---------------------------------------------------------------- update steps
@@ -166,6 +205,359 @@ void take_lnav_request() {
     }
 }
 
+// ---------------------------------------------------------------- pitch modes
+void blank_vs_window() {
+    sp177.sp177_vs_display_blank = 1;
+}
+
+void pitch_modes_off() {
+    Sp177State& s = sp177;
+    s.sp177_vs_mode = 0;
+    s.sp177_vertical_mode = 0;
+    s.sp177_ias_hold = 0;
+    s.sp177_altitude_captured = 0;
+}
+
+void take_vs_request() {
+    Sp177State& s = sp177;
+    if (s.sp177_vs_mode != 0) {
+        pitch_modes_off();
+        blank_vs_window();
+        play_click(kCueDoubleClick);
+    } else if (mirrors.fd_switch != 0 || air.ap_engaged != 0) {
+        s.sp177_altitude_captured = 0;
+        s.sp177_ias_hold = 0;
+        s.sp177_climb_floor = 0;
+        s.sp177_retard = 0;
+        s.sp177_retard_floor = 0;
+        s.sp177_vs_mode = 1;
+        s.sp177_vertical_mode = 1;
+        update_host_altitude_target();
+        send_signed(kEventAltitudeTargetSet, truncate_to_hundred(s.sp177_host_altitude_target));
+        send_signed(kEventVerticalSpeedSet, truncate_to_hundred(s.sp177_selected_vs));
+    } else {
+        pitch_modes_off();
+        blank_vs_window();
+        play_click(kCueDoubleClick);
+    }
+}
+
+void take_alt_request() {
+    Sp177State& s = sp177;
+    if (s.sp177_altitude_captured != 0 || electrical.instrument_bus_2_volts == 0 ||
+        (mirrors.fd_switch == 0 && !host_on(HostVar::kAutopilotEngaged))) {
+        pitch_modes_off();
+        return;
+    }
+    s.sp177_altitude_captured = 1;
+    send_signed(kEventAltitudeTargetSet, round_to_hundred(refresh_host_value(HostVar::kAltitudeFeet)));
+    s.sp177_vertical_mode = 1;
+    s.sp177_vs_mode = 0;
+    blank_vs_window();
+    play_click(kCueDoubleClick);
+    s.sp177_ias_hold = 0;
+}
+
+void remember_speed_values() {
+    Sp177State& s = sp177;
+    s.sp177_last_airspeed = air.indicated_airspeed;
+    s.sp177_last_mach_as_ias = air.selected_mach_as_ias;
+    s.sp177_last_selected_mach = s.sp177_selected_mach;
+}
+
+void take_ias_request() {
+    Sp177State& s = sp177;
+    if (s.sp177_ias_hold != 0) {
+        s.sp177_vertical_mode = 0;
+        s.sp177_ias_hold = 0;
+        if (s.sp177_epr_autothrottle != 0) {
+            s.sp177_epr_autothrottle = 0;
+            s.sp177_climb_floor = 0;
+        }
+    } else if (electrical.instrument_bus_2_volts != 0 && (mirrors.fd_switch != 0 || air.ap_engaged != 0)) {
+        s.sp177_ias_hold = 1;
+        s.sp177_vertical_mode = 1;
+        s.sp177_vs_mode = 0;
+        blank_vs_window();
+        play_click(kCueDoubleClick);
+        s.sp177_altitude_captured = 0;
+        send_host_event(kEventAirspeedHoldOff);
+        send_host_event(kEventMachHoldOff);
+        remember_speed_values();
+        if (s.autothrottle_arm != 0) {
+            if (air.altitude_ft + kThrustModeBand < s.sp177_selected_altitude) {
+                if (s.sp177_epr_autothrottle == 0) s.sp177_epr_request = 1.0;
+            } else if (s.sp177_selected_altitude < air.altitude_ft - kThrustModeBand) {
+                s.sp177_retard = 1;
+            }
+        }
+    } else {
+        pitch_modes_off();
+    }
+}
+
+// Only the first pending request is taken in one update.
+void take_pitch_request() {
+    Sp177State& s = sp177;
+    if (s.sp177_vs_request != 0) {
+        s.sp177_vs_request = 0;
+        take_vs_request();
+    } else if (s.sp177_alt_request != 0) {
+        s.sp177_alt_request = 0;
+        take_alt_request();
+    } else if (s.sp177_ias_request != 0) {
+        s.sp177_ias_request = 0;
+        take_ias_request();
+    }
+}
+
+// ---------------------------------------------------------------- autothrottle
+bool pdcs_word(int n) {
+    return pdcs.pdcs_state[static_cast<size_t>(n)] != 0;
+}
+
+void copy_autothrottle_arm() {
+    sp177.autothrottle_arm = whole(refresh_host_value(HostVar::kAutothrottleArmed));
+}
+
+// An engaged takeoff, climb, engine-out or go-around page holds the EPR autothrottle: the pages it
+// may engage on.
+void check_epr_mode() {
+    const bool page = pdcs_word(kPdcsTakeoffWord) || pdcs_word(kPdcsReducedTakeoffWord) ||
+                      pdcs_word(kPdcsClimbWord) || pdcs_word(kPdcsEngineOutWord) ||
+                      pdcs_word(kPdcsGoAroundWord);
+    if (!page && sp177.sp177_epr_autothrottle != 0) sp177.sp177_epr_request = 1.0;
+}
+
+void take_epr_request() {
+    Sp177State& s = sp177;
+    if (s.sp177_epr_request == 0.0) return;
+    s.sp177_epr_request = 0.0;
+    // A disengage goes through with the host's arm off too: the levers are never left driven.
+    if (s.sp177_epr_autothrottle != 0) {
+        s.sp177_epr_autothrottle = 0;
+        s.sp177_climb_floor = 0;
+        return;
+    }
+    if (s.autothrottle_arm == 0) return;
+    for (HostVar var : {HostVar::kAirspeedHold, HostVar::kUnnamed116, HostVar::kMachHold,
+                        HostVar::kMach20480ths, HostVar::kGroundSpeed})
+        refresh_host_value(var);
+    const bool takeoff =
+        air.on_ground != 0 && (pdcs_word(kPdcsTakeoffWord) || pdcs_word(kPdcsReducedTakeoffWord));
+    if (takeoff || pdcs_word(kPdcsClimbWord) || pdcs_word(kPdcsEngineOutWord) ||
+        pdcs_word(kPdcsGoAroundWord)) {
+        s.sp177_epr_autothrottle = 1;
+        s.sp177_climb_floor = 1;
+        send_host_event(kEventAirspeedHoldOff);
+    }
+}
+
+void write_disconnect_byte() {
+    fsuipc_write(0x310A, mirrors.fsuipc_out_310a);
+    fsuipc_exchange();
+}
+
+void write_levers(int16_t lever) {
+    fsuipc_write(0x088C, lever);
+    fsuipc_write(0x0924, lever);
+    fsuipc_exchange();
+}
+
+// The update a thrust mode takes the levers: the throttle disconnect, lever 2 to lever 1 and the
+// pilot's input as the reference; the update it is found off: the disconnect released.
+void take_over_levers(int32_t engaged, uint8_t& had_levers) {
+    if (engaged != 0 && had_levers == 0) {
+        had_levers = 1;
+        if ((mirrors.fsuipc_out_310a & kThrottleDisconnect) == 0) {
+            mirrors.fsuipc_out_310a |= kThrottleDisconnect;
+            write_disconnect_byte();
+        }
+        fsuipc_read(0x088C, mirrors.fsuipc_in_088c);
+        fsuipc_exchange();
+        fsuipc_write(0x0924, mirrors.fsuipc_in_088c);
+        fsuipc_exchange();
+        sp177.autothrottle_input_reference = mirrors.fsuipc_in_3330;
+    } else if (engaged == 0 && had_levers != 0) {
+        had_levers = 0;
+        if ((mirrors.fsuipc_out_310a & kThrottleDisconnect) != 0) {
+            mirrors.fsuipc_out_310a = static_cast<uint8_t>(mirrors.fsuipc_out_310a & ~kThrottleDisconnect);
+            write_disconnect_byte();
+        }
+    }
+}
+
+bool pilot_overrides() {
+    const int32_t moved = static_cast<int32_t>(mirrors.fsuipc_in_3330) - sp177.autothrottle_input_reference;
+    return moved > kOverrideInput || moved < -kOverrideInput;
+}
+
+void override_off() {
+    Sp177State& s = sp177;
+    s.autothrottle_arm = 0;
+    s.sp177_autothrottle_armed = 0;
+    play_click(kCueToggleLight);
+    fsuipc_write(0x0810, s.autothrottle_arm);
+    fsuipc_exchange();
+}
+
+void drive_levers() {
+    Sp177State& s = sp177;
+    take_over_levers(s.sp177_epr_autothrottle, s.sp177_epr_levers);  // 5.7
+    if (s.sp177_epr_autothrottle != 0 && pilot_overrides()) {        // 5.8
+        s.sp177_epr_autothrottle = 0;
+        s.sp177_climb_floor = 0;
+        override_off();
+    }
+    take_over_levers(s.sp177_retard, s.sp177_retard_levers);  // 5.9
+    if (s.sp177_retard != 0 && pilot_overrides()) {
+        s.sp177_retard = 0;
+        override_off();
+    }
+    // While either mode has the levers the throttle disconnect stays set, whoever else writes the
+    // byte's other bits.
+    if ((s.sp177_epr_levers != 0 || s.sp177_retard_levers != 0) &&
+        (mirrors.fsuipc_out_310a & kThrottleDisconnect) == 0) {
+        mirrors.fsuipc_out_310a |= kThrottleDisconnect;
+        write_disconnect_byte();
+    }
+
+    if (s.sp177_epr_autothrottle != 0) {  // 5.10
+        const double target = static_cast<uint32_t>(pdcs.pdcs_state[kPdcsEpr1TargetWord]) / 100.0;
+        const double actual = engines.epr_1_actual;
+        const int32_t step = epr_thrust_step(target, actual);
+        if (step != 0 && std::abs(step) == kEprFineStep) s.sp177_climb_floor = 0;
+        mirrors.fsuipc_in_088c = clamp_lever(mirrors.fsuipc_in_088c + step);
+        write_levers(mirrors.fsuipc_in_088c);
+    }
+    if (s.sp177_retard != 0) {  // 5.11
+        fsuipc_read(0x088C, mirrors.fsuipc_in_088c);
+        fsuipc_exchange();
+        const int32_t lever = mirrors.fsuipc_in_088c;
+        mirrors.fsuipc_in_088c = static_cast<int16_t>(lever > kRetardStep - 1 ? lever - kRetardStep : 0);
+        s.sp177_retard_floor = mirrors.fsuipc_in_088c > 0 ? 1 : 0;
+        write_levers(mirrors.fsuipc_in_088c);
+    }
+}
+
+// ---------------------------------------------------------------- vertical path
+void keep_host_altitude_hold() {
+    const bool held = host_on(HostVar::kAltitudeHold);
+    if (sp177.sp177_vertical_mode != 0 && !held && mirrors.fsuipc_in_07fc == 0)
+        send_host_event(kEventAltitudeHoldOn);
+    else if (sp177.sp177_vertical_mode == 0 && held)
+        send_host_event(kEventAltitudeHoldOff);
+}
+
+void speed_on_pitch() {
+    Sp177State& s = sp177;
+    if (s.sp177_ias_hold == 0 || mirrors.fsuipc_in_0264 != 0 || mirrors.fsuipc_in_05dc != 0 ||
+        frame.frame_phase != kSpeedOnPitchPhase)
+        return;
+    const double ias = air.indicated_airspeed;
+    s.sp177_speed_trend = ias - s.sp177_last_airspeed;
+    if (s.sp177_mach_select != 0 && s.sp177_selected_mach == s.sp177_last_selected_mach)
+        s.sp177_speed_trend -= air.selected_mach_as_ias - s.sp177_last_mach_as_ias;
+    s.sp177_speed_error = ias - (s.sp177_mach_select != 0 ? static_cast<double>(air.selected_mach_as_ias)
+                                                          : s.sp177_selected_speed);
+    double command = s.sp177_pitch_vs_command;
+    if (command - kFlyingTheCommand < air.vertical_speed_fpm &&
+        air.vertical_speed_fpm < command + kFlyingTheCommand) {
+        s.sp177_wanted_trend = wanted_speed_trend(s.sp177_speed_error);
+        command += pitch_command_step(s.sp177_speed_trend, s.sp177_wanted_trend);
+    }
+    command = bound_pitch_command(command, s.sp177_retard_floor != 0, s.sp177_climb_floor != 0,
+                                  host_value(HostVar::kAltitudeFeet), s.sp177_selected_altitude);
+    s.sp177_pitch_vs_command = command;
+    s.sp177_vs_command_index = (s.sp177_vs_command_index + 1) % 3;
+    s.sp177_vs_command_ring[s.sp177_vs_command_index] = command;
+    s.sp177_vs_command_average =
+        (s.sp177_vs_command_ring[0] + s.sp177_vs_command_ring[1] + s.sp177_vs_command_ring[2]) / 3.0;
+    remember_speed_values();
+}
+
+void feed_host_vertical_speed() {
+    Sp177State& s = sp177;
+    bool applied = false;
+    if (s.sp177_vs_mode != 0 && mirrors.fsuipc_in_07fc == 0 && s.sp177_altitude_captured == 0) {
+        update_host_altitude_target();
+        send_signed(kEventAltitudeTargetSet, truncate_to_hundred(s.sp177_host_altitude_target + 0.5));
+        s.sp177_host_vs = s.sp177_selected_vs;
+        applied = true;
+    } else if (s.sp177_ias_hold != 0 && s.sp177_altitude_captured == 0) {
+        update_host_altitude_target();
+        send_signed(kEventAltitudeTargetSet, truncate_to_hundred(s.sp177_host_altitude_target + 0.5));
+        s.sp177_host_vs = s.sp177_pitch_vs_command;
+        applied = true;
+    }
+    if (!applied) return;
+    s.sp177_host_vs = capture_band_limit(s.sp177_host_vs, s.sp177_selected_altitude - air.altitude_ft);
+    send_signed(kEventVerticalSpeedSet, truncate_to_hundred(s.sp177_host_vs));
+}
+
+void capture_altitude() {
+    Sp177State& s = sp177;
+    if (s.sp177_vertical_mode == 0 ||
+        !(std::fabs(s.sp177_selected_altitude - air.altitude_ft) < kCaptureWindow))
+        return;
+    fsuipc_read(0x07D4, s.fsuipc_in_07d4);
+    fsuipc_exchange();
+    const double host_feet = s.fsuipc_in_07d4 / 65536.0 * kFeetPerMetre;
+    if (std::fabs(host_feet - s.sp177_selected_altitude) > kCaptureTolerance) {
+        const int32_t corrected = whole(s.sp177_selected_altitude / kFeetPerMetre * 65536.0);
+        fsuipc_write(0x07D4, corrected);
+        fsuipc_exchange();
+    }
+    s.sp177_vs_mode = 0;
+    s.sp177_ias_hold = 0;
+    s.sp177_retard = 0;
+    s.sp177_retard_floor = 0;
+    s.sp177_climb_floor = 0;
+    s.sp177_altitude_captured = 1;
+    s.sp177_capture_counter = 0;
+    if (s.sp177_vs_display_blank == 0) {
+        blank_vs_window();
+        play_click(kCueDoubleClick);
+    }
+}
+
+void count_since_capture() {
+    Sp177State& s = sp177;
+    s.sp177_capture_counter = s.sp177_capture_counter <= kCaptureCounterTop
+                                  ? static_cast<uint16_t>(s.sp177_capture_counter + 1)
+                                  : kCaptureCounterTop;
+    if (s.sp177_capture_counter == kLimitReleaseCount) pdcs.pdcs_epr_limit_active = 0;
+}
+
+void hand_over_speed() {
+    Sp177State& s = sp177;
+    if (!(std::fabs(s.sp177_selected_altitude - air.altitude_ft) < kThrustModeBand) ||
+        s.sp177_ias_hold == 0 || s.autothrottle_arm == 0 ||
+        (s.sp177_epr_autothrottle == 0 && s.sp177_retard == 0))
+        return;
+    if (s.sp177_epr_autothrottle != 0) {
+        pdcs.pdcs_epr_limit_active = 1;
+        s.sp177_epr_autothrottle = 0;
+    } else {
+        s.sp177_retard = 0;
+    }
+    send_host_event(kEventAirspeedHoldSet, static_cast<uint32_t>(speed_target()));
+    send_host_event(kEventAirspeedHoldOn);
+}
+
+void at_arm_off() {
+    Sp177State& s = sp177;
+    if (s.sp177_autothrottle_armed != 0) return;
+    if (s.sp177_epr_autothrottle != 0) s.sp177_epr_request = 1.0;
+    s.sp177_retard = 0;
+    s.sp177_retard_floor = 0;
+    s.sp177_climb_floor = 0;
+    if (s.sp177_host_speed_hold != 0 || s.sp177_host_mach_hold != 0) {
+        send_host_event(kEventMachHoldOff);
+        send_host_event(kEventAirspeedHoldOff);
+    }
+}
+
 void approach_release() {
     Sp177State& s = sp177;
     refresh_host_value(HostVar::kAltitudeHold);
@@ -178,6 +570,11 @@ void approach_release() {
         // The glideslope is captured: the host flies the approach and the pitch modes end.
         s.sp177_altitude_captured = 0;
         s.sp177_vertical_mode = 0;
+        s.sp177_vs_mode = 0;
+        s.sp177_ias_hold = 0;
+        s.sp177_retard = 0;
+        s.sp177_retard_floor = 0;
+        s.sp177_climb_floor = 0;
         send_host_event(kEventAltitudeHoldOff);
         send_host_event(kEventApproachHoldOn);
     } else if (s.sp177_approach_release_counter < kApproachReleaseDone) {
@@ -280,6 +677,70 @@ int32_t speed_hold_value(int32_t target, double indicated_airspeed, int32_t sim_
     return target + static_cast<int32_t>(std::round(correction));
 }
 
+double capture_band_limit(double vs, double d) {
+    struct Band {
+        double low, high, limit;
+    };
+    static constexpr Band kBelow[] = {{500, 600, 1800}, {400, 500, 1500}, {300, 400, 1200},
+                                      {200, 300, 700},  {100, 200, 500},  {0, 100, 300}};
+    for (const Band& b : kBelow) {
+        if (b.low < d && d < b.high) return std::min(vs, b.limit);
+        if (-b.high < d && d < -b.low) return std::max(vs, -b.limit);
+    }
+    return vs;
+}
+
+double wanted_speed_trend(double e) {
+    if (e > 20) return -1.5;
+    if (e > 10) return -1.0;
+    if (e > 5) return -0.3;
+    if (e > 2) return -0.2;
+    if (e > 0.5) return -0.1;
+    if (e >= 0) return 0.0;
+    if (e < -20) return 1.5;
+    if (e < -10) return 1.0;
+    if (e < -5) return 0.3;
+    if (e < -2) return 0.2;
+    if (e < -0.5) return 0.1;
+    return 0.0;
+}
+
+double pitch_command_step(double t, double w) {
+    double step = t > w + 2 ? 900.0 : 0.0;
+    if (t > w + 1.5) return step + 600;
+    if (t > w + 1) return step + 300;
+    if (t > w + 0.5) return step + 200;
+    if (t > w) return step + 100;
+    if (t < w - 2) return step - 900;
+    if (t < w - 1.5) return step - 600;
+    if (t < w - 1) return step - 300;
+    if (t < w - 0.5) return step - 200;
+    if (t < w) return step - 100;
+    return step;
+}
+
+double bound_pitch_command(double command, bool retard_floor, bool climb_floor, double altitude,
+                           double selected_altitude) {
+    if (retard_floor)
+        command = std::min(command, -2500.0);
+    else if (climb_floor)
+        command = std::max(command, 2500.0);
+    command = std::clamp(command, -6000.0, 6000.0);
+    if (altitude > selected_altitude) command = std::min(command, -300.0);
+    if (altitude < selected_altitude) command = std::max(command, 300.0);
+    return command;
+}
+
+int32_t epr_thrust_step(double target, double actual) {
+    if (target > actual + 0.4) return 80;
+    if (target > actual + 0.25) return 50;
+    if (target > actual + 0.003) return kEprFineStep;
+    if (target < actual - 0.4) return -80;
+    if (target < actual - 0.25) return -50;
+    if (target < actual - 0.003) return -kEprFineStep;
+    return 0;
+}
+
 int32_t sp177_lamp_image(bool condition) {
     return lamp_image(condition);
 }
@@ -335,18 +796,25 @@ void sp177_update() {
         refresh_host_value(HostVar::kAltitudeHold);
         refresh_host_value(HostVar::kUnnamed109);
         refresh_host_value(HostVar::kUnnamed120);
-        // 5.2: the pitch-mode requests go here.
-        take_lnav_request();  // 5.3
-        // 5.4 to 5.11: the autothrottle arm, the EPR autothrottle and the retard go here.
-        approach_release();  // 5.12
-        // 5.13 to 5.18: the host altitude hold, speed on pitch, the host vertical speed with the
-        // capture bands, the altitude capture and the autothrottle handover go here.
-        step_lnav_pulse();       // 5.19
-        disconnect_on_ground();  // 5.20
-        // 5.21: A/T ARM off goes here.
-        follow_heading_bug();     // 5.22
-        feed_speed_hold();        // 5.23
-        update_alert_altitude();  // 5.24
+        take_pitch_request();        // 5.2
+        take_lnav_request();         // 5.3
+        copy_autothrottle_arm();     // 5.4
+        check_epr_mode();            // 5.5
+        take_epr_request();          // 5.6
+        drive_levers();              // 5.7 to 5.11
+        approach_release();          // 5.12
+        keep_host_altitude_hold();   // 5.13
+        speed_on_pitch();            // 5.14
+        feed_host_vertical_speed();  // 5.15
+        capture_altitude();          // 5.16
+        count_since_capture();       // 5.17
+        hand_over_speed();           // 5.18
+        step_lnav_pulse();           // 5.19
+        disconnect_on_ground();      // 5.20
+        at_arm_off();                // 5.21
+        follow_heading_bug();        // 5.22
+        feed_speed_hold();           // 5.23
+        update_alert_altitude();     // 5.24
     }
     compute_sp177_windows();  // 6
 }

@@ -63,6 +63,18 @@ uint32_t alert_altitude(double selected_altitude);
 // The host speed hold value with FSX's correction: (value - airspeed) x 4 within -10..+10,
 // rounded half away from zero, added on FSX (sim_version above 9).
 int32_t speed_hold_value(int32_t target, double indicated_airspeed, int32_t sim_version);
+// The vertical speed given to the host limited by the capture bands: d is the selected altitude
+// less the aircraft's, each band open at both ends, nothing beyond 600 ft or on a boundary.
+double capture_band_limit(double vs, double d);
+// Level change: the speed trend wanted for a speed error (indicated less target, knots), the step
+// of the vertical speed command from the trend and the wanted trend, and the command's bounds (the
+// retard's and the climb's floors, +-6000, and at least 300 ft/min towards the selected altitude).
+double wanted_speed_trend(double speed_error);
+double pitch_command_step(double trend, double wanted);
+double bound_pitch_command(double command, bool retard_floor, bool climb_floor, double altitude,
+                           double selected_altitude);
+// The EPR autothrottle's lever step for a target and actual EPR: 80, 50 or 5 units either way.
+int32_t epr_thrust_step(double target, double actual);
 // The three-image lamp of this panel.
 int32_t sp177_lamp_image(bool condition);
 

@@ -108,6 +108,7 @@ struct FsuipcMirrors {
     uint16_t fsuipc_in_05dc = 0;               // slew
     uint8_t external_control = 0;              // 0x6D10, external control byte
     int16_t fsuipc_in_3330 = 0;                // throttle input
+    int16_t fsuipc_in_088c = 0;                // throttle lever 1, 0..16383 (the autothrottle's)
     uint8_t external_command = 0;              // external command byte 0x6D11
     uint8_t external_left_brake_command = 0;   // 0x6D12
     uint8_t external_right_brake_command = 0;  // 0x6D13
@@ -749,6 +750,9 @@ struct Sp177State {
     double sp177_host_vs = 0.0;               // the vertical speed last given to the host
     double sp177_host_altitude_target = 0.0;  // the altitude target given to the host in V/S, LVL CHG
     int32_t fsuipc_in_07e4 = 0;
+    int32_t fsuipc_in_07d4 = 0;       // the host autopilot's altitude as read at the capture
+    uint8_t sp177_epr_levers = 0;     // the EPR autothrottle had the levers at the last update
+    uint8_t sp177_retard_levers = 0;  // the retard had them
 };
 extern Sp177State sp177;
 

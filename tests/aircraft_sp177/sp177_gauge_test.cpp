@@ -203,6 +203,7 @@ TEST_F(Sp177Gauge, LampsFollowTheirModesAndTheLampRule) {
         {kSp177VsLamp, [] { sp177.sp177_vs_mode = 1; }},
         {kSp177CmdALamp, [] { air.ap_engaged = 1; }},
     };
+    electrical.bus_3_volts = 0;  // the modes stay as set
     Frame();
     for (int n = kSp177EprLamp; n <= kSp177CwsALamp; ++n) EXPECT_EQ(Value(n), kLampDark) << n;
     for (const Lamp& l : lamps) l.light();
