@@ -760,3 +760,299 @@ TEST_F(Sp177Gauge, WithoutBus3RequestsWaitAndTheWindowsStillUpdate) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- pitch modes and autothrottle
+namespace {
+
+constexpr uint32_t kAltitudeTarget = 66124;
+constexpr uint32_t kVerticalSpeed = 66036;
+
+int32_t Signed(uint32_t v) {
+    return static_cast<int32_t>(v);
+}
+
+TEST(Sp177PitchRules, CaptureBandsWantedTrendAndSteps) {
+    struct Band {
+        double d, vs, limited;
+    };
+    for (const Band b :
+         {Band{550, 3000, 1800}, Band{450, 3000, 1500}, Band{350, 3000, 1200}, Band{250, 3000, 700},
+          Band{150, 3000, 500}, Band{40, 3000, 300}, Band{500, 3000, 3000}, Band{600, 3000, 3000},
+          Band{0, 3000, 3000}, Band{700, 3000, 3000}, Band{150, 200, 200}, Band{-550, -3000, -1800},
+          Band{-40, -3000, -300}, Band{-300, -3000, -3000}, Band{-250, -100, -100}})
+        EXPECT_EQ(capture_band_limit(b.vs, b.d), b.limited) << b.d << " " << b.vs;
+
+    struct Trend {
+        double error, wanted;
+    };
+    for (const Trend t :
+         {Trend{25, -1.5}, Trend{20, -1.0}, Trend{10.5, -1.0}, Trend{6, -0.3}, Trend{3, -0.2},
+          Trend{0.51, -0.1}, Trend{0.5, 0.0}, Trend{0, 0.0}, Trend{-0.5, 0.0}, Trend{-0.51, 0.1},
+          Trend{-3, 0.2}, Trend{-6, 0.3}, Trend{-15, 1.0}, Trend{-21, 1.5}})
+        EXPECT_EQ(wanted_speed_trend(t.error), t.wanted) << t.error;
+
+    struct Step {
+        double trend, wanted, step;
+    };
+    for (const Step s :
+         {Step{2.5, 0, 1500}, Step{1.7, 0, 600}, Step{1.2, 0, 300}, Step{0.7, 0, 200}, Step{0.2, 0, 100},
+          Step{0, 0, 0}, Step{-0.2, 0, -100}, Step{-0.7, 0, -200}, Step{-1.2, 0, -300}, Step{-1.7, 0, -600},
+          Step{-2.5, 0, -900}, Step{-1.0, -1.5, 100}})
+        EXPECT_EQ(pitch_command_step(s.trend, s.wanted), s.step) << s.trend << " " << s.wanted;
+
+    EXPECT_EQ(bound_pitch_command(1000, false, true, 5000, 10000), 2500);
+    EXPECT_EQ(bound_pitch_command(1000, true, false, 5000, 10000), 300)
+        << "the floor, then towards the altitude";
+    EXPECT_EQ(bound_pitch_command(9000, false, false, 5000, 10000), 6000);
+    EXPECT_EQ(bound_pitch_command(100, false, false, 12000, 10000), -300);
+
+    struct Epr {
+        double target, actual;
+        int32_t step;
+    };
+    for (const Epr e : {Epr{2.0, 1.5, 80}, Epr{2.0, 1.7, 50}, Epr{2.0, 1.99, 5}, Epr{2.0, 1.998, 0},
+                        Epr{2.0, 2.002, 0}, Epr{2.0, 2.01, -5}, Epr{2.0, 2.3, -50}, Epr{2.0, 2.5, -80}})
+        EXPECT_EQ(epr_thrust_step(e.target, e.actual), e.step) << e.actual;
+}
+
+class Sp177Pitch : public Sp177Gauge {
+protected:
+    void SetUp() override {
+        Sp177Gauge::SetUp();
+        sp177.sp177_fd_switch_position = 1;  // F/D on
+        mirrors.fd_switch = 1;
+        air.indicated_airspeed = 250;
+        sp177.sp177_selected_speed = 250;
+        sp177.sp177_autothrottle_armed = 1;
+    }
+    static void Fly(double altitude) {
+        air.altitude_ft = altitude;
+        fake::set_var(74, altitude);
+    }
+};
+
+TEST_F(Sp177Pitch, VsClimbToTheSelectedAltitudeAndItsCapture) {
+    sp177.sp177_selected_altitude = 10000;
+    sp177.sp177_selected_vs = 2000;
+    Fly(7000);
+    Click(kVsButton, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_vs_mode, 1);
+    EXPECT_EQ(Value(kSp177VsLamp), kLampLitBright);
+    // At the engagement and in the same update's feed: selected + 500 and the selected rate.
+    EXPECT_EQ(Count(kAltitudeTarget), 2);
+    EXPECT_EQ(LastValue(kAltitudeTarget), 10500u);
+    EXPECT_EQ(Signed(LastValue(kVerticalSpeed)), 2000);
+    ClearEvents();
+    Frame(3);
+    EXPECT_EQ(Count(kAltitudeTarget), 3);
+    EXPECT_EQ(Count(kVerticalSpeed), 3);
+    EXPECT_EQ(Count(65808), 3) << "the host altitude hold on while it reads off";
+    fake::set_var(108, 1);
+    ClearEvents();
+    Frame();
+    EXPECT_EQ(Count(65808), 0);
+    // 550 ft below: at most 1800; exactly 500 below: no band.
+    Fly(9450);
+    Frame();
+    EXPECT_EQ(Signed(LastValue(kVerticalSpeed)), 1800);
+    Fly(9500);
+    Frame();
+    EXPECT_EQ(Signed(LastValue(kVerticalSpeed)), 2000);
+    Fly(9950);
+    Frame();
+    EXPECT_EQ(Signed(LastValue(kVerticalSpeed)), 300);
+
+    // 40 ft below: the host's target (9000 ft in 0x07D4) is corrected to the selected altitude.
+    const int32_t host_target = static_cast<int32_t>(9000 / 3.28084 * 65536);
+    std::memcpy(plat::standin::fsuipc_space() + 0x07D4, &host_target, sizeof host_target);
+    plat::standin::clear_fsuipc_log();
+    sp177.sp177_vs_display_blank = 0;
+    lamps_test::played().clear();
+    Fly(9960);
+    Frame();
+    EXPECT_EQ(Writes(0x07D4), (std::vector<int32_t>{static_cast<int32_t>(10000 / 3.28084 * 65536)}));
+    EXPECT_EQ(sp177.sp177_vs_mode, 0);
+    EXPECT_EQ(sp177.sp177_altitude_captured, 1);
+    EXPECT_EQ(Value(kSp177AltHldLamp), kLampLitBright);
+    EXPECT_EQ(sp177.sp177_vs_display_blank, 1);
+    ASSERT_EQ(lamps_test::played().size(), 1u);
+    EXPECT_EQ(lamps_test::played()[0].cue, "zk732_double_click");
+    // Held: the target is right now, so nothing more is written, and V/S feeds no more.
+    plat::standin::clear_fsuipc_log();
+    ClearEvents();
+    Frame(2);
+    EXPECT_TRUE(Writes(0x07D4).empty());
+    EXPECT_EQ(Count(kVerticalSpeed), 0);
+}
+
+TEST_F(Sp177Pitch, VsWithoutFlightDirectorOrAutopilotStaysOffButBlanks) {
+    sp177.sp177_fd_switch_position = 0;
+    mirrors.fd_switch = 0;
+    sp177.sp177_vs_display_blank = 0;
+    Click(kVsButton, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_vs_mode, 0);
+    EXPECT_EQ(sp177.sp177_vertical_mode, 0);
+    EXPECT_EQ(sp177.sp177_vs_display_blank, 1);
+    ASSERT_EQ(lamps_test::played().size(), 1u);
+    EXPECT_EQ(lamps_test::played()[0].cue, "zk732_double_click");
+    EXPECT_EQ(Count(kAltitudeTarget), 0);
+}
+
+TEST_F(Sp177Pitch, AboveASelectedAltitudeOfZeroTheTargetIsZero) {
+    sp177.sp177_selected_vs = -1500;
+    Fly(3000);
+    Click(kVsButton, L);
+    Frame();
+    EXPECT_EQ(LastValue(kAltitudeTarget), 0u);
+    EXPECT_EQ(Signed(LastValue(kVerticalSpeed)), -1500);
+}
+
+TEST_F(Sp177Pitch, AltHldHoldsTheAltitudeRoundedTo100) {
+    fake::set_var(74, 12349);
+    Fly(12349);
+    Click(kAltHldButton, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_altitude_captured, 1);
+    EXPECT_EQ(LastValue(kAltitudeTarget), 12300u);
+    Click(kAltHldButton, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_altitude_captured, 0);
+    EXPECT_EQ(sp177.sp177_vertical_mode, 0);
+    electrical.instrument_bus_2_volts = 0;
+    Click(kAltHldButton, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_altitude_captured, 0);
+}
+
+TEST_F(Sp177Pitch, LvlChgClimbEngagesTheEprAutothrottleAndHandsOverNearTheAltitude) {
+    fake::set_var(123, 1);    // the host's autothrottle armed
+    pdcs.pdcs_state[68] = 1;  // the climb page engaged
+    pdcs.pdcs_state[57] = 200;
+    engines.epr_1_actual = 1.5;
+    std::memcpy(plat::standin::fsuipc_space() + 0x088C, "\x10\x27", 2);  // lever 1 at 10000
+    mirrors.fsuipc_in_3330 = -4000;
+    sp177.sp177_selected_altitude = 15000;
+    Fly(10000);
+    Frame();
+    Click(kLvlChgButton, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_ias_hold, 1);
+    EXPECT_EQ(Value(kSp177LvlChgLamp), kLampLitBright);
+    Frame();
+    EXPECT_EQ(sp177.sp177_epr_autothrottle, 1);
+    EXPECT_EQ(sp177.autothrottle_input_reference, -4000);
+    EXPECT_EQ(mirrors.fsuipc_out_310a & 0x08, 0x08);
+    EXPECT_EQ(Value(kSp177EprLamp), kLampLitBright);
+    // Both levers step by 80 towards the target (the first step came with the take-over) and stay
+    // within 0..16383.
+    plat::standin::clear_fsuipc_log();
+    Frame(3);
+    EXPECT_EQ(Writes(0x088C), (std::vector<int32_t>{10240, 10320, 10400}));
+    EXPECT_EQ(Writes(0x0924), Writes(0x088C));
+    mirrors.fsuipc_in_088c = 16350;
+    Frame();
+    EXPECT_EQ(mirrors.fsuipc_in_088c, 16383);
+    // The speed-on-pitch step once a second: the command at least +2500 while far from the target.
+    frame.frame_phase = 5;
+    air.vertical_speed_fpm = sp177.sp177_pitch_vs_command;
+    Frame();
+    EXPECT_GE(sp177.sp177_pitch_vs_command, 2500);
+    EXPECT_GE(Signed(LastValue(kVerticalSpeed)), 2500);
+    frame.frame_phase = 0;
+    // Within 1000 ft: the host's speed hold takes the speed, the EPR gauges show the limit.
+    Fly(14100);
+    ClearEvents();
+    Frame();
+    EXPECT_EQ(sp177.sp177_epr_autothrottle, 0);
+    EXPECT_EQ(pdcs.pdcs_epr_limit_active, 1);
+    EXPECT_EQ(LastValue(66037), 250u);
+    EXPECT_EQ(Count(66093), 1);
+    Frame();
+    EXPECT_EQ(mirrors.fsuipc_out_310a & 0x08, 0) << "the levers released";
+}
+
+TEST_F(Sp177Pitch, LvlChgDescentRetardsTheLeversToIdle) {
+    fake::set_var(123, 1);
+    std::memcpy(plat::standin::fsuipc_space() + 0x088C, "\x64\x00", 2);  // lever 1 at 100
+    sp177.sp177_selected_altitude = 5000;
+    Fly(10000);
+    Frame();
+    Click(kLvlChgButton, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_retard, 1);
+    EXPECT_EQ(sp177.sp177_retard_floor, 1);
+    std::vector<int32_t> levers;
+    for (int f = 0; f < 3; ++f) {
+        plat::standin::clear_fsuipc_log();
+        Frame();
+        levers.push_back(Writes(0x088C).back());
+    }
+    EXPECT_EQ(levers, (std::vector<int32_t>{20, 0, 0}));
+    EXPECT_EQ(sp177.sp177_retard_floor, 0) << "at idle the -2500 floor goes";
+}
+
+TEST_F(Sp177Pitch, AThrottleInputMoreThan2000FromTheReferenceDisconnects) {
+    for (const int16_t moved : {2000, -2000, 2001, -2001}) {
+        fake::set_var(123, 1);
+        sp177.sp177_autothrottle_armed = 1;
+        pdcs.pdcs_state[68] = 1;
+        mirrors.fsuipc_in_3330 = 0;
+        sp177.sp177_epr_request = 1.0;
+        Frame();
+        ASSERT_EQ(sp177.sp177_epr_autothrottle, 1) << moved;
+        plat::standin::clear_fsuipc_log();
+        mirrors.fsuipc_in_3330 = moved;
+        Frame();
+        const bool off = moved > 2000 || moved < -2000;
+        EXPECT_EQ(sp177.sp177_epr_autothrottle, off ? 0 : 1) << moved;
+        EXPECT_EQ(sp177.sp177_autothrottle_armed, off ? 0 : 1) << moved;
+        EXPECT_EQ(Writes(0x0810), off ? std::vector<int32_t>{0} : std::vector<int32_t>{}) << moved;
+        sp177.sp177_epr_request = sp177.sp177_epr_autothrottle != 0 ? 1.0 : 0.0;  // off for the next case
+        Frame();
+        ASSERT_EQ(sp177.sp177_epr_autothrottle, 0);
+    }
+}
+
+TEST_F(Sp177Pitch, TheEprAutothrottleLetsGoWithTheHostsArmOffAndHoldsOnTheEngineOutPage) {
+    fake::set_var(123, 1);
+    pdcs.pdcs_state[73] = 1;  // only the engine-out page
+    sp177.sp177_epr_request = 1.0;
+    Frame(3);
+    EXPECT_EQ(sp177.sp177_epr_autothrottle, 1) << "an engaged engine-out page holds it";
+    // Another writer of the disconnect byte clears bit 3: it is set again while the levers are driven.
+    mirrors.fsuipc_out_310a = 0x01;
+    Frame();
+    EXPECT_EQ(mirrors.fsuipc_out_310a, 0x09);
+    // The host's arm goes off (external command, host key) and no page stays: the levers are let go.
+    fake::set_var(123, 0);
+    pdcs.pdcs_state[73] = 0;
+    Frame(2);
+    EXPECT_EQ(sp177.sp177_epr_autothrottle, 0);
+    EXPECT_EQ(mirrors.fsuipc_out_310a, 0x01);
+    // With A/T ARM off it cannot engage.
+    sp177.sp177_epr_request = 1.0;
+    pdcs.pdcs_state[68] = 1;
+    Frame();
+    EXPECT_EQ(sp177.sp177_epr_autothrottle, 0);
+}
+
+TEST_F(Sp177Pitch, TheGlideslopeCaptureEndsLvlChg) {
+    sp177.sp177_selected_altitude = 3000;
+    Fly(5000);
+    Click(kLvlChgButton, L);
+    Frame();
+    ASSERT_EQ(sp177.sp177_ias_hold, 1);
+    mirrors.fsuipc_in_07fc = 1;
+    mirrors.fsuipc_in_3300 = 0x200;
+    Frame(2);
+    EXPECT_EQ(sp177.sp177_ias_hold, 0);
+    EXPECT_EQ(sp177.sp177_vertical_mode, 0);
+    ClearEvents();
+    Frame(2);
+    EXPECT_EQ(Count(kAltitudeTarget), 0);
+    EXPECT_EQ(Count(kVerticalSpeed), 0);
+}
+
+}  // namespace
