@@ -333,6 +333,11 @@ void take_epr_request() {
     Sp177State& s = sp177;
     if (s.sp177_epr_request == 0.0) return;
     s.sp177_epr_request = 0.0;
+    if (s.autothrottle_arm != 0) {
+        for (HostVar var : {HostVar::kAirspeedHold, HostVar::kUnnamed116, HostVar::kMachHold,
+                            HostVar::kMach20480ths, HostVar::kGroundSpeed})
+            refresh_host_value(var);
+    }
     // A disengage goes through with the host's arm off too: the levers are never left driven.
     if (s.sp177_epr_autothrottle != 0) {
         s.sp177_epr_autothrottle = 0;
@@ -340,9 +345,6 @@ void take_epr_request() {
         return;
     }
     if (s.autothrottle_arm == 0) return;
-    for (HostVar var : {HostVar::kAirspeedHold, HostVar::kUnnamed116, HostVar::kMachHold,
-                        HostVar::kMach20480ths, HostVar::kGroundSpeed})
-        refresh_host_value(var);
     const bool takeoff =
         air.on_ground != 0 && (pdcs_word(kPdcsTakeoffWord) || pdcs_word(kPdcsReducedTakeoffWord));
     if (takeoff || pdcs_word(kPdcsClimbWord) || pdcs_word(kPdcsEngineOutWord) ||
