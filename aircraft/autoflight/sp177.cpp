@@ -666,7 +666,10 @@ int32_t truncate_to_hundred(double value) {
 }
 
 int32_t round_to_hundred(double altitude) {
-    return (whole(altitude + 0.5) + 50) / 100 * 100;
+    // Floored, so that an altitude below sea level rounds to its nearest 100 ft as well.
+    const int64_t feet = static_cast<int64_t>(whole(std::floor(altitude + 0.5))) + 50;
+    const int64_t hundreds = feet >= 0 ? feet / 100 : -((-feet + 99) / 100);
+    return static_cast<int32_t>(std::clamp<int64_t>(hundreds * 100, INT32_MIN, INT32_MAX));
 }
 
 uint32_t alert_altitude(double selected_altitude) {

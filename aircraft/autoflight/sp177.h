@@ -55,7 +55,7 @@ constexpr int32_t as_sent_heading(int32_t degrees) {
 // A whole number of feet or ft/min truncated toward zero to a multiple of 100.
 int32_t truncate_to_hundred(double value);
 // The host altitude's nearest 100 ft (halves up): integer part of altitude + 0.5, then
-// (value + 50) / 100 x 100.
+// (value + 50) / 100 x 100 with the division floored.
 int32_t round_to_hundred(double altitude);
 // What the altitude alert controller takes from the selected altitude: its nearest 100 ft, at
 // least 0.

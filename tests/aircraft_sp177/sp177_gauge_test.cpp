@@ -3,6 +3,7 @@
 // platform stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -140,6 +141,11 @@ TEST(Sp177Rules, CourseStepsRoundingAndTheSpeedHoldCorrection) {
     EXPECT_EQ(round_to_hundred(149.4), 100);
     EXPECT_EQ(round_to_hundred(149.5), 200);
     EXPECT_EQ(round_to_hundred(35049.0), 35000);
+    // Below sea level too (the Dead Sea's -1349 ft is nearer -1300 than -1200).
+    EXPECT_EQ(round_to_hundred(-1349.0), -1300);
+    EXPECT_EQ(round_to_hundred(-149.0), -100);
+    EXPECT_EQ(round_to_hundred(-151.0), -200);
+    EXPECT_EQ(round_to_hundred(-40.0), 0);
     EXPECT_EQ(alert_altitude(12349.0), 12300u);
     EXPECT_EQ(alert_altitude(12350.0), 12400u);
     EXPECT_EQ(alert_altitude(0.0), 0u);
@@ -991,6 +997,35 @@ TEST_F(Sp177Pitch, LvlChgDescentRetardsTheLeversToIdle) {
     }
     EXPECT_EQ(levers, (std::vector<int32_t>{20, 0, 0}));
     EXPECT_EQ(sp177.sp177_retard_floor, 0) << "at idle the -2500 floor goes";
+
+    // Within 1000 ft the host's speed hold takes over and the levers are released.
+    mirrors.fsuipc_out_310a = 0x08;
+    fake::set_var(108, 1);  // the host's altitude hold is on
+    Fly(5990);
+    ClearEvents();
+    Frame(2);
+    EXPECT_EQ(sp177.sp177_retard, 0);
+    EXPECT_EQ(pdcs.pdcs_epr_limit_active, 0);
+    EXPECT_EQ(Events(), (std::vector<uint32_t>{66124, 66036, 66037, 66093, 66124, 66036}));
+    EXPECT_EQ(mirrors.fsuipc_out_310a, 0);
+}
+
+TEST_F(Sp177Pitch, AtArmOffEndsTheThrustModesAndTheHostSpeedHold) {
+    fake::set_var(123, 1);
+    fake::set_var(kSpeedHoldVar, 1);
+    sp177.sp177_retard = 1;
+    sp177.sp177_retard_floor = 1;
+    Frame();
+    ClearEvents();
+    Click(kAtArmSwitchArea, L);
+    Frame();
+    EXPECT_EQ(sp177.sp177_retard, 0);
+    EXPECT_EQ(sp177.sp177_retard_floor, 0);
+    EXPECT_EQ(Count(66097), 1);
+    EXPECT_EQ(Count(66094), 1);
+    const std::vector<uint32_t> events = Events();
+    EXPECT_LT(std::find(events.begin(), events.end(), 66097u),
+              std::find(events.begin(), events.end(), 66094u));
 }
 
 TEST_F(Sp177Pitch, AThrottleInputMoreThan2000FromTheReferenceDisconnects) {
