@@ -610,8 +610,11 @@ void follow_heading_bug() {
     NavSourceState& n = nav_source;
     const double host_bug = refresh_host_value(HostVar::kHeadingBugDegrees);
     if (n.isg_available == 0 && n.ins_available == 0) {
-        n.heading_bug_setting = whole(host_bug);
-        n.heading_bug_to_host = n.heading_bug_setting;
+        // The setting is kept in the HSI's reference, as the knobs step it: with the compass at
+        // TRUE the host's bug is turned by the offset, so that a click moves the bug by its step.
+        const int32_t offset = rounded_heading_offset();
+        n.heading_bug_setting = offset == 0 ? whole(host_bug) : wrap_0_359(whole(host_bug) + offset);
+        n.heading_bug_to_host = whole(host_bug);
     } else {
         n.heading_bug_to_host = n.heading_bug_setting - rounded_heading_offset();
     }

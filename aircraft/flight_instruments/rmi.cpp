@@ -316,23 +316,23 @@ void rmi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
 // ---------------------------------------------------------------- tables
 namespace {
 
-constexpr uint32_t kBitmapFace = 5700;
-constexpr uint32_t kBitmapCard = 5701;
-constexpr uint32_t kBitmapNeedle2 = 5702;
-constexpr uint32_t kBitmapNeedle1 = 5703;
-constexpr uint32_t kBitmapNeedle1Vor = 5704;
-constexpr uint32_t kBitmapNeedle2Vor = 5705;
-constexpr uint32_t kBitmapNeedle1Adf = 5706;
-constexpr uint32_t kBitmapNeedle2Adf = 5707;
-constexpr uint32_t kBitmapNeedle1Selector = 5708;  // 5708, 5709: ADF, VOR
-constexpr uint32_t kBitmapNeedle2Selector = 5710;  // 5710, 5711
-constexpr uint32_t kBitmapDmeDigits = 5712;        // a blank cell, then 0..9
-constexpr uint32_t kBitmapLubber = 5713;
-constexpr uint32_t kBitmapNav1DmeFlag = 5714;
-constexpr uint32_t kBitmapNav2DmeFlag = 5715;
-constexpr uint32_t kBitmapNeedle2Flag = 5716;
-constexpr uint32_t kBitmapNeedle1Flag = 5717;
-constexpr uint32_t kBitmapCompassFlag = 5718;
+constexpr uint32_t kBitmapFace = 5740;
+constexpr uint32_t kBitmapCard = 5741;
+constexpr uint32_t kBitmapNeedle2 = 5742;
+constexpr uint32_t kBitmapNeedle1 = 5743;
+constexpr uint32_t kBitmapNeedle1Vor = 5744;
+constexpr uint32_t kBitmapNeedle2Vor = 5745;
+constexpr uint32_t kBitmapNeedle1Adf = 5746;
+constexpr uint32_t kBitmapNeedle2Adf = 5747;
+constexpr uint32_t kBitmapNeedle1Selector = 5748;  // 5748, 5749: ADF, VOR
+constexpr uint32_t kBitmapNeedle2Selector = 5750;  // 5750, 5751
+constexpr uint32_t kBitmapDmeDigits = 5752;        // a blank cell, then 0..9
+constexpr uint32_t kBitmapLubber = 5753;
+constexpr uint32_t kBitmapNav1DmeFlag = 5754;
+constexpr uint32_t kBitmapNav2DmeFlag = 5755;
+constexpr uint32_t kBitmapNeedle2Flag = 5756;
+constexpr uint32_t kBitmapNeedle1Flag = 5757;
+constexpr uint32_t kBitmapCompassFlag = 5758;
 
 constexpr uint32_t kT = gauge::kImageTransparent;
 constexpr int32_t kCardX = 126;

@@ -13,7 +13,7 @@
 // Writes: radios.nav1_dme_distance and nav1_dme_flag_position, nav_source.heading_offset, its own
 // RmiState.
 //
-// Bitmaps: 5700..5716.
+// Bitmaps: 5740..5758.
 #pragma once
 
 #include <cstdint>

@@ -412,6 +412,25 @@ TEST_F(Sp177Gauge, TheHeadingBugFollowsTheHostWithoutIsgOrIns) {
     }
 }
 
+TEST_F(Sp177Gauge, WithTheCompassAtTrueAClickMovesTheBugByItsStep) {
+    nav_source.heading_offset = -10.0;  // the variation while the COMPASS switch is at TRUE
+    fake::set_var(kHeadingBugVar, 100);
+    Frame();
+    EXPECT_EQ(nav_source.heading_bug_setting, 90) << "in the HSI's reference";
+    ClearEvents();
+    for (const uint32_t want : {110u, 120u, 130u}) {
+        Click(kHdgKnobRight, R);
+        EXPECT_EQ(LastValue(kHeadingBugEvent), want);
+        fake::set_var(kHeadingBugVar, want);  // the host takes it
+        Frame();
+    }
+    EXPECT_EQ(nav_source.heading_bug_setting, 120);
+    EXPECT_EQ(Count(kHeadingBugEvent), 3);
+    fake::set_var(kHeadingBugVar, 5);
+    Frame();
+    EXPECT_EQ(nav_source.heading_bug_setting, 355);
+}
+
 TEST_F(Sp177Gauge, WithAnIsgOrInsTheSettingIsTheHsisAndGoesOutLessTheOffset) {
     nav_source.ins_available = 1;
     nav_source.heading_offset = -9.5;  // rounds to -9
