@@ -2,18 +2,24 @@
 // (COURSE, IAS/MACH, HEADING, ALTITUDE, VERT SPEED), eleven mode lamps, the A/T ARM and F/D
 // switches, and the knobs and buttons that drive the host's autopilot: its holds by key events, its
 // altitude, vertical speed, speed, heading-bug and course values, and L NAV coupled to the ISG, the
-// INS (through ins_client.h) or the host's GPS.
+// INS (through ins_client.h) or the host's GPS. On top of the host's holds: V/S with its own
+// altitude capture, LVL CHG (the selected speed held with a vertical speed command built from the
+// speed error and trend), ALT HLD, and the EPR autothrottle and idle retard that move both thrust
+// levers through FSUIPC, holding the throttle disconnect (bit 3 of 0x310A) while they do.
 //
 // The mouse callbacks change the selections and raise request flags; the update (pre-update, and
 // once at pre-initialise) takes them. The element callbacks only return the values computed there.
 //
-// Reads: air (airspeed, Mach, altitude, vertical speed, on_ground, ap_engaged), electrical (panel
-// power, bus 3, instrument bus 2, lamp bus), display_gates, mirrors (0x0800, 0x07FC, 0x3300 and the
-// F/D switch word), nav_source (sources, ISG and INS seen, cross-tracks, the heading offset and
-// course), simulator.sim_version, sound settings; host variables 45, 74, 103, 105..123, 848.
-// Writes: sp177 (all of it), nav_source's heading bug and course settings, mirrors.fd_switch,
-// flight_director (fd_pitch_command, fd_nav_capture), key_hooks.ap_disconnect_flag,
-// altitude_alert.selected_altitude, the named variable isg_lnav_clicked.
+// Reads: air (airspeed, Mach, Mach target as knots, altitude, vertical speed, on_ground,
+// ap_engaged), electrical (panel power, bus 3, instrument bus 2, lamp bus), display_gates,
+// frame.frame_phase, mirrors (0x0800, 0x07FC, 0x3300, 0x3330, pause, slew and the F/D switch word),
+// nav_source (sources, ISG and INS seen, cross-tracks, the heading offset and course),
+// pdcs.pdcs_state (the engaged pages and the EPR 1 target), engines.epr_1_actual,
+// simulator.sim_version, sound settings; host variables 45, 61, 64, 74, 103, 105..123, 848.
+// Writes: sp177 (all of it), nav_source's heading bug and course settings, mirrors (fd_switch,
+// fsuipc_in_088c, bit 3 of fsuipc_out_310a), flight_director (fd_pitch_command, fd_nav_capture),
+// key_hooks.ap_disconnect_flag, altitude_alert.selected_altitude, pdcs.pdcs_epr_limit_active, the
+// named variable isg_lnav_clicked.
 //
 // Bitmaps: 5712 face, 5715 the face with tinted windows, 5718..5719 A/T ARM switch, 5722..5724 the
 // mode lamps (dark, lit dim, lit bright), 5727..5728 F/D switch, 5731 the digit strip (-2 point,
