@@ -1110,3 +1110,43 @@ TEST_F(Sp177Pitch, TheGlideslopeCaptureEndsLvlChg) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sp177Pitch, SpeedOnPitchOncePerSecondFromTheSpeedErrorAndTrend) {
+    sp177.sp177_selected_altitude = 20000;
+    Fly(10000);
+    air.vertical_speed_fpm = 1000;
+    Click(kLvlChgButton, L);  // the command starts at the present 1000 ft/min
+    Frame();
+    ASSERT_EQ(sp177.sp177_ias_hold, 1);
+    struct Case {
+        double airspeed;  // steady: no trend over the second
+        double command;
+    };
+    // 0.5 kt fast wants no trend; a hair more wants -0.1 kt, so a steady speed pitches up by 100.
+    for (const Case c :
+         {Case{250.5, 1000}, Case{250.51, 1100}, Case{249.5, 1000}, Case{249.49, 900}, Case{262, 1200}}) {
+        air.indicated_airspeed = c.airspeed;
+        sp177.sp177_last_airspeed = c.airspeed;
+        frame.frame_phase = 4;
+        Frame();
+        EXPECT_EQ(sp177.sp177_pitch_vs_command, air.vertical_speed_fpm) << "only at phase 5";
+        frame.frame_phase = 5;
+        Frame();
+        EXPECT_EQ(sp177.sp177_pitch_vs_command, c.command) << c.airspeed;
+        sp177.sp177_pitch_vs_command = 1000;
+        air.vertical_speed_fpm = 1000;
+    }
+    // Off the command by 200 ft/min or more: the command is only bounded (a step of the next
+    // second, still at phase 5).
+    air.indicated_airspeed = 270;
+    sp177.sp177_last_airspeed = 270;
+    air.vertical_speed_fpm = 1200;
+    Frame();
+    EXPECT_EQ(sp177.sp177_pitch_vs_command, 1000);
+    // The mean of the last three commands for the attitude director.
+    EXPECT_DOUBLE_EQ(sp177.sp177_vs_command_average, (900.0 + 1200.0 + 1000.0) / 3.0);
+}
+
+}  // namespace
