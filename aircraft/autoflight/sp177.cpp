@@ -11,6 +11,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/core/module.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/needles.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "aircraft/flight_instruments/ins_client.h"
 
@@ -638,10 +639,12 @@ void update_alert_altitude() {
 }
 
 // ---------------------------------------------------------------- windows
-double integer_digit(double value, uint32_t divisor) {
-    if (!(value >= 0.0 && value < 4294967295.0)) return 0.0;
-    return static_cast<double>((static_cast<uint32_t>(value) / divisor) % 10u);
-}
+// Window places (needles.h place_digit): a hair above each power of ten.
+constexpr double kTenThousandsPlace = 0.000010000001;
+constexpr double kThousandsPlace = 0.00010001;
+constexpr double kHundredsPlace = 0.0010001;
+constexpr double kTensPlace = 0.0100001;
+constexpr double kUnitsPlace = 0.1000001;
 
 void heading_bug_send() {
     NavSourceState& n = nav_source;
@@ -757,9 +760,9 @@ void compute_sp177_windows() {
     const Sp177State& s = sp177;
     double* d = sp177_panel.drums;
     const double course = sp177_panel.course_value;
-    d[kCourseFirstDrum + 0] = integer_digit(course, 100);
-    d[kCourseFirstDrum + 1] = integer_digit(course, 10);
-    d[kCourseFirstDrum + 2] = integer_digit(course, 1);
+    d[kCourseFirstDrum + 0] = place_digit(course, kHundredsPlace);
+    d[kCourseFirstDrum + 1] = place_digit(course, kTensPlace);
+    d[kCourseFirstDrum + 2] = place_digit(course, kUnitsPlace);
 
     d[kSpeedFirstDrum] = kDrumBlank;
     if (s.sp177_mach_select != 0) {
@@ -769,27 +772,27 @@ void compute_sp177_windows() {
         // Not floored: the last drum rolls with the hundredths.
         d[kSpeedFirstDrum + 3] = std::fmod(mach * 100.0, 10.0);
     } else {
-        d[kSpeedFirstDrum + 1] = integer_digit(s.sp177_selected_speed, 100);
-        d[kSpeedFirstDrum + 2] = integer_digit(s.sp177_selected_speed, 10);
-        d[kSpeedFirstDrum + 3] = integer_digit(s.sp177_selected_speed, 1);
+        d[kSpeedFirstDrum + 1] = place_digit(s.sp177_selected_speed, kHundredsPlace);
+        d[kSpeedFirstDrum + 2] = place_digit(s.sp177_selected_speed, kTensPlace);
+        d[kSpeedFirstDrum + 3] = place_digit(s.sp177_selected_speed, kUnitsPlace);
     }
 
-    const int32_t heading = nav_source.heading_bug_setting;
-    d[kHeadingFirstDrum + 0] = heading / 100 % 10;
-    d[kHeadingFirstDrum + 1] = heading / 10 % 10;
-    d[kHeadingFirstDrum + 2] = heading % 10;
+    const double heading = nav_source.heading_bug_setting;
+    d[kHeadingFirstDrum + 0] = place_digit(heading, kHundredsPlace);
+    d[kHeadingFirstDrum + 1] = place_digit(heading, kTensPlace);
+    d[kHeadingFirstDrum + 2] = place_digit(heading, kUnitsPlace);
 
-    d[kAltitudeFirstDrum + 0] = integer_digit(s.sp177_selected_altitude, 10000);
-    d[kAltitudeFirstDrum + 1] = integer_digit(s.sp177_selected_altitude, 1000);
-    d[kAltitudeFirstDrum + 2] = integer_digit(s.sp177_selected_altitude, 100);
+    d[kAltitudeFirstDrum + 0] = place_digit(s.sp177_selected_altitude, kTenThousandsPlace);
+    d[kAltitudeFirstDrum + 1] = place_digit(s.sp177_selected_altitude, kThousandsPlace);
+    d[kAltitudeFirstDrum + 2] = place_digit(s.sp177_selected_altitude, kHundredsPlace);
     d[kAltitudeFirstDrum + 3] = 0.0;
     d[kAltitudeFirstDrum + 4] = 0.0;
 
     const bool blank = s.sp177_vs_display_blank != 0;
     const double vs = s.sp177_selected_vs;
     d[kVsFirstDrum + 0] = vs >= 0.0 || blank ? kDrumBlank : kDrumMinus;
-    d[kVsFirstDrum + 1] = blank ? kDrumBlank : integer_digit(std::fabs(vs), 1000);
-    d[kVsFirstDrum + 2] = blank ? kDrumBlank : integer_digit(std::fabs(vs), 100);
+    d[kVsFirstDrum + 1] = blank ? kDrumBlank : place_digit(std::fabs(vs), kThousandsPlace);
+    d[kVsFirstDrum + 2] = blank ? kDrumBlank : place_digit(std::fabs(vs), kHundredsPlace);
     d[kVsFirstDrum + 3] = blank ? kDrumBlank : 0.0;
     d[kVsFirstDrum + 4] = blank ? kDrumBlank : 0.0;
 }
