@@ -142,6 +142,8 @@ enum HostEvent : uint32_t {
     kEventTransponderHundredsUp = 65652,
     kEventTransponderTensUp = 65653,
     kEventTransponderUnitsUp = 65654,
+    kEventFlapsSet = 65698,  // 0 .. 16383, the flap handle's detent x 2048
+    kEventElevatorTrimSet = 65706,
     kEventNav1CourseSet = 65716,
     kEventLandingLightsToggle = 65751,
     kEventFlapExtend = 65758,
@@ -173,6 +175,7 @@ enum HostEvent : uint32_t {
     kEventLogoLightsToggle = 66376,
     kEventWingLightsToggle = 66378,
     kEventNavLightsToggle = 66379,
+    kEventGroundSpoilerSync = 66390,  // keeps host variable 866 in step with the ground spoiler flag
     kEventLandingLightsExtendToggle = 66391,
     kEventTransponderThousandsDown = 66455,
     kEventTransponderHundredsDown = 66456,
