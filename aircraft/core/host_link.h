@@ -67,6 +67,7 @@ enum class HostVar : int32_t {
     kUnnamed328 = 328,
     kTrailingEdgeFlaps = 329,  // 0 .. 16383
     kGearHandle = 331,         // 0 up .. 16383 down
+    kGearPosition = 333,       // 0 up .. 16383 down
     kUnnamed335 = 335,
     kOutsideAirCelsius = 341,
     kKollsmanSixteenthsHpa = 342,
@@ -106,6 +107,7 @@ enum class HostVar : int32_t {
     kEngine2FuelFlowPph = 657,
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
+    kUnnamed745 = 745,         // 5 or 20 dims the speed brake ARMED light
     kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators
     kNavGate = 755,            // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
     // the centre of gravity as a fraction of the mean aerodynamic chord

@@ -53,8 +53,8 @@ TEST_F(ControlTakeover, WithoutManualReversionTheElevatorIsTheHosts) {
 
 // ---------------------------------------------------------------- autopilot aileron drive
 TEST_F(ControlTakeover, AutopilotAileronDriveTakesTheAileronsAndHandsThemBack) {
-    jet::flight_director.ap_aileron_drive = 1;
-    jet::flight_director.ap_aileron_command = -5000.7;
+    jet::autopilot_engage.ap_aileron_drive = 1;
+    jet::autopilot_engage.ap_aileron_command = -5000.7;
     update();
     EXPECT_EQ(disconnect_byte(), 0x02);
     EXPECT_EQ(peek<int16_t>(0x0BB6), -5000);
@@ -63,7 +63,7 @@ TEST_F(ControlTakeover, AutopilotAileronDriveTakesTheAileronsAndHandsThemBack) {
     EXPECT_EQ(writes_to(0x0BB6).size(), 4u) << "the command every update";
 
     clear_logs();
-    jet::flight_director.ap_aileron_drive = 0;
+    jet::autopilot_engage.ap_aileron_drive = 0;
     update(2);
     EXPECT_EQ(disconnect_byte(), 0x00);
     EXPECT_EQ(writes_to(0x310A).size(), 1u);
