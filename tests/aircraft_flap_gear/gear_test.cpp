@@ -23,7 +23,7 @@ class GearLights : public Indication {
 protected:
     static std::vector<int32_t> lamps_with(double gear, double thrust_lever_1) {
         fake::set_var(jet::HostVar::kGearPosition, gear);
-        fake::set_var(jet::HostVar::kEngine1ThrustLever, thrust_lever_1);
+        fake::set_var(jet::HostVar::kThrottle1Lever, thrust_lever_1);
         service(gear_lights_gauge, gauge::kPreDraw);
         return shown(gear_lights_gauge, 5);
     }
@@ -80,9 +80,9 @@ TEST_F(GearLights, WithoutLampPowerTheLampsAreDark) {
 }
 
 TEST_F(GearLights, ClickSilencesTheGearHorn) {
-    ASSERT_EQ(jet::aural_warnings.throttle_sound_state, 1);
+    ASSERT_EQ(jet::aural_effects.throttle_sound_state, 1);
     click(gear_lights_gauge, 0);
-    EXPECT_EQ(jet::aural_warnings.throttle_sound_state, 0);
+    EXPECT_EQ(jet::aural_effects.throttle_sound_state, 0);
 }
 
 // ---------------------------------------------------------------- ldg_gear

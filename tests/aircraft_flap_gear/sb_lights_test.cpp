@@ -22,8 +22,8 @@ protected:
     // Landing with the speed brake armed: on the ground, thrust levers at idle, 100 kt.
     static void landing() {
         jet::frame.autobrake_counter = 0;
-        fake::set_var(jet::HostVar::kEngine1ThrustLever, 0);
-        fake::set_var(jet::HostVar::kEngine2ThrustLever, 0);
+        fake::set_var(jet::HostVar::kThrottle1Lever, 0);
+        fake::set_var(jet::HostVar::kThrottle2Lever, 0);
         speed_brake.speed_brake_armed = 1;
         speed_brake.speed_brake_auto_enable = 1;
         jet::air.ground_speed_kt = 100.0;
@@ -40,8 +40,8 @@ const DeployCase kDeployCases[] = {
     {[] {}, 1, "landing armed"},
     {[] { jet::frame.autobrake_counter = 53; }, 1, "autobrake counter 53"},
     {[] { jet::frame.autobrake_counter = 54; }, 0, "autobrake counter 54"},
-    {[] { fake::set_var(jet::HostVar::kEngine1ThrustLever, 1000); }, 1, "thrust lever 1 at 1000"},
-    {[] { fake::set_var(jet::HostVar::kEngine2ThrustLever, 1001); }, 0, "thrust lever 2 above 1000"},
+    {[] { fake::set_var(jet::HostVar::kThrottle1Lever, 1000); }, 1, "thrust lever 1 at 1000"},
+    {[] { fake::set_var(jet::HostVar::kThrottle2Lever, 1001); }, 0, "thrust lever 2 above 1000"},
     {[] { speed_brake.speed_brake_armed = 0; }, 0, "not armed"},
     {[] { speed_brake.speed_brake_auto_enable = 0; }, 0, "already deployed once"},
     {[] { jet::air.ground_speed_kt = 60.0; }, 0, "60 kt"},
@@ -79,8 +79,8 @@ TEST_F(SbLights, AdvancingAThrustLeverOnTheGroundAsksForTheStow) {
         landing();
         fake::set_var(jet::HostVar::kOnGround, c.on_ground);
         fake::set_var(jet::HostVar::kSpoilersPosition, c.spoilers);
-        fake::set_var(jet::HostVar::kEngine1ThrustLever, c.lever_1);
-        fake::set_var(jet::HostVar::kEngine2ThrustLever, c.lever_2);
+        fake::set_var(jet::HostVar::kThrottle1Lever, c.lever_1);
+        fake::set_var(jet::HostVar::kThrottle2Lever, c.lever_2);
         update();
         EXPECT_EQ(speed_brake.speed_brake_stow_request, c.stow) << c.why;
         if (c.stow != 0) {
