@@ -25,6 +25,7 @@ IceProtectionState ice_protection;
 PressurisationState pressurisation;
 EngineState engines;
 SpeedBrakeState speed_brake;
+FlapState flaps;
 ClockState clocks;
 RadioState radios;
 DisplayGates display_gates;
@@ -67,6 +68,7 @@ void reset_aircraft_state() {
     pressurisation = {};
     engines = {};
     speed_brake = {};
+    flaps = {};
     clocks = {};
     radios = {};
     display_gates = {};

@@ -108,7 +108,7 @@ struct FsuipcMirrors {
     uint16_t fsuipc_in_05dc = 0;               // slew
     uint8_t external_control = 0;              // 0x6D10, external control byte
     int16_t fsuipc_in_3330 = 0;                // throttle input
-    int16_t fsuipc_in_088c = 0;                // throttle lever 1, 0..16383 (the autothrottle's)
+    int16_t fsuipc_in_088c = 0;                // thrust lever 1, -4096 reverse .. 16384
     uint8_t external_command = 0;              // external command byte 0x6D11
     uint8_t external_left_brake_command = 0;   // 0x6D12
     uint8_t external_right_brake_command = 0;  // 0x6D13
@@ -337,6 +337,8 @@ struct HydraulicState {
     uint8_t flt_control_b_switch = 0;    // 0 ON, 1 OFF, 2 STBY RUD
     uint8_t alternate_flaps_switch = 0;  // 0 OFF, 1 ARM
     uint8_t spoiler_switch[2] = {};      // spoilers A, B: 0 on, 1 off
+    // the alternate flaps position switch: 0 off, 1 down, 2 up
+    uint8_t alternate_flaps_position_switch = 0;
     // psi: system A, system B, standby, engine pump 1, engine pump 2, electric pump 1, electric pump 2
     int32_t hydraulic_pressure[7] = {};
     int32_t hydraulic_pump_target[5] = {};  // engine 1, engine 2, electric 1, electric 2, standby
@@ -591,14 +593,43 @@ struct PanelSwitchState {
 };
 extern PanelSwitchState panel_switches;
 
+// The speed brake lever and the host's spoilers (the systems gauge's speed brake pass; the lever
+// gauge, the arm button and the speed brake lights raise the requests and conditions). Lever values
+// are in the host's 0..16383 control range: 0 down, 2000 armed, 11800 flight detent, 16383 up.
 struct SpeedBrakeState {
-    double speed_brake_lever = 0.0;  // 0 down .. 16383 up
-    double speed_brake_lever_sent = 0.0;
+    double speed_brake_lever = 0.0;
+    double speed_brake_lever_sent = 0.0;  // last value sent with host event 65924
+    uint8_t speed_brake_marker = 0;       // updates since the last arming, held at 36
     int32_t speed_brake_armed = 0;
-    int32_t speed_brake_auto_enable = 0;
+    int32_t speed_brake_arm_request = 0;       // the arm button, the lever gauge, external command 1
+    int32_t speed_brake_external_request = 0;  // external command 1
+    int32_t speed_brake_auto_enable = 0;       // a ground deployment may happen
+    int32_t speed_brake_deploy_ready = 0;      // deploy on the ground now (speed brake lights)
+    int32_t speed_brake_stow_request = 0;      // a thrust lever advanced on the ground (speed brake lights)
+    uint8_t speed_brake_arm_counter = 0;       // updates in the armed range, held at 12
+    uint8_t speed_brake_cue_counter = 0;       // updates since the last deploy or retract cue, held at 36
+    // Following of the host's speed brake input (host variable 559): latched once it was nonzero,
+    // the value read, the value last applied, and its stability count 0..6.
     uint8_t speed_brake_input_active = 0;
+    double speed_brake_input_value = 0.0;
+    double speed_brake_input_last = 0.0;
+    uint8_t speed_brake_input_stable = 0;
+    uint8_t ground_spoiler_flag = 0;           // spoilers beyond the flight detent on system A
+    uint16_t ground_spoiler_sync_counter = 0;  // updates since the last synchronising event, 0..24
 };
 extern SpeedBrakeState speed_brake;
+
+// The flap target commanded to the host and its hydraulic hold (the systems gauge's flap pass).
+// Detents 0..8 index flap_detents (aircraft/core/flap_detents.h).
+struct FlapState {
+    int32_t flap_target_detent = 0;
+    uint8_t flap_last_handle_detent = 0;  // the handle detent last taken over
+    int32_t flap_resend_request = 0;      // take the handle over again even if unchanged
+    int32_t flap_load_relief = 0;         // the target is held at 7 by airspeed
+    int32_t flaps_frozen = 0;             // no hydraulic source: the flaps cannot move
+    double flaps_frozen_position = 0.0;   // host flap position at the last update they could move
+};
+extern FlapState flaps;
 
 // The clock and the ILS-tuned detection: the systems gauge's clock pass advances the counters and
 // the return timers of the clock's spring-loaded switches; the `timer` gauge sets the switches.
@@ -848,6 +879,8 @@ extern PdcsState pdcs;
 // take-over.
 struct ThrottleNudgeState {
     uint8_t throttle_nudge_request = 0;  // 1 advance both thrust levers one step, 2 retard
+    int32_t throttle_hold_active = 0;    // the control take-over holds both thrust levers
+    int16_t throttle_2_command = 0;      // thrust lever 2 (0x0924) while held
 };
 extern ThrottleNudgeState throttle_nudge;
 
@@ -884,6 +917,10 @@ extern RadioAltimeterState radio_altimeter;
 struct AutopilotEngageState {
     int32_t ap_paddle_1 = 0;
     int32_t ap_paddle_2 = 0;
+    // The aileron drive: while set, the control take-over flies the ailerons with the command,
+    // -12000..12000.
+    int32_t ap_aileron_drive = 0;
+    double ap_aileron_command = 0.0;
 };
 extern AutopilotEngageState autopilot_engage;
 
@@ -893,6 +930,8 @@ extern AutopilotEngageState autopilot_engage;
 struct ThrottleQuadrantState {
     uint8_t fire_bell_state = 1;          // 0 overheat test, 1 normal, 2 fire test (the bell rings)
     uint8_t stab_trim_cutout_switch = 0;  // 1 cut out
+    int16_t stab_trim_cutout_value = 0;   // the elevator trim (0x0BC0) when the cutout went on
+    uint8_t flap_handle_detent = 0;       // 0..8; the flap requests of the systems gauge step it too
     uint8_t engine_1_overheat_lamp = 0;
     uint8_t engine_2_overheat_lamp = 0;
     uint8_t apu_detector_inop_lamp = 0;

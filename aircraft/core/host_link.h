@@ -77,6 +77,7 @@ enum class HostVar : int32_t {
     kUnnamed328 = 328,
     kTrailingEdgeFlaps = 329,  // 0 .. 16383
     kGearHandle = 331,         // 0 up .. 16383 down
+    kGearPosition = 333,       // 0 up .. 16383 down
     kUnnamed335 = 335,
     kOutsideAirCelsius = 341,
     kKollsmanSixteenthsHpa = 342,
@@ -116,6 +117,7 @@ enum class HostVar : int32_t {
     kEngine2FuelFlowPph = 657,
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
+    kUnnamed745 = 745,         // 5 or 20 dims the speed brake ARMED light
     kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators
     kNavGate = 755,            // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
     // the centre of gravity as a fraction of the mean aerodynamic chord
@@ -152,6 +154,8 @@ enum HostEvent : uint32_t {
     kEventTransponderHundredsUp = 65652,
     kEventTransponderTensUp = 65653,
     kEventTransponderUnitsUp = 65654,
+    kEventFlapsSet = 65698,  // 0 .. 16383, the flap handle's detent x 2048
+    kEventElevatorTrimSet = 65706,
     kEventNav1CourseSet = 65716,
     kEventLandingLightsToggle = 65751,
     kEventFlapExtend = 65758,
@@ -199,6 +203,7 @@ enum HostEvent : uint32_t {
     kEventLogoLightsToggle = 66376,
     kEventWingLightsToggle = 66378,
     kEventNavLightsToggle = 66379,
+    kEventGroundSpoilerSync = 66390,  // keeps host variable 866 in step with the ground spoiler flag
     kEventLandingLightsExtendToggle = 66391,
     kEventTransponderThousandsDown = 66455,
     kEventTransponderHundredsDown = 66456,

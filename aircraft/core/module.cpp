@@ -12,6 +12,7 @@
 #include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/engine_instruments.h"
 #include "aircraft/engine_panels/epr.h"
+#include "aircraft/engine_panels/flap_gear.h"
 #include "aircraft/engine_panels/fuel_quantity.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/lights.h"
@@ -80,6 +81,10 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::fuel_qty_center_gauge,
     &jet::fuel_qty_right_gauge,
     &jet::fuel_ptt_gauge,
+    &jet::flap_gauge,
+    &jet::gear_lights_gauge,
+    &jet::ldg_gear_gauge,
+    &jet::sb_lights_gauge,
     &jet::caution_gauge,
     &jet::engine_lights_gauge,
     &jet::windshear_gauge,

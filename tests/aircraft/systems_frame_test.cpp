@@ -294,7 +294,8 @@ TEST_F(Frame, PeriodicExchangeAtCycle90) {
     poke<int16_t>(0x02A0, -1820);  // about -10 degrees
     update(89);
     plat::standin::clear_fsuipc_log();
-    jet::mirrors.fsuipc_out_310a = 3;
+    jet::mirrors.fsuipc_out_310a = 3;  // manual reversion holds the elevator and ailerons
+    jet::hydraulics.manual_reversion_active = 1;
     jet::display_gates.global_display_gate = 1;
     panel().events.clear();
     update();

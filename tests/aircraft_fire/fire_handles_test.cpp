@@ -44,9 +44,14 @@ protected:
         }
         return writes;
     }
+    // Requests of an exchange besides manual reversion's elevator and aileron commands, which
+    // wait in the queue for the next exchange (the parked aircraft has no hydraulic pressure).
     static int requests_in(uint32_t exchange) {
         int n = 0;
-        for (const auto& r : plat::standin::fsuipc_log()) n += r.exchange == exchange ? 1 : 0;
+        for (const auto& r : plat::standin::fsuipc_log()) {
+            const bool flight_control = r.write && (r.offset == 0x0BB2 || r.offset == 0x0BB6);
+            n += r.exchange == exchange && !flight_control ? 1 : 0;
+        }
         return n;
     }
     static int32_t offset_i32(uint32_t offset) {
