@@ -78,6 +78,13 @@ void apply_lighting(gauge::Element* first, bool lit, std::span<const int32_t> li
     for (int32_t n : unlit_elements) show_element_when(first, n, !lit);
 }
 
+void overhead_pre_draw(gauge::GaugeHeader* gauge, std::span<const HostVar> refresh,
+                       std::span<const int32_t> lit_elements, std::span<const int32_t> unlit_elements) {
+    for (HostVar var : refresh) refresh_host_value(var);
+    if (gauge != nullptr)
+        apply_lighting(gauge->elements, panel_lit(LightingGroup::Overhead), lit_elements, unlit_elements);
+}
+
 void hide_element(gauge::Element* first, int32_t n) {
     hide_list_element(first, n, gauge::kImageHidden);
 }

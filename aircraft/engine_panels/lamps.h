@@ -53,6 +53,7 @@
 #include <span>
 
 #include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/host_link.h"
 #include "host/gauge.h"
 
 namespace jet {
@@ -180,6 +181,10 @@ bool panel_lit(LightingGroup group);
 // the reverse.
 void apply_lighting(gauge::Element* first, bool lit, std::span<const int32_t> lit_elements,
                     std::span<const int32_t> unlit_elements);
+// The pre-draw of an overhead panel: refreshes the host variables it reads, then applies the
+// overhead lighting to its elements (nothing for a null gauge).
+void overhead_pre_draw(gauge::GaugeHeader* gauge, std::span<const HostVar> refresh,
+                       std::span<const int32_t> lit_elements, std::span<const int32_t> unlit_elements);
 
 // ---------------------------------------------------------------- elements
 void hide_element(gauge::Element* first, int32_t n);
@@ -218,6 +223,14 @@ bool toggle_on_left_click(T& value, uint32_t event) {
     toggle_switch(value);
     play_click(kCueToggleLight);
     return true;
+}
+
+// The mouse callback of such a box for the switch `Object->*Member`, e.g.
+// toggle_box<&electrical, &ElectricalState::battery_switch>.
+template <auto* Object, auto Member>
+int32_t toggle_box(const gauge::PixPoint*, uint32_t event) {
+    toggle_on_left_click((*Object).*Member, event);
+    return 0;
 }
 
 // One step of a selector between its stops; false (value unchanged) at the stop it steps towards.

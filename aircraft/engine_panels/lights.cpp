@@ -6,6 +6,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 
@@ -159,32 +160,6 @@ int32_t inboard_click(const gauge::PixPoint*, uint32_t event) {
         if (!on(HostVar::kLandingLightsOn)) send_host_event(kEventLandingLightsToggle);
     }
     play_click(kCueApClick1);
-    return 0;
-}
-
-template <class T>
-void toggle(T& value) {
-    value = value != 0 ? T{0} : T{1};
-    play_click(kCueToggleLight);
-}
-
-int32_t runway_turnoff_click(const gauge::PixPoint*, uint32_t event) {
-    if (left_click(event)) toggle(lights_panel.runway_turnoff_lights_switch);
-    return 0;
-}
-
-int32_t taxi_click(const gauge::PixPoint*, uint32_t event) {
-    if (left_click(event)) toggle(electrical_inputs.taxi_light_switch);
-    return 0;
-}
-
-int32_t anti_collision_click(const gauge::PixPoint*, uint32_t event) {
-    if (left_click(event)) toggle(electrical_inputs.anti_collision_switch);
-    return 0;
-}
-
-int32_t wheel_well_click(const gauge::PixPoint*, uint32_t event) {
-    if (left_click(event)) toggle(lights_panel.wheel_well_lights_switch);
     return 0;
 }
 
@@ -380,7 +355,6 @@ void ovhd_apu_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr
 namespace {
 
 constexpr uint32_t kT = gauge::kImageTransparent;
-constexpr uint32_t kLitFlags = gauge::kImageTransparent | gauge::kImageBright;
 
 constexpr uint32_t kBitmapLightsPanel = 4900;
 constexpr uint32_t kBitmapLightsOverlay = 4901;
@@ -398,32 +372,22 @@ constexpr uint32_t kBitmapAntiCollision = 4926;  // 4926, 4927
 constexpr uint32_t kBitmapWing = 4928;           // 4928, 4929
 constexpr uint32_t kBitmapWheelWell = 4930;      // 4930, 4931
 
-gauge::IconElement wheel_well = {
-    {gauge::ElementKind::Icon, kT, 1044, 23, nullptr, wheel_well_icon, 0.0}, kBitmapWheelWell, 2};
+gauge::IconElement wheel_well = switch_element(1044, 23, wheel_well_icon, kBitmapWheelWell, 2, nullptr);
 gauge::Element* const after_wing[] = {&wheel_well.base, nullptr};
-gauge::IconElement wing = {
-    {gauge::ElementKind::Icon, kT, 993, 22, after_wing, wing_icon, 0.0}, kBitmapWing, 2};
+gauge::IconElement wing = switch_element(993, 22, wing_icon, kBitmapWing, 2, after_wing);
 gauge::Element* const after_anti_collision[] = {&wing.base, nullptr};
-gauge::IconElement anti_collision = {
-    {gauge::ElementKind::Icon, kT, 942, 26, after_anti_collision, anti_collision_icon, 0.0},
-    kBitmapAntiCollision,
-    2};
+gauge::IconElement anti_collision =
+    switch_element(942, 26, anti_collision_icon, kBitmapAntiCollision, 2, after_anti_collision);
 gauge::Element* const after_position[] = {&anti_collision.base, nullptr};
-gauge::IconElement position = {
-    {gauge::ElementKind::Icon, kT, 864, 13, after_position, position_icon, 0.0}, kBitmapPosition, 3};
+gauge::IconElement position = switch_element(864, 13, position_icon, kBitmapPosition, 3, after_position);
 gauge::Element* const after_logo[] = {&position.base, nullptr};
-gauge::IconElement logo = {
-    {gauge::ElementKind::Icon, kT, 813, 25, after_logo, logo_icon, 0.0}, kBitmapLogo, 2};
+gauge::IconElement logo = switch_element(813, 25, logo_icon, kBitmapLogo, 2, after_logo);
 gauge::Element* const after_engine_2[] = {&logo.base, nullptr};
-gauge::IconElement engine_2_start = {
-    {gauge::ElementKind::Icon, kT, 594, 27, after_engine_2, engine_2_start_icon, 0.0},
-    kBitmapEngine2Start,
-    4};
+gauge::IconElement engine_2_start =
+    switch_element(594, 27, engine_2_start_icon, kBitmapEngine2Start, 4, after_engine_2);
 gauge::Element* const after_engine_1[] = {&engine_2_start.base, nullptr};
-gauge::IconElement engine_1_start = {
-    {gauge::ElementKind::Icon, kT, 485, 27, after_engine_1, engine_1_start_icon, 0.0},
-    kBitmapEngine1Start,
-    4};
+gauge::IconElement engine_1_start =
+    switch_element(485, 27, engine_1_start_icon, kBitmapEngine1Start, 4, after_engine_1);
 gauge::Element* const after_apu_text[] = {&engine_1_start.base, nullptr};
 gauge::StringElement apu_text_element = {
     {gauge::ElementKind::String, 0, 380, 106, after_apu_text, apu_text_value, 0.0},
@@ -438,59 +402,50 @@ gauge::StringElement apu_text_element = {
     nullptr,
     nullptr};
 gauge::Element* const after_apu_switch[] = {&apu_text_element.base, nullptr};
-gauge::IconElement apu_switch = {
-    {gauge::ElementKind::Icon, kT, 410, 25, after_apu_switch, apu_switch_icon, 0.0}, kBitmapApuSwitch, 3};
+gauge::IconElement apu_switch =
+    switch_element(410, 25, apu_switch_icon, kBitmapApuSwitch, 3, after_apu_switch);
 gauge::Element* const after_taxi[] = {&apu_switch.base, nullptr};
-gauge::IconElement taxi = {
-    {gauge::ElementKind::Icon, kT, 350, 30, after_taxi, taxi_icon, 0.0}, kBitmapTaxi, 2};
+gauge::IconElement taxi = switch_element(350, 30, taxi_icon, kBitmapTaxi, 2, after_taxi);
 gauge::Element* const after_runway_turnoff[] = {&taxi.base, nullptr};
-gauge::IconElement runway_turnoff = {
-    {gauge::ElementKind::Icon, kT, 250, 25, after_runway_turnoff, runway_turnoff_icon, 0.0},
-    kBitmapRunwayTurnoff,
-    2};
+gauge::IconElement runway_turnoff =
+    switch_element(250, 25, runway_turnoff_icon, kBitmapRunwayTurnoff, 2, after_runway_turnoff);
 gauge::Element* const after_inboard_off[] = {&runway_turnoff.base, nullptr};
-gauge::StaticImageElement inboard_off = {
-    {gauge::ElementKind::StaticImage, kT, 116, 31, after_inboard_off, nullptr, 0.0}, kBitmapInboardOff};
+gauge::StaticImageElement inboard_off = picture_element(116, 31, kBitmapInboardOff, after_inboard_off, kT);
 gauge::Element* const after_outboard[] = {&inboard_off.base, nullptr};
-gauge::IconElement outboard = {
-    {gauge::ElementKind::Icon, kT, 13, 11, after_outboard, outboard_icon, 0.0}, kBitmapOutboard, 2};
+gauge::IconElement outboard = switch_element(13, 11, outboard_icon, kBitmapOutboard, 2, after_outboard);
 gauge::Element* const after_inboard_on[] = {&outboard.base, nullptr};
-gauge::StaticImageElement inboard_on = {
-    {gauge::ElementKind::StaticImage, kT | gauge::kImageHidden, 116, 31, after_inboard_on, nullptr, 0.0},
-    kBitmapInboardOn};
+gauge::StaticImageElement inboard_on =
+    picture_element(116, 31, kBitmapInboardOn, after_inboard_on, kT | gauge::kImageHidden);
 gauge::Element* const after_lights_overlay[] = {&inboard_on.base, nullptr};
-gauge::StaticImageElement lights_overlay = {{gauge::ElementKind::StaticImage, kLitFlags | gauge::kImageHidden,
-                                             0, 0, after_lights_overlay, nullptr, 0.0},
-                                            kBitmapLightsOverlay};
+gauge::StaticImageElement lights_overlay =
+    picture_element(0, 0, kBitmapLightsOverlay, after_lights_overlay, kLitFlags | kT);
 gauge::Element* const after_lights_panel[] = {&lights_overlay.base, nullptr};
-gauge::StaticImageElement lights_panel_element = {
-    {gauge::ElementKind::StaticImage, 0, 0, 0, after_lights_panel, nullptr, 0.0}, kBitmapLightsPanel};
+gauge::StaticImageElement lights_panel_element =
+    picture_element(0, 0, kBitmapLightsPanel, after_lights_panel);
 
 constexpr uint32_t kLeft = gauge::kMouseLeftSingle;
-constexpr uint32_t kHand = gauge::kCursorHand;
 constexpr uint32_t kDown = gauge::kCursorDownArrow;
 constexpr uint32_t kUp = gauge::kCursorUpArrow;
-constexpr auto kFunc = gauge::MouseRectType::ChildFunc;
 
 const gauge::MouseRect kLightsMouse[] = {
-    {kFunc, 13, 11, 99, 83, kHand, nullptr, kLeft, outboard_with_inboard_click, 0},
-    {kFunc, 112, 11, 110, 19, kHand, nullptr, kLeft, outboard_click, 0},
-    {kFunc, 112, 30, 110, 64, kHand, nullptr, kLeft, inboard_click, 0},
-    {kFunc, 250, 25, 71, 54, kHand, nullptr, kLeft, runway_turnoff_click, 0},
-    {kFunc, 350, 30, 29, 44, kHand, nullptr, kLeft, taxi_click, 0},
-    {kFunc, 410, 25, 45, 49, kDown, nullptr, kLeft, apu_down_click, 0},
-    {kFunc, 410, 74, 45, 51, kUp, nullptr, kLeft, apu_up_click, 0},
-    {kFunc, 485, 27, 44, 99, kDown, nullptr, kLeft, engine_1_down_click, 0},
-    {kFunc, 529, 27, 44, 99, kUp, nullptr, kLeft, engine_1_up_click, 0},
-    {kFunc, 594, 27, 44, 99, kDown, nullptr, kLeft, engine_2_down_click, 0},
-    {kFunc, 638, 27, 44, 99, kUp, nullptr, kLeft, engine_2_up_click, 0},
-    {kFunc, 813, 25, 40, 75, kHand, nullptr, kLeft, logo_click, 0},
-    {kFunc, 864, 13, 56, 46, kDown, nullptr, kLeft, position_down_click, 0},
-    {kFunc, 864, 59, 56, 46, kUp, nullptr, kLeft, position_up_click, 0},
-    {kFunc, 942, 26, 40, 75, kHand, nullptr, kLeft, anti_collision_click, 0},
-    {kFunc, 993, 22, 40, 75, kHand, nullptr, kLeft, wing_click, 0},
-    {kFunc, 1044, 23, 40, 75, kHand, nullptr, kLeft, wheel_well_click, 0},
-    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+    mouse_box(13, 11, 99, 83, outboard_with_inboard_click),
+    mouse_box(112, 11, 110, 19, outboard_click),
+    mouse_box(112, 30, 110, 64, inboard_click),
+    mouse_box(250, 25, 71, 54, toggle_box<&lights_panel, &LightsPanelState::runway_turnoff_lights_switch>),
+    mouse_box(350, 30, 29, 44, toggle_box<&electrical_inputs, &ElectricalInputs::taxi_light_switch>),
+    mouse_box(410, 25, 45, 49, apu_down_click, kLeft, kDown),
+    mouse_box(410, 74, 45, 51, apu_up_click, kLeft, kUp),
+    mouse_box(485, 27, 44, 99, engine_1_down_click, kLeft, kDown),
+    mouse_box(529, 27, 44, 99, engine_1_up_click, kLeft, kUp),
+    mouse_box(594, 27, 44, 99, engine_2_down_click, kLeft, kDown),
+    mouse_box(638, 27, 44, 99, engine_2_up_click, kLeft, kUp),
+    mouse_box(813, 25, 40, 75, logo_click),
+    mouse_box(864, 13, 56, 46, position_down_click, kLeft, kDown),
+    mouse_box(864, 59, 56, 46, position_up_click, kLeft, kUp),
+    mouse_box(942, 26, 40, 75, toggle_box<&electrical_inputs, &ElectricalInputs::anti_collision_switch>),
+    mouse_box(993, 22, 40, 75, wing_click),
+    mouse_box(1044, 23, 40, 75, toggle_box<&lights_panel, &LightsPanelState::wheel_well_lights_switch>),
+    kMouseTableEnd,
 };
 
 constexpr uint32_t kBitmapApuPanel = 4950;
@@ -510,69 +465,41 @@ constexpr int32_t kEgtPivotY = 62;
 constexpr int32_t kAmmeterPivotX = 181;
 constexpr int32_t kAmmeterPivotY = 90;
 
-gauge::StaticImageElement needle_cap = {
-    {gauge::ElementKind::StaticImage, kT, kAmmeterPivotX - 5, kAmmeterPivotY - 5, nullptr, nullptr, 0.0},
-    kBitmapNeedleCap};
+gauge::StaticImageElement needle_cap =
+    picture_element(kAmmeterPivotX - 5, kAmmeterPivotY - 5, kBitmapNeedleCap, nullptr, kT);
 gauge::Element* const after_ammeter_lit[] = {&needle_cap.base, nullptr};
-gauge::NeedleElement ammeter_lit = {{gauge::ElementKind::Needle, kLitFlags | gauge::kImageHidden,
-                                     kAmmeterPivotX, kAmmeterPivotY, after_ammeter_lit, ammeter_needle, 0.0},
-                                    kBitmapAmmeterNeedle,
-                                    2,
-                                    30,
-                                    kAmmeterScale,
-                                    2};
+gauge::NeedleElement ammeter_lit =
+    needle_element(kAmmeterPivotX, kAmmeterPivotY, kLitFlags | kT, ammeter_needle, kBitmapAmmeterNeedle, 2,
+                   30, kAmmeterScale, after_ammeter_lit);
 gauge::Element* const after_ammeter_unlit[] = {&ammeter_lit.base, nullptr};
-gauge::NeedleElement ammeter_unlit = {{gauge::ElementKind::Needle, kT, kAmmeterPivotX, kAmmeterPivotY,
-                                       after_ammeter_unlit, ammeter_needle, 0.0},
-                                      kBitmapAmmeterNeedle,
-                                      2,
-                                      30,
-                                      kAmmeterScale,
-                                      2};
+gauge::NeedleElement ammeter_unlit =
+    needle_element(kAmmeterPivotX, kAmmeterPivotY, kT, ammeter_needle, kBitmapAmmeterNeedle, 2, 30,
+                   kAmmeterScale, after_ammeter_unlit);
 gauge::Element* const after_over_speed[] = {&ammeter_unlit.base, nullptr};
-gauge::IconElement over_speed = {
-    {gauge::ElementKind::Icon, kT, 173, 0, after_over_speed, over_speed_icon, 0.0}, kBitmapOverSpeed, 3};
+gauge::IconElement over_speed = lamp_element(173, 0, over_speed_icon, kBitmapOverSpeed, after_over_speed, kT);
 gauge::Element* const after_high_oil_temp[] = {&over_speed.base, nullptr};
-gauge::IconElement high_oil_temp = {
-    {gauge::ElementKind::Icon, kT, 127, 0, after_high_oil_temp, high_oil_temp_icon, 0.0},
-    kBitmapHighOilTemp,
-    3};
+gauge::IconElement high_oil_temp =
+    lamp_element(127, 0, high_oil_temp_icon, kBitmapHighOilTemp, after_high_oil_temp, kT);
 gauge::Element* const after_low_oil_pressure[] = {&high_oil_temp.base, nullptr};
-gauge::IconElement low_oil_pressure = {
-    {gauge::ElementKind::Icon, kT, 81, 0, after_low_oil_pressure, low_oil_pressure_icon, 0.0},
-    kBitmapLowOilPressure,
-    3};
+gauge::IconElement low_oil_pressure =
+    lamp_element(81, 0, low_oil_pressure_icon, kBitmapLowOilPressure, after_low_oil_pressure, kT);
 gauge::Element* const after_egt_lit[] = {&low_oil_pressure.base, nullptr};
-gauge::NeedleElement egt_lit = {{gauge::ElementKind::Needle, kLitFlags | gauge::kImageHidden, kEgtPivotX,
-                                 kEgtPivotY, after_egt_lit, egt_needle, 0.0},
-                                kBitmapEgtNeedle,
-                                2,
-                                30,
-                                kEgtScale,
-                                3};
+gauge::NeedleElement egt_lit = needle_element(kEgtPivotX, kEgtPivotY, kLitFlags | kT, egt_needle,
+                                              kBitmapEgtNeedle, 2, 30, kEgtScale, after_egt_lit);
 gauge::Element* const after_egt_unlit[] = {&egt_lit.base, nullptr};
-gauge::NeedleElement egt_unlit = {
-    {gauge::ElementKind::Needle, kT, kEgtPivotX, kEgtPivotY, after_egt_unlit, egt_needle, 0.0},
-    kBitmapEgtNeedle,
-    2,
-    30,
-    kEgtScale,
-    3};
+gauge::NeedleElement egt_unlit = needle_element(kEgtPivotX, kEgtPivotY, kT, egt_needle, kBitmapEgtNeedle, 2,
+                                                30, kEgtScale, after_egt_unlit);
 gauge::Element* const after_low_oil_quantity[] = {&egt_unlit.base, nullptr};
-gauge::IconElement low_oil_quantity = {
-    {gauge::ElementKind::Icon, kT, 35, 0, after_low_oil_quantity, low_oil_quantity_icon, 0.0},
-    kBitmapLowOilQuantity,
-    3};
+gauge::IconElement low_oil_quantity =
+    lamp_element(35, 0, low_oil_quantity_icon, kBitmapLowOilQuantity, after_low_oil_quantity, kT);
 gauge::Element* const after_apu_overlay[] = {&low_oil_quantity.base, nullptr};
-gauge::StaticImageElement apu_overlay = {{gauge::ElementKind::StaticImage, kLitFlags | gauge::kImageHidden,
-                                          32, 28, after_apu_overlay, nullptr, 0.0},
-                                         kBitmapApuOverlay};
+gauge::StaticImageElement apu_overlay =
+    picture_element(32, 28, kBitmapApuOverlay, after_apu_overlay, kLitFlags | kT);
 gauge::Element* const after_apu_panel[] = {&apu_overlay.base, nullptr};
-gauge::StaticImageElement apu_panel = {
-    {gauge::ElementKind::StaticImage, 0, 0, 0, after_apu_panel, nullptr, 0.0}, kBitmapApuPanel};
+gauge::StaticImageElement apu_panel = picture_element(0, 0, kBitmapApuPanel, after_apu_panel, 0);
 
 const gauge::MouseRect kNoMouse[] = {
-    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+    kMouseTableEnd,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 namespace {
@@ -86,18 +87,10 @@ int32_t disconnect_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
-template <uint8_t ElectricalState::*Switch>
-int32_t toggle_box(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click(electrical.*Switch, event);
-    return 0;
-}
-
 void ovhd_csd_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
-    if (service != gauge::kPreDraw) return;
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
     static constexpr int32_t kLit[] = {kOverlayElement, kCsd1TemperatureLit, kCsd2TemperatureLit};
     static constexpr int32_t kUnlit[] = {kCsd1TemperatureUnlit, kCsd2TemperatureUnlit};
-    if (header != nullptr) apply_lighting(header->elements, panel_lit(LightingGroup::Overhead), kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
 }
 
 // ---------------------------------------------------------------- tables
@@ -116,10 +109,6 @@ constexpr uint32_t kCsd2GuardBitmap = 4673;
 constexpr uint32_t kTemperatureSelectorBitmap = 4675;
 constexpr uint32_t kCapBitmap = 4677;
 
-constexpr uint32_t kLitFlags = gauge::kImageBright | gauge::kImageHidden;  // shown by the lighting
-constexpr uint32_t kNeedleFlags = gauge::kImageTransparent;
-constexpr uint32_t kSwitchFlags = gauge::kImageTransparent;
-
 constexpr int32_t kNeedlePivotX = 3;
 constexpr int32_t kNeedleLength = 34;
 constexpr int32_t kCapSize = 11;
@@ -129,93 +118,69 @@ constexpr gauge::NeedlePoint kCsd1Scale[] = {
     {0, 37, 194}, {40, 37, 194}, {80, 55, 181}, {120, 78, 180}, {160, 97, 195}};
 constexpr gauge::NeedlePoint kCsd2Scale[] = {
     {0, 142, 192}, {40, 142, 192}, {80, 160, 180}, {120, 183, 181}, {160, 202, 195}};
-constexpr uint32_t kScalePoints = 5;
 
-constexpr gauge::IconElement lamp(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
-                                  gauge::Element* const* next) {
-    return {{gauge::ElementKind::Icon, 0, x, y, next, callback, 0.0}, bitmap, 3};
-}
-
-constexpr gauge::IconElement two_way(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
-                                     gauge::Element* const* next) {
-    return {{gauge::ElementKind::Icon, kSwitchFlags, x, y, next, callback, 0.0}, bitmap, 2};
-}
-
-constexpr gauge::NeedleElement needle(int32_t x, int32_t y, uint32_t flags, gauge::ElementCallback callback,
-                                      uint32_t bitmap, const gauge::NeedlePoint* scale,
-                                      gauge::Element* const* next) {
-    return {{gauge::ElementKind::Needle, flags, x, y, next, callback, 0.0},
-            bitmap,
-            kNeedlePivotX,
-            kNeedleLength,
-            scale,
-            kScalePoints};
-}
-
-gauge::StaticImageElement csd_2_cap = {
-    {gauge::ElementKind::StaticImage, 0, 171 - kCapSize / 2, 221 - kCapSize / 2, nullptr, nullptr, 0.0},
-    kCapBitmap};
+gauge::StaticImageElement csd_2_cap =
+    picture_element(171 - kCapSize / 2, 221 - kCapSize / 2, kCapBitmap, nullptr);
 gauge::Element* const after_csd_1_cap[] = {&csd_2_cap.base, nullptr};
-gauge::StaticImageElement csd_1_cap = {{gauge::ElementKind::StaticImage, 0, 65 - kCapSize / 2,
-                                        221 - kCapSize / 2, after_csd_1_cap, nullptr, 0.0},
-                                       kCapBitmap};
+gauge::StaticImageElement csd_1_cap =
+    picture_element(65 - kCapSize / 2, 221 - kCapSize / 2, kCapBitmap, after_csd_1_cap);
 gauge::Element* const after_selector[] = {&csd_1_cap.base, nullptr};
 gauge::IconElement temperature_selector =
-    two_way(107, 104, temperature_selector_icon, kTemperatureSelectorBitmap, after_selector);
+    switch_element(107, 104, temperature_selector_icon, kTemperatureSelectorBitmap, 2, after_selector);
 gauge::Element* const after_csd_2_guard[] = {&temperature_selector.base, nullptr};
-gauge::IconElement csd_2_guard = two_way(155, 71, guard_icon<1>, kCsd2GuardBitmap, after_csd_2_guard);
+gauge::IconElement csd_2_guard =
+    switch_element(155, 71, guard_icon<1>, kCsd2GuardBitmap, 2, after_csd_2_guard);
 gauge::Element* const after_csd_1_guard[] = {&csd_2_guard.base, nullptr};
-gauge::IconElement csd_1_guard = two_way(12, 71, guard_icon<0>, kCsd1GuardBitmap, after_csd_1_guard);
+gauge::IconElement csd_1_guard =
+    switch_element(12, 71, guard_icon<0>, kCsd1GuardBitmap, 2, after_csd_1_guard);
 gauge::Element* const after_standby_switch[] = {&csd_1_guard.base, nullptr};
 gauge::IconElement standby_power_switch =
-    two_way(78, 48, standby_power_icon, kStandbyPowerSwitchBitmap, after_standby_switch);
+    switch_element(78, 48, standby_power_icon, kStandbyPowerSwitchBitmap, 2, after_standby_switch);
 gauge::Element* const after_csd_2_lit[] = {&standby_power_switch.base, nullptr};
-gauge::NeedleElement csd_2_lit = needle(171, 221, kNeedleFlags | kLitFlags, temperature_needle<1>,
-                                        kNeedleLitBitmap, kCsd2Scale, after_csd_2_lit);
+gauge::NeedleElement csd_2_lit =
+    needle_element(171, 221, kNeedleFlags | kLitFlags, temperature_needle<1>, kNeedleLitBitmap, kNeedlePivotX,
+                   kNeedleLength, kCsd2Scale, after_csd_2_lit);
 gauge::Element* const after_csd_2_unlit[] = {&csd_2_lit.base, nullptr};
 gauge::NeedleElement csd_2_unlit =
-    needle(171, 221, kNeedleFlags, temperature_needle<1>, kNeedleUnlitBitmap, kCsd2Scale, after_csd_2_unlit);
+    needle_element(171, 221, kNeedleFlags, temperature_needle<1>, kNeedleUnlitBitmap, kNeedlePivotX,
+                   kNeedleLength, kCsd2Scale, after_csd_2_unlit);
 gauge::Element* const after_csd_1_lit[] = {&csd_2_unlit.base, nullptr};
-gauge::NeedleElement csd_1_lit = needle(65, 221, kNeedleFlags | kLitFlags, temperature_needle<0>,
-                                        kNeedleLitBitmap, kCsd1Scale, after_csd_1_lit);
+gauge::NeedleElement csd_1_lit =
+    needle_element(65, 221, kNeedleFlags | kLitFlags, temperature_needle<0>, kNeedleLitBitmap, kNeedlePivotX,
+                   kNeedleLength, kCsd1Scale, after_csd_1_lit);
 gauge::Element* const after_csd_1_unlit[] = {&csd_1_lit.base, nullptr};
 gauge::NeedleElement csd_1_unlit =
-    needle(65, 221, kNeedleFlags, temperature_needle<0>, kNeedleUnlitBitmap, kCsd1Scale, after_csd_1_unlit);
+    needle_element(65, 221, kNeedleFlags, temperature_needle<0>, kNeedleUnlitBitmap, kNeedlePivotX,
+                   kNeedleLength, kCsd1Scale, after_csd_1_unlit);
 gauge::Element* const after_standby_power_off[] = {&csd_1_unlit.base, nullptr};
 gauge::IconElement standby_power_off_light =
-    lamp(97, 15, standby_power_off_lamp, kStandbyPowerOffBitmap, after_standby_power_off);
+    lamp_element(97, 15, standby_power_off_lamp, kStandbyPowerOffBitmap, after_standby_power_off);
 gauge::Element* const after_high_oil_temp_2[] = {&standby_power_off_light.base, nullptr};
 gauge::IconElement high_oil_temp_2_light =
-    lamp(170, 38, high_oil_temp_lamp<1>, kHighOilTemp2Bitmap, after_high_oil_temp_2);
+    lamp_element(170, 38, high_oil_temp_lamp<1>, kHighOilTemp2Bitmap, after_high_oil_temp_2);
 gauge::Element* const after_high_oil_temp_1[] = {&high_oil_temp_2_light.base, nullptr};
 gauge::IconElement high_oil_temp_1_light =
-    lamp(24, 38, high_oil_temp_lamp<0>, kHighOilTemp1Bitmap, after_high_oil_temp_1);
+    lamp_element(24, 38, high_oil_temp_lamp<0>, kHighOilTemp1Bitmap, after_high_oil_temp_1);
 gauge::Element* const after_low_oil_pressure_2[] = {&high_oil_temp_1_light.base, nullptr};
 gauge::IconElement low_oil_pressure_2_light =
-    lamp(170, 16, low_oil_pressure_lamp<1>, kLowOilPressure2Bitmap, after_low_oil_pressure_2);
+    lamp_element(170, 16, low_oil_pressure_lamp<1>, kLowOilPressure2Bitmap, after_low_oil_pressure_2);
 gauge::Element* const after_low_oil_pressure_1[] = {&low_oil_pressure_2_light.base, nullptr};
 gauge::IconElement low_oil_pressure_1_light =
-    lamp(24, 17, low_oil_pressure_lamp<0>, kLowOilPressure1Bitmap, after_low_oil_pressure_1);
+    lamp_element(24, 17, low_oil_pressure_lamp<0>, kLowOilPressure1Bitmap, after_low_oil_pressure_1);
 gauge::Element* const after_overlay[] = {&low_oil_pressure_1_light.base, nullptr};
-gauge::StaticImageElement overlay = {
-    {gauge::ElementKind::StaticImage, kLitFlags, 0, 0, after_overlay, nullptr, 0.0}, kOverlayBitmap};
+gauge::StaticImageElement overlay = overlay_element(kOverlayBitmap, after_overlay);
 gauge::Element* const after_panel[] = {&overlay.base, nullptr};
-gauge::StaticImageElement panel = {{gauge::ElementKind::StaticImage, 0, 0, 0, after_panel, nullptr, 0.0},
-                                   kPanelBitmap};
+gauge::StaticImageElement panel = picture_element(0, 0, kPanelBitmap, after_panel);
 
 constexpr uint32_t kDisconnectEvents = gauge::kMouseLeftSingle | gauge::kMouseRightSingle;
 static_assert(kDisconnectEvents == 0xA0000000);
 
 const gauge::MouseRect kMouse[] = {
-    {gauge::MouseRectType::ChildFunc, 12, 71, 53, 104, gauge::kCursorHand, nullptr, kDisconnectEvents,
-     disconnect_box<0>, 0},
-    {gauge::MouseRectType::ChildFunc, 155, 71, 53, 104, gauge::kCursorHand, nullptr, kDisconnectEvents,
-     disconnect_box<1>, 0},
-    {gauge::MouseRectType::ChildFunc, 78, 48, 84, 34, gauge::kCursorHand, nullptr, gauge::kMouseLeftSingle,
-     toggle_box<&ElectricalState::standby_power_switch>, 0},
-    {gauge::MouseRectType::ChildFunc, 107, 104, 24, 51, gauge::kCursorHand, nullptr, gauge::kMouseLeftSingle,
-     toggle_box<&ElectricalState::csd_temperature_selector>, 0},
-    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+    mouse_box(12, 71, 53, 104, disconnect_box<0>, kDisconnectEvents),
+    mouse_box(155, 71, 53, 104, disconnect_box<1>, kDisconnectEvents),
+    mouse_box(78, 48, 84, 34, toggle_box<&electrical, &ElectricalState::standby_power_switch>),
+    mouse_box(107, 104, 24, 51, toggle_box<&electrical, &ElectricalState::csd_temperature_selector>),
+    kMouseTableEnd,
 };
 static_assert(sizeof kMouse / sizeof kMouse[0] == kCsdMouseRows + 1);
 

@@ -4,6 +4,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 namespace {
@@ -27,21 +28,6 @@ double galley_power_icon(gauge::Element*) {
 }
 
 // ---------------------------------------------------------------- clicks
-int32_t battery_click(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click(electrical.battery_switch, event);
-    return 0;
-}
-
-int32_t galley_power_click(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click(cabin.cabin_power_switch, event);
-    return 0;
-}
-
-int32_t residual_volts_click(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click(electrical.residual_volts_switch, event);
-    return 0;
-}
-
 // Each selector has a box either side: a left click steps towards the box's side, the wheel turned
 // up steps up and turned down steps down in both. At a stop nothing moves or sounds.
 void selector_click(uint8_t& selector, int32_t left_click_step, uint32_t event) {
@@ -59,13 +45,11 @@ int32_t selector_box(const gauge::PixPoint*, uint32_t event) {
 }
 
 void ovhd_elecmeter_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
-    if (service != gauge::kPreDraw) return;
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
     static constexpr int32_t kLit[] = {kOverlayElement, kMeterDcAmmeterLit, kMeterDcVoltmeterLit,
                                        kMeterFrequencyLit, kMeterAcVoltmeterLit};
     static constexpr int32_t kUnlit[] = {kMeterDcAmmeterUnlit, kMeterDcVoltmeterUnlit, kMeterFrequencyUnlit,
                                          kMeterAcVoltmeterUnlit};
-    if (header != nullptr) apply_lighting(header->elements, panel_lit(LightingGroup::Overhead), kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
 }
 
 // ---------------------------------------------------------------- tables
@@ -82,9 +66,6 @@ constexpr uint32_t kDcVoltmeterPlateBitmap = 4723;
 constexpr uint32_t kFrequencyPlateBitmap = 4724;
 constexpr uint32_t kAcVoltmeterPlateBitmap = 4725;
 
-constexpr uint32_t kLitFlags = gauge::kImageBright | gauge::kImageHidden;  // shown by the lighting
-constexpr uint32_t kNeedleFlags = gauge::kImageTransparent;
-constexpr uint32_t kSwitchFlags = gauge::kImageTransparent;
 constexpr int32_t kSelectorPositions = kMeterSelectorLast + 1;
 
 constexpr int32_t kNeedlePivotX = 3;
@@ -98,107 +79,79 @@ constexpr gauge::NeedlePoint kFrequencyScale[] = {
 constexpr gauge::NeedlePoint kAcVoltmeterScale[] = {
     {0, 147, 123}, {24.3, 147, 123}, {28, 178, 106}, {31.7, 211, 119}};
 
-constexpr gauge::NeedleElement needle(int32_t x, int32_t y, uint32_t flags, gauge::ElementCallback callback,
-                                      uint32_t bitmap, const gauge::NeedlePoint* scale, uint32_t points,
-                                      gauge::Element* const* next) {
-    return {{gauge::ElementKind::Needle, flags, x, y, next, callback, 0.0},
-            bitmap,
-            kNeedlePivotX,
-            kNeedleLength,
-            scale,
-            points};
-}
-
-constexpr gauge::StaticImageElement plate(int32_t x, int32_t y, uint32_t bitmap,
-                                          gauge::Element* const* next) {
-    return {{gauge::ElementKind::StaticImage, 0, x, y, next, nullptr, 0.0}, bitmap};
-}
-
-constexpr gauge::IconElement icon(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
-                                  int32_t images, gauge::Element* const* next) {
-    return {{gauge::ElementKind::Icon, kSwitchFlags, x, y, next, callback, 0.0}, bitmap, images};
-}
-
 using E = ElectricalState;
 
-gauge::StaticImageElement ac_voltmeter_plate = plate(159, 162, kAcVoltmeterPlateBitmap, nullptr);
+gauge::StaticImageElement ac_voltmeter_plate = picture_element(159, 162, kAcVoltmeterPlateBitmap, nullptr);
 gauge::Element* const after_frequency_plate[] = {&ac_voltmeter_plate.base, nullptr};
-gauge::StaticImageElement frequency_plate = plate(159, 64, kFrequencyPlateBitmap, after_frequency_plate);
+gauge::StaticImageElement frequency_plate =
+    picture_element(159, 64, kFrequencyPlateBitmap, after_frequency_plate);
 gauge::Element* const after_dc_voltmeter_plate[] = {&frequency_plate.base, nullptr};
 gauge::StaticImageElement dc_voltmeter_plate =
-    plate(50, 162, kDcVoltmeterPlateBitmap, after_dc_voltmeter_plate);
+    picture_element(50, 162, kDcVoltmeterPlateBitmap, after_dc_voltmeter_plate);
 gauge::Element* const after_dc_ammeter_plate[] = {&dc_voltmeter_plate.base, nullptr};
-gauge::StaticImageElement dc_ammeter_plate = plate(50, 64, kDcAmmeterPlateBitmap, after_dc_ammeter_plate);
+gauge::StaticImageElement dc_ammeter_plate =
+    picture_element(50, 64, kDcAmmeterPlateBitmap, after_dc_ammeter_plate);
 gauge::Element* const after_ac_selector[] = {&dc_ammeter_plate.base, nullptr};
-gauge::IconElement ac_selector = icon(157, 191, electrical_switch_icon<&E::ac_meter_selector>,
-                                      kAcSelectorBitmap, kSelectorPositions, after_ac_selector);
+gauge::IconElement ac_selector = switch_element(157, 191, electrical_switch_icon<&E::ac_meter_selector>,
+                                                kAcSelectorBitmap, kSelectorPositions, after_ac_selector);
 gauge::Element* const after_dc_selector[] = {&ac_selector.base, nullptr};
-gauge::IconElement dc_selector = icon(29, 191, electrical_switch_icon<&E::dc_meter_selector>,
-                                      kDcSelectorBitmap, kSelectorPositions, after_dc_selector);
+gauge::IconElement dc_selector = switch_element(29, 191, electrical_switch_icon<&E::dc_meter_selector>,
+                                                kDcSelectorBitmap, kSelectorPositions, after_dc_selector);
 gauge::Element* const after_galley_switch[] = {&dc_selector.base, nullptr};
 gauge::IconElement galley_power_switch =
-    icon(133, 255, galley_power_icon, kGalleyPowerSwitchBitmap, 2, after_galley_switch);
+    switch_element(133, 255, galley_power_icon, kGalleyPowerSwitchBitmap, 2, after_galley_switch);
 gauge::Element* const after_battery_switch[] = {&galley_power_switch.base, nullptr};
-gauge::IconElement battery_switch =
-    icon(34, 254, electrical_switch_icon<&E::battery_switch>, kBatterySwitchBitmap, 2, after_battery_switch);
+gauge::IconElement battery_switch = switch_element(34, 254, electrical_switch_icon<&E::battery_switch>,
+                                                   kBatterySwitchBitmap, 2, after_battery_switch);
 gauge::Element* const after_ac_volts_unlit[] = {&battery_switch.base, nullptr};
-gauge::NeedleElement ac_volts_unlit = needle(179, 153, kNeedleFlags, meter_needle<&E::ac_voltmeter>,
-                                             kNeedleUnlitBitmap, kAcVoltmeterScale, 4, after_ac_volts_unlit);
+gauge::NeedleElement ac_volts_unlit =
+    needle_element(179, 153, kNeedleFlags, meter_needle<&E::ac_voltmeter>, kNeedleUnlitBitmap, kNeedlePivotX,
+                   kNeedleLength, kAcVoltmeterScale, after_ac_volts_unlit);
 gauge::Element* const after_ac_volts_lit[] = {&ac_volts_unlit.base, nullptr};
-gauge::NeedleElement ac_volts_lit = needle(179, 153, kNeedleFlags | kLitFlags, meter_needle<&E::ac_voltmeter>,
-                                           kNeedleLitBitmap, kAcVoltmeterScale, 4, after_ac_volts_lit);
+gauge::NeedleElement ac_volts_lit =
+    needle_element(179, 153, kNeedleFlags | kLitFlags, meter_needle<&E::ac_voltmeter>, kNeedleLitBitmap,
+                   kNeedlePivotX, kNeedleLength, kAcVoltmeterScale, after_ac_volts_lit);
 gauge::Element* const after_frequency_unlit[] = {&ac_volts_lit.base, nullptr};
-gauge::NeedleElement frequency_unlit = needle(179, 55, kNeedleFlags, meter_needle<&E::frequency_meter>,
-                                              kNeedleUnlitBitmap, kFrequencyScale, 4, after_frequency_unlit);
+gauge::NeedleElement frequency_unlit =
+    needle_element(179, 55, kNeedleFlags, meter_needle<&E::frequency_meter>, kNeedleUnlitBitmap,
+                   kNeedlePivotX, kNeedleLength, kFrequencyScale, after_frequency_unlit);
 gauge::Element* const after_frequency_lit[] = {&frequency_unlit.base, nullptr};
 gauge::NeedleElement frequency_lit =
-    needle(179, 55, kNeedleFlags | kLitFlags, meter_needle<&E::frequency_meter>, kNeedleLitBitmap,
-           kFrequencyScale, 4, after_frequency_lit);
+    needle_element(179, 55, kNeedleFlags | kLitFlags, meter_needle<&E::frequency_meter>, kNeedleLitBitmap,
+                   kNeedlePivotX, kNeedleLength, kFrequencyScale, after_frequency_lit);
 gauge::Element* const after_dc_volts_unlit[] = {&frequency_lit.base, nullptr};
-gauge::NeedleElement dc_volts_unlit = needle(70, 153, kNeedleFlags, meter_needle<&E::dc_voltmeter>,
-                                             kNeedleUnlitBitmap, kDcVoltmeterScale, 3, after_dc_volts_unlit);
+gauge::NeedleElement dc_volts_unlit =
+    needle_element(70, 153, kNeedleFlags, meter_needle<&E::dc_voltmeter>, kNeedleUnlitBitmap, kNeedlePivotX,
+                   kNeedleLength, kDcVoltmeterScale, after_dc_volts_unlit);
 gauge::Element* const after_dc_volts_lit[] = {&dc_volts_unlit.base, nullptr};
-gauge::NeedleElement dc_volts_lit = needle(70, 153, kNeedleFlags | kLitFlags, meter_needle<&E::dc_voltmeter>,
-                                           kNeedleLitBitmap, kDcVoltmeterScale, 3, after_dc_volts_lit);
+gauge::NeedleElement dc_volts_lit =
+    needle_element(70, 153, kNeedleFlags | kLitFlags, meter_needle<&E::dc_voltmeter>, kNeedleLitBitmap,
+                   kNeedlePivotX, kNeedleLength, kDcVoltmeterScale, after_dc_volts_lit);
 gauge::Element* const after_dc_amps_unlit[] = {&dc_volts_lit.base, nullptr};
-gauge::NeedleElement dc_amps_unlit = needle(70, 55, kNeedleFlags, meter_needle<&E::dc_ammeter>,
-                                            kNeedleUnlitBitmap, kDcAmmeterScale, 3, after_dc_amps_unlit);
+gauge::NeedleElement dc_amps_unlit =
+    needle_element(70, 55, kNeedleFlags, meter_needle<&E::dc_ammeter>, kNeedleUnlitBitmap, kNeedlePivotX,
+                   kNeedleLength, kDcAmmeterScale, after_dc_amps_unlit);
 gauge::Element* const after_dc_amps_lit[] = {&dc_amps_unlit.base, nullptr};
-gauge::NeedleElement dc_amps_lit = needle(70, 55, kNeedleFlags | kLitFlags, meter_needle<&E::dc_ammeter>,
-                                          kNeedleLitBitmap, kDcAmmeterScale, 3, after_dc_amps_lit);
+gauge::NeedleElement dc_amps_lit =
+    needle_element(70, 55, kNeedleFlags | kLitFlags, meter_needle<&E::dc_ammeter>, kNeedleLitBitmap,
+                   kNeedlePivotX, kNeedleLength, kDcAmmeterScale, after_dc_amps_lit);
 gauge::Element* const after_overlay[] = {&dc_amps_lit.base, nullptr};
-gauge::StaticImageElement overlay = {
-    {gauge::ElementKind::StaticImage, kLitFlags, 0, 0, after_overlay, nullptr, 0.0}, kOverlayBitmap};
+gauge::StaticImageElement overlay = overlay_element(kOverlayBitmap, after_overlay);
 gauge::Element* const after_panel[] = {&overlay.base, nullptr};
-gauge::StaticImageElement panel = {{gauge::ElementKind::StaticImage, 0, 0, 0, after_panel, nullptr, 0.0},
-                                   kPanelBitmap};
+gauge::StaticImageElement panel = picture_element(0, 0, kPanelBitmap, after_panel);
 
 constexpr uint32_t kSelectorEvents = gauge::kMouseLeftSingle | gauge::kMouseWheelUp | gauge::kMouseWheelDown;
 static_assert(kSelectorEvents == 0x20006000);
 
-constexpr gauge::MouseRect box(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t events,
-                               gauge::MouseCallback callback) {
-    return {gauge::MouseRectType::ChildFunc,
-            x,
-            y,
-            width,
-            height,
-            gauge::kCursorHand,
-            nullptr,
-            events,
-            callback,
-            0};
-}
-
 const gauge::MouseRect kMouse[] = {
-    box(34, 254, 81, 56, gauge::kMouseLeftSingle, battery_click),
-    box(133, 255, 27, 52, gauge::kMouseLeftSingle, galley_power_click),
-    box(191, 275, 29, 27, gauge::kMouseLeftSingle, residual_volts_click),
-    box(24, 191, 31, 62, kSelectorEvents, selector_box<&E::dc_meter_selector, -1>),
-    box(55, 191, 31, 62, kSelectorEvents, selector_box<&E::dc_meter_selector, +1>),
-    box(161, 191, 31, 62, kSelectorEvents, selector_box<&E::ac_meter_selector, -1>),
-    box(192, 191, 31, 62, kSelectorEvents, selector_box<&E::ac_meter_selector, +1>),
-    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+    mouse_box(34, 254, 81, 56, toggle_box<&electrical, &E::battery_switch>),
+    mouse_box(133, 255, 27, 52, toggle_box<&cabin, &CabinState::cabin_power_switch>),
+    mouse_box(191, 275, 29, 27, toggle_box<&electrical, &E::residual_volts_switch>),
+    mouse_box(24, 191, 31, 62, selector_box<&E::dc_meter_selector, -1>, kSelectorEvents),
+    mouse_box(55, 191, 31, 62, selector_box<&E::dc_meter_selector, +1>, kSelectorEvents),
+    mouse_box(161, 191, 31, 62, selector_box<&E::ac_meter_selector, -1>, kSelectorEvents),
+    mouse_box(192, 191, 31, 62, selector_box<&E::ac_meter_selector, +1>, kSelectorEvents),
+    kMouseTableEnd,
 };
 static_assert(sizeof kMouse / sizeof kMouse[0] == kMeterMouseRows + 1);
 

@@ -3,6 +3,7 @@
 
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 namespace {
@@ -110,11 +111,9 @@ int32_t fuel_heat_box(const gauge::PixPoint*, uint32_t event) {
 }
 
 void ovhd_fuel_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
-    if (service != gauge::kPreDraw) return;
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
     static constexpr int32_t kLit[] = {kOverlayElement, kFuelTemperatureLit};
     static constexpr int32_t kUnlit[] = {kFuelTemperatureUnlit};
-    if (header != nullptr) apply_lighting(header->elements, panel_lit(LightingGroup::Overhead), kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
 }
 
 // ---------------------------------------------------------------- tables
@@ -145,10 +144,6 @@ constexpr uint32_t kFilterIcing2Bitmap = 4556;
 constexpr uint32_t kNeedleUnlitBitmap = 4559;
 constexpr uint32_t kNeedleLitBitmap = 4560;
 
-constexpr uint32_t kLitFlags = gauge::kImageBright | gauge::kImageHidden;  // shown by the lighting
-constexpr uint32_t kNeedleFlags = gauge::kImageTransparent;
-constexpr uint32_t kSwitchFlags = gauge::kImageTransparent;
-
 constexpr int32_t kNeedlePivotX = 3;
 constexpr int32_t kNeedleLength = 34;
 
@@ -156,120 +151,96 @@ constexpr gauge::NeedlePoint kTemperatureScale[] = {
     {-100, 98, 78}, {-60, 95, 75},  {-50, 89, 65}, {-40, 87, 53}, {-30, 90, 40},
     {-20, 98, 27},  {-10, 112, 18}, {0, 127, 16},  {10, 143, 19}, {20, 155, 28},
     {30, 163, 41},  {40, 165, 56},  {50, 160, 70}, {60, 153, 79}, {100, 150, 80}};
-constexpr uint32_t kScalePoints = sizeof kTemperatureScale / sizeof kTemperatureScale[0];
 
-constexpr gauge::IconElement lamp(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
-                                  gauge::Element* const* next) {
-    return {{gauge::ElementKind::Icon, 0, x, y, next, callback, 0.0}, bitmap, 3};
-}
-
-constexpr gauge::IconElement two_way(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
-                                     gauge::Element* const* next) {
-    return {{gauge::ElementKind::Icon, kSwitchFlags, x, y, next, callback, 0.0}, bitmap, 2};
-}
-
-constexpr gauge::NeedleElement needle(uint32_t flags, uint32_t bitmap, gauge::Element* const* next) {
-    return {{gauge::ElementKind::Needle, flags, 126, 53, next, fuel_temperature_needle, 0.0},
-            bitmap,
-            kNeedlePivotX,
-            kNeedleLength,
-            kTemperatureScale,
-            kScalePoints};
-}
-
-gauge::NeedleElement temperature_lit = needle(kNeedleFlags | kLitFlags, kNeedleLitBitmap, nullptr);
+gauge::NeedleElement temperature_lit =
+    needle_element(126, 53, kNeedleFlags | kLitFlags, fuel_temperature_needle, kNeedleLitBitmap,
+                   kNeedlePivotX, kNeedleLength, kTemperatureScale, nullptr);
 gauge::Element* const after_temperature_unlit[] = {&temperature_lit.base, nullptr};
-gauge::NeedleElement temperature_unlit = needle(kNeedleFlags, kNeedleUnlitBitmap, after_temperature_unlit);
+gauge::NeedleElement temperature_unlit =
+    needle_element(126, 53, kNeedleFlags, fuel_temperature_needle, kNeedleUnlitBitmap, kNeedlePivotX,
+                   kNeedleLength, kTemperatureScale, after_temperature_unlit);
 gauge::Element* const after_filter_icing_2[] = {&temperature_unlit.base, nullptr};
 gauge::IconElement filter_icing_2 =
-    lamp(190, 35, filter_icing_lamp<1>, kFilterIcing2Bitmap, after_filter_icing_2);
+    lamp_element(190, 35, filter_icing_lamp<1>, kFilterIcing2Bitmap, after_filter_icing_2);
 gauge::Element* const after_filter_icing_1[] = {&filter_icing_2.base, nullptr};
 gauge::IconElement filter_icing_1 =
-    lamp(21, 35, filter_icing_lamp<0>, kFilterIcing1Bitmap, after_filter_icing_1);
+    lamp_element(21, 35, filter_icing_lamp<0>, kFilterIcing1Bitmap, after_filter_icing_1);
 gauge::Element* const after_heat_2_valve[] = {&filter_icing_1.base, nullptr};
 gauge::IconElement heat_2_valve_open =
-    lamp(190, 58, fuel_heat_valve_open_lamp<1>, kHeat2ValveOpenBitmap, after_heat_2_valve);
+    lamp_element(190, 58, fuel_heat_valve_open_lamp<1>, kHeat2ValveOpenBitmap, after_heat_2_valve);
 gauge::Element* const after_heat_1_valve[] = {&heat_2_valve_open.base, nullptr};
 gauge::IconElement heat_1_valve_open =
-    lamp(21, 58, fuel_heat_valve_open_lamp<0>, kHeat1ValveOpenBitmap, after_heat_1_valve);
+    lamp_element(21, 58, fuel_heat_valve_open_lamp<0>, kHeat1ValveOpenBitmap, after_heat_1_valve);
 gauge::Element* const after_heat_2_switch[] = {&heat_1_valve_open.base, nullptr};
 gauge::IconElement heat_2_switch =
-    two_way(201, 102, fuel_heat_icon<1>, kFuelHeat2SwitchBitmap, after_heat_2_switch);
+    switch_element(201, 102, fuel_heat_icon<1>, kFuelHeat2SwitchBitmap, 2, after_heat_2_switch);
 gauge::Element* const after_heat_1_switch[] = {&heat_2_switch.base, nullptr};
 gauge::IconElement heat_1_switch =
-    two_way(40, 102, fuel_heat_icon<0>, kFuelHeat1SwitchBitmap, after_heat_1_switch);
+    switch_element(40, 102, fuel_heat_icon<0>, kFuelHeat1SwitchBitmap, 2, after_heat_1_switch);
 gauge::Element* const after_valve_closed_2[] = {&heat_1_switch.base, nullptr};
 gauge::IconElement valve_closed_2 =
-    lamp(171, 5, fuel_valve_closed_lamp<1>, kFuelValveClosed2Bitmap, after_valve_closed_2);
+    lamp_element(171, 5, fuel_valve_closed_lamp<1>, kFuelValveClosed2Bitmap, after_valve_closed_2);
 gauge::Element* const after_valve_closed_1[] = {&valve_closed_2.base, nullptr};
 gauge::IconElement valve_closed_1 =
-    lamp(37, 4, fuel_valve_closed_lamp<0>, kFuelValveClosed1Bitmap, after_valve_closed_1);
+    lamp_element(37, 4, fuel_valve_closed_lamp<0>, kFuelValveClosed1Bitmap, after_valve_closed_1);
 gauge::Element* const after_centre_right_lamp[] = {&valve_closed_1.base, nullptr};
-gauge::IconElement centre_right_lamp = lamp(134, 183, centre_low_pressure_lamp<kPumpCentreRight>,
-                                            kCentreRightLowPressureBitmap, after_centre_right_lamp);
+gauge::IconElement centre_right_lamp = lamp_element(134, 183, centre_low_pressure_lamp<kPumpCentreRight>,
+                                                    kCentreRightLowPressureBitmap, after_centre_right_lamp);
 gauge::Element* const after_centre_right_switch[] = {&centre_right_lamp.base, nullptr};
-gauge::IconElement centre_right_switch = two_way(141, 212, pump_switch_icon<kPumpCentreRight>,
-                                                 kCentreRightSwitchBitmap, after_centre_right_switch);
+gauge::IconElement centre_right_switch = switch_element(
+    141, 212, pump_switch_icon<kPumpCentreRight>, kCentreRightSwitchBitmap, 2, after_centre_right_switch);
 gauge::Element* const after_centre_left_lamp[] = {&centre_right_switch.base, nullptr};
-gauge::IconElement centre_left_lamp = lamp(89, 183, centre_low_pressure_lamp<kPumpCentreLeft>,
-                                           kCentreLeftLowPressureBitmap, after_centre_left_lamp);
+gauge::IconElement centre_left_lamp = lamp_element(89, 183, centre_low_pressure_lamp<kPumpCentreLeft>,
+                                                   kCentreLeftLowPressureBitmap, after_centre_left_lamp);
 gauge::Element* const after_centre_left_switch[] = {&centre_left_lamp.base, nullptr};
-gauge::IconElement centre_left_switch =
-    two_way(94, 212, pump_switch_icon<kPumpCentreLeft>, kCentreLeftSwitchBitmap, after_centre_left_switch);
+gauge::IconElement centre_left_switch = switch_element(94, 212, pump_switch_icon<kPumpCentreLeft>,
+                                                       kCentreLeftSwitchBitmap, 2, after_centre_left_switch);
 gauge::Element* const after_right_fwd_lamp[] = {&centre_left_switch.base, nullptr};
-gauge::IconElement right_fwd_lamp =
-    lamp(146, 270, main_low_pressure_lamp<kPumpRightFwd>, kRightFwdLowPressureBitmap, after_right_fwd_lamp);
+gauge::IconElement right_fwd_lamp = lamp_element(146, 270, main_low_pressure_lamp<kPumpRightFwd>,
+                                                 kRightFwdLowPressureBitmap, after_right_fwd_lamp);
 gauge::Element* const after_right_fwd_switch[] = {&right_fwd_lamp.base, nullptr};
-gauge::IconElement right_fwd_switch =
-    two_way(153, 298, pump_switch_icon<kPumpRightFwd>, kRightFwdSwitchBitmap, after_right_fwd_switch);
+gauge::IconElement right_fwd_switch = switch_element(153, 298, pump_switch_icon<kPumpRightFwd>,
+                                                     kRightFwdSwitchBitmap, 2, after_right_fwd_switch);
 gauge::Element* const after_right_aft_lamp[] = {&right_fwd_switch.base, nullptr};
-gauge::IconElement right_aft_lamp =
-    lamp(192, 270, main_low_pressure_lamp<kPumpRightAft>, kRightAftLowPressureBitmap, after_right_aft_lamp);
+gauge::IconElement right_aft_lamp = lamp_element(192, 270, main_low_pressure_lamp<kPumpRightAft>,
+                                                 kRightAftLowPressureBitmap, after_right_aft_lamp);
 gauge::Element* const after_right_aft_switch[] = {&right_aft_lamp.base, nullptr};
-gauge::IconElement right_aft_switch =
-    two_way(200, 298, pump_switch_icon<kPumpRightAft>, kRightAftSwitchBitmap, after_right_aft_switch);
+gauge::IconElement right_aft_switch = switch_element(200, 298, pump_switch_icon<kPumpRightAft>,
+                                                     kRightAftSwitchBitmap, 2, after_right_aft_switch);
 gauge::Element* const after_left_fwd_lamp[] = {&right_aft_switch.base, nullptr};
-gauge::IconElement left_fwd_lamp =
-    lamp(77, 270, main_low_pressure_lamp<kPumpLeftFwd>, kLeftFwdLowPressureBitmap, after_left_fwd_lamp);
+gauge::IconElement left_fwd_lamp = lamp_element(77, 270, main_low_pressure_lamp<kPumpLeftFwd>,
+                                                kLeftFwdLowPressureBitmap, after_left_fwd_lamp);
 gauge::Element* const after_left_fwd_switch[] = {&left_fwd_lamp.base, nullptr};
 gauge::IconElement left_fwd_switch =
-    two_way(82, 298, pump_switch_icon<kPumpLeftFwd>, kLeftFwdSwitchBitmap, after_left_fwd_switch);
+    switch_element(82, 298, pump_switch_icon<kPumpLeftFwd>, kLeftFwdSwitchBitmap, 2, after_left_fwd_switch);
 gauge::Element* const after_left_aft_lamp[] = {&left_fwd_switch.base, nullptr};
-gauge::IconElement left_aft_lamp =
-    lamp(31, 270, main_low_pressure_lamp<kPumpLeftAft>, kLeftAftLowPressureBitmap, after_left_aft_lamp);
+gauge::IconElement left_aft_lamp = lamp_element(31, 270, main_low_pressure_lamp<kPumpLeftAft>,
+                                                kLeftAftLowPressureBitmap, after_left_aft_lamp);
 gauge::Element* const after_left_aft_switch[] = {&left_aft_lamp.base, nullptr};
 gauge::IconElement left_aft_switch =
-    two_way(35, 298, pump_switch_icon<kPumpLeftAft>, kLeftAftSwitchBitmap, after_left_aft_switch);
+    switch_element(35, 298, pump_switch_icon<kPumpLeftAft>, kLeftAftSwitchBitmap, 2, after_left_aft_switch);
 gauge::Element* const after_crossfeed_lamp[] = {&left_aft_switch.base, nullptr};
 gauge::IconElement crossfeed_valve_open =
-    lamp(106, 102, crossfeed_valve_open_lamp, kCrossfeedValveOpenBitmap, after_crossfeed_lamp);
+    lamp_element(106, 102, crossfeed_valve_open_lamp, kCrossfeedValveOpenBitmap, after_crossfeed_lamp);
 gauge::Element* const after_crossfeed_selector[] = {&crossfeed_valve_open.base, nullptr};
 gauge::IconElement crossfeed_selector =
-    two_way(101, 124, crossfeed_icon, kCrossfeedSelectorBitmap, after_crossfeed_selector);
+    switch_element(101, 124, crossfeed_icon, kCrossfeedSelectorBitmap, 2, after_crossfeed_selector);
 gauge::Element* const after_overlay[] = {&crossfeed_selector.base, nullptr};
-gauge::StaticImageElement overlay = {
-    {gauge::ElementKind::StaticImage, kLitFlags, 0, 0, after_overlay, nullptr, 0.0}, kOverlayBitmap};
+gauge::StaticImageElement overlay = overlay_element(kOverlayBitmap, after_overlay);
 gauge::Element* const after_panel[] = {&overlay.base, nullptr};
-gauge::StaticImageElement panel = {{gauge::ElementKind::StaticImage, 0, 0, 0, after_panel, nullptr, 0.0},
-                                   kPanelBitmap};
-
-constexpr gauge::MouseRect box(int32_t x, int32_t y, int32_t width, int32_t height,
-                               gauge::MouseCallback callback) {
-    return {gauge::MouseRectType::ChildFunc, x,        y, width, height, gauge::kCursorHand, nullptr,
-            gauge::kMouseLeftSingle,         callback, 0};
-}
+gauge::StaticImageElement panel = picture_element(0, 0, kPanelBitmap, after_panel);
 
 const gauge::MouseRect kMouse[] = {
-    box(101, 124, 54, 52, crossfeed_box),
-    box(29, 295, 34, 52, pump_box<kPumpLeftAft>),
-    box(76, 295, 34, 52, pump_box<kPumpLeftFwd>),
-    box(146, 295, 34, 52, pump_box<kPumpRightFwd>),
-    box(193, 295, 34, 52, pump_box<kPumpRightAft>),
-    box(87, 210, 34, 52, pump_box<kPumpCentreLeft>),
-    box(134, 210, 34, 52, pump_box<kPumpCentreRight>),
-    box(29, 97, 38, 47, fuel_heat_box<0>),
-    box(189, 97, 38, 47, fuel_heat_box<1>),
-    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+    mouse_box(101, 124, 54, 52, crossfeed_box),
+    mouse_box(29, 295, 34, 52, pump_box<kPumpLeftAft>),
+    mouse_box(76, 295, 34, 52, pump_box<kPumpLeftFwd>),
+    mouse_box(146, 295, 34, 52, pump_box<kPumpRightFwd>),
+    mouse_box(193, 295, 34, 52, pump_box<kPumpRightAft>),
+    mouse_box(87, 210, 34, 52, pump_box<kPumpCentreLeft>),
+    mouse_box(134, 210, 34, 52, pump_box<kPumpCentreRight>),
+    mouse_box(29, 97, 38, 47, fuel_heat_box<0>),
+    mouse_box(189, 97, 38, 47, fuel_heat_box<1>),
+    kMouseTableEnd,
 };
 static_assert(sizeof kMouse / sizeof kMouse[0] == kFuelMouseRows + 1);
 

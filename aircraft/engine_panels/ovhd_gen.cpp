@@ -4,6 +4,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 namespace {
@@ -88,11 +89,6 @@ double switch_icon(gauge::Element*) {
 }
 
 // ---------------------------------------------------------------- clicks
-int32_t bus_transfer_click(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click(electrical.bus_transfer_switch, event);
-    return 0;
-}
-
 // A box of a spring-loaded source switch: the position and a restarted hold counter (Counter in
 // source_breaker_state) on every click, also when the switch already stands there; the electrical
 // model acts on it.
@@ -117,11 +113,9 @@ int32_t ground_power_available_click(const gauge::PixPoint*, uint32_t event) {
 }
 
 void ovhd_gen_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
-    if (service != gauge::kPreDraw) return;
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
     static constexpr int32_t kLit[] = {kOverlayElement, kGenLeftAmmeterLit, kGenRightAmmeterLit};
     static constexpr int32_t kUnlit[] = {kGenLeftAmmeterUnlit, kGenRightAmmeterUnlit};
-    if (header != nullptr) apply_lighting(header->elements, panel_lit(LightingGroup::Overhead), kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
 }
 
 // ---------------------------------------------------------------- tables
@@ -145,10 +139,6 @@ constexpr uint32_t kGenerator2SwitchBitmap = 4637;
 constexpr uint32_t kApuGenerator1SwitchBitmap = 4640;
 constexpr uint32_t kApuGenerator2SwitchBitmap = 4643;
 
-constexpr uint32_t kLitFlags = gauge::kImageBright | gauge::kImageHidden;  // shown by the lighting
-constexpr uint32_t kNeedleFlags = gauge::kImageTransparent;
-constexpr uint32_t kSwitchFlags = gauge::kImageTransparent;
-
 constexpr int32_t kNeedlePivotX = 3;
 constexpr int32_t kNeedleLength = 36;
 constexpr int32_t kCapSize = 11;
@@ -156,103 +146,76 @@ constexpr int32_t kCapSize = 11;
 constexpr gauge::NeedlePoint kLeftAmmeterScale[] = {{0, 38, 51}, {200, 97, 51}};
 constexpr gauge::NeedlePoint kRightAmmeterScale[] = {{0, 163, 51}, {200, 220, 51}};
 
-constexpr gauge::IconElement lamp(int32_t x, int32_t y, gauge::ElementCallback callback, uint32_t bitmap,
-                                  gauge::Element* const* next) {
-    return {{gauge::ElementKind::Icon, 0, x, y, next, callback, 0.0}, bitmap, 3};
-}
-
-constexpr gauge::IconElement switch_picture(int32_t x, int32_t y, gauge::ElementCallback callback,
-                                            uint32_t bitmap, int32_t images, gauge::Element* const* next) {
-    return {{gauge::ElementKind::Icon, kSwitchFlags, x, y, next, callback, 0.0}, bitmap, images};
-}
-
-constexpr gauge::NeedleElement ammeter(int32_t x, int32_t y, uint32_t flags, gauge::ElementCallback callback,
-                                       uint32_t bitmap, const gauge::NeedlePoint* scale,
-                                       gauge::Element* const* next) {
-    return {{gauge::ElementKind::Needle, flags, x, y, next, callback, 0.0},
-            bitmap,
-            kNeedlePivotX,
-            kNeedleLength,
-            scale,
-            2};
-}
-
-gauge::IconElement apu_generator_2_switch = switch_picture(
+gauge::IconElement apu_generator_2_switch = switch_element(
     155, 205, switch_icon<&ElectricalState::apu_generator_2_switch>, kApuGenerator2SwitchBitmap, 3, nullptr);
 gauge::Element* const after_apu_generator_1_switch[] = {&apu_generator_2_switch.base, nullptr};
 gauge::IconElement apu_generator_1_switch =
-    switch_picture(81, 204, switch_icon<&ElectricalState::apu_generator_1_switch>, kApuGenerator1SwitchBitmap,
+    switch_element(81, 204, switch_icon<&ElectricalState::apu_generator_1_switch>, kApuGenerator1SwitchBitmap,
                    3, after_apu_generator_1_switch);
 gauge::Element* const after_generator_2_switch[] = {&apu_generator_1_switch.base, nullptr};
 gauge::IconElement generator_2_switch =
-    switch_picture(201, 205, switch_icon<&ElectricalState::generator_2_switch>, kGenerator2SwitchBitmap, 3,
+    switch_element(201, 205, switch_icon<&ElectricalState::generator_2_switch>, kGenerator2SwitchBitmap, 3,
                    after_generator_2_switch);
 gauge::Element* const after_generator_1_switch[] = {&generator_2_switch.base, nullptr};
 gauge::IconElement generator_1_switch =
-    switch_picture(35, 204, switch_icon<&ElectricalState::generator_1_switch>, kGenerator1SwitchBitmap, 3,
+    switch_element(35, 204, switch_icon<&ElectricalState::generator_1_switch>, kGenerator1SwitchBitmap, 3,
                    after_generator_1_switch);
 gauge::Element* const after_ground_power_switch[] = {&generator_1_switch.base, nullptr};
 gauge::IconElement ground_power_switch =
-    switch_picture(118, 50, switch_icon<&ElectricalState::ground_power_switch>, kGroundPowerSwitchBitmap, 3,
+    switch_element(118, 50, switch_icon<&ElectricalState::ground_power_switch>, kGroundPowerSwitchBitmap, 3,
                    after_ground_power_switch);
 gauge::Element* const after_bus_transfer_switch[] = {&ground_power_switch.base, nullptr};
 gauge::IconElement bus_transfer_switch =
-    switch_picture(89, 124, switch_icon<&ElectricalState::bus_transfer_switch>, kBusTransferBitmap, 2,
+    switch_element(89, 124, switch_icon<&ElectricalState::bus_transfer_switch>, kBusTransferBitmap, 2,
                    after_bus_transfer_switch);
 gauge::Element* const after_right_cap[] = {&bus_transfer_switch.base, nullptr};
-gauge::StaticImageElement right_cap = {{gauge::ElementKind::StaticImage, 0, 191 - kCapSize / 2,
-                                        78 - kCapSize / 2, after_right_cap, nullptr, 0.0},
-                                       kCapBitmap};
+gauge::StaticImageElement right_cap =
+    picture_element(191 - kCapSize / 2, 78 - kCapSize / 2, kCapBitmap, after_right_cap);
 gauge::Element* const after_left_cap[] = {&right_cap.base, nullptr};
-gauge::StaticImageElement left_cap = {
-    {gauge::ElementKind::StaticImage, 0, 66 - kCapSize / 2, 78 - kCapSize / 2, after_left_cap, nullptr, 0.0},
-    kCapBitmap};
+gauge::StaticImageElement left_cap =
+    picture_element(66 - kCapSize / 2, 78 - kCapSize / 2, kCapBitmap, after_left_cap);
 gauge::Element* const after_right_unlit[] = {&left_cap.base, nullptr};
-gauge::NeedleElement right_unlit = ammeter(191, 78, kNeedleFlags, ammeter_needle<1>, kAmmeterUnlitBitmap,
-                                           kRightAmmeterScale, after_right_unlit);
+gauge::NeedleElement right_unlit =
+    needle_element(191, 78, kNeedleFlags, ammeter_needle<1>, kAmmeterUnlitBitmap, kNeedlePivotX,
+                   kNeedleLength, kRightAmmeterScale, after_right_unlit);
 gauge::Element* const after_right_lit[] = {&right_unlit.base, nullptr};
-gauge::NeedleElement right_lit = ammeter(191, 78, kNeedleFlags | kLitFlags, ammeter_needle<1>,
-                                         kAmmeterLitBitmap, kRightAmmeterScale, after_right_lit);
+gauge::NeedleElement right_lit =
+    needle_element(191, 78, kNeedleFlags | kLitFlags, ammeter_needle<1>, kAmmeterLitBitmap, kNeedlePivotX,
+                   kNeedleLength, kRightAmmeterScale, after_right_lit);
 gauge::Element* const after_left_unlit[] = {&right_lit.base, nullptr};
-gauge::NeedleElement left_unlit = ammeter(66, 78, kNeedleFlags, ammeter_needle<0>, kAmmeterUnlitBitmap,
-                                          kLeftAmmeterScale, after_left_unlit);
+gauge::NeedleElement left_unlit =
+    needle_element(66, 78, kNeedleFlags, ammeter_needle<0>, kAmmeterUnlitBitmap, kNeedlePivotX, kNeedleLength,
+                   kLeftAmmeterScale, after_left_unlit);
 gauge::Element* const after_left_lit[] = {&left_unlit.base, nullptr};
-gauge::NeedleElement left_lit = ammeter(66, 78, kNeedleFlags | kLitFlags, ammeter_needle<0>,
-                                        kAmmeterLitBitmap, kLeftAmmeterScale, after_left_lit);
+gauge::NeedleElement left_lit =
+    needle_element(66, 78, kNeedleFlags | kLitFlags, ammeter_needle<0>, kAmmeterLitBitmap, kNeedlePivotX,
+                   kNeedleLength, kLeftAmmeterScale, after_left_lit);
 gauge::Element* const after_ground_power_available[] = {&left_lit.base, nullptr};
-gauge::IconElement ground_power_available_light =
-    lamp(109, 10, ground_power_available_lamp, kGroundPowerAvailableBitmap, after_ground_power_available);
+gauge::IconElement ground_power_available_light = lamp_element(
+    109, 10, ground_power_available_lamp, kGroundPowerAvailableBitmap, after_ground_power_available);
 gauge::Element* const after_transfer_bus_off_2[] = {&ground_power_available_light.base, nullptr};
 gauge::IconElement transfer_bus_off_2_light =
-    lamp(190, 132, transfer_bus_off_lamp<1>, kTransferBusOff2Bitmap, after_transfer_bus_off_2);
+    lamp_element(190, 132, transfer_bus_off_lamp<1>, kTransferBusOff2Bitmap, after_transfer_bus_off_2);
 gauge::Element* const after_transfer_bus_off_1[] = {&transfer_bus_off_2_light.base, nullptr};
 gauge::IconElement transfer_bus_off_1_light =
-    lamp(21, 131, transfer_bus_off_lamp<0>, kTransferBusOff1Bitmap, after_transfer_bus_off_1);
+    lamp_element(21, 131, transfer_bus_off_lamp<0>, kTransferBusOff1Bitmap, after_transfer_bus_off_1);
 gauge::Element* const after_bus_off_2[] = {&transfer_bus_off_1_light.base, nullptr};
-gauge::IconElement bus_off_2_light = lamp(190, 155, bus_off_lamp<1>, kBusOff2Bitmap, after_bus_off_2);
+gauge::IconElement bus_off_2_light = lamp_element(190, 155, bus_off_lamp<1>, kBusOff2Bitmap, after_bus_off_2);
 gauge::Element* const after_bus_off_1[] = {&bus_off_2_light.base, nullptr};
-gauge::IconElement bus_off_1_light = lamp(20, 153, bus_off_lamp<0>, kBusOff1Bitmap, after_bus_off_1);
+gauge::IconElement bus_off_1_light = lamp_element(20, 153, bus_off_lamp<0>, kBusOff1Bitmap, after_bus_off_1);
 gauge::Element* const after_gen_off_bus_2[] = {&bus_off_1_light.base, nullptr};
 gauge::IconElement gen_off_bus_2_light =
-    lamp(189, 178, gen_off_bus_lamp<1>, kGenOffBus2Bitmap, after_gen_off_bus_2);
+    lamp_element(189, 178, gen_off_bus_lamp<1>, kGenOffBus2Bitmap, after_gen_off_bus_2);
 gauge::Element* const after_gen_off_bus_1[] = {&gen_off_bus_2_light.base, nullptr};
 gauge::IconElement gen_off_bus_1_light =
-    lamp(21, 176, gen_off_bus_lamp<0>, kGenOffBus1Bitmap, after_gen_off_bus_1);
+    lamp_element(21, 176, gen_off_bus_lamp<0>, kGenOffBus1Bitmap, after_gen_off_bus_1);
 gauge::Element* const after_apu_gen_off_bus[] = {&gen_off_bus_1_light.base, nullptr};
 gauge::IconElement apu_gen_off_bus_light =
-    lamp(105, 175, apu_gen_off_bus_lamp, kApuGenOffBusBitmap, after_apu_gen_off_bus);
+    lamp_element(105, 175, apu_gen_off_bus_lamp, kApuGenOffBusBitmap, after_apu_gen_off_bus);
 gauge::Element* const after_overlay[] = {&apu_gen_off_bus_light.base, nullptr};
-gauge::StaticImageElement overlay = {
-    {gauge::ElementKind::StaticImage, kLitFlags, 0, 0, after_overlay, nullptr, 0.0}, kOverlayBitmap};
+gauge::StaticImageElement overlay = overlay_element(kOverlayBitmap, after_overlay);
 gauge::Element* const after_panel[] = {&overlay.base, nullptr};
-gauge::StaticImageElement panel = {{gauge::ElementKind::StaticImage, 0, 0, 0, after_panel, nullptr, 0.0},
-                                   kPanelBitmap};
-
-constexpr gauge::MouseRect box(int32_t x, int32_t y, int32_t width, int32_t height,
-                               gauge::MouseCallback callback) {
-    return {gauge::MouseRectType::ChildFunc, x,        y, width, height, gauge::kCursorHand, nullptr,
-            gauge::kMouseLeftSingle,         callback, 0};
-}
+gauge::StaticImageElement panel = picture_element(0, 0, kPanelBitmap, after_panel);
 
 using E = ElectricalState;
 constexpr int32_t kSwitchBoxWidth = 29;
@@ -261,29 +224,29 @@ constexpr int32_t kLowerBoxY = 228;
 constexpr int32_t kUpperBoxY = 208;
 
 const gauge::MouseRect kMouse[] = {
-    box(89, 124, 83, 35, bus_transfer_click),
-    box(116, 74, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::ground_power_switch, 4, kSwitchOn>),
-    box(116, 54, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::ground_power_switch, 4, kSwitchOff>),
-    box(33, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::generator_1_switch, 0, kSwitchOn>),
-    box(33, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::generator_1_switch, 0, kSwitchOff>),
-    box(78, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::apu_generator_1_switch, 2, kSwitchOn>),
-    box(78, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::apu_generator_1_switch, 2, kSwitchOff>),
-    box(152, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::apu_generator_2_switch, 3, kSwitchOn>),
-    box(152, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::apu_generator_2_switch, 3, kSwitchOff>),
-    box(199, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::generator_2_switch, 1, kSwitchOn>),
-    box(199, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
-        source_switch_click<&E::generator_2_switch, 1, kSwitchOff>),
-    box(107, 9, 42, 20, ground_power_available_click),
-    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+    mouse_box(89, 124, 83, 35, toggle_box<&electrical, &E::bus_transfer_switch>),
+    mouse_box(116, 74, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::ground_power_switch, 4, kSwitchOn>),
+    mouse_box(116, 54, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::ground_power_switch, 4, kSwitchOff>),
+    mouse_box(33, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::generator_1_switch, 0, kSwitchOn>),
+    mouse_box(33, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::generator_1_switch, 0, kSwitchOff>),
+    mouse_box(78, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::apu_generator_1_switch, 2, kSwitchOn>),
+    mouse_box(78, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::apu_generator_1_switch, 2, kSwitchOff>),
+    mouse_box(152, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::apu_generator_2_switch, 3, kSwitchOn>),
+    mouse_box(152, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::apu_generator_2_switch, 3, kSwitchOff>),
+    mouse_box(199, kLowerBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::generator_2_switch, 1, kSwitchOn>),
+    mouse_box(199, kUpperBoxY, kSwitchBoxWidth, kSwitchBoxHeight,
+              source_switch_click<&E::generator_2_switch, 1, kSwitchOff>),
+    mouse_box(107, 9, 42, 20, ground_power_available_click),
+    kMouseTableEnd,
 };
 static_assert(sizeof kMouse / sizeof kMouse[0] == kGenMouseRows + 1);
 
