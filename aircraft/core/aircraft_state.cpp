@@ -37,6 +37,7 @@ ThrottleNudgeState throttle_nudge;
 FireHandleState fire_handles;
 AttitudeIndicatorState attitude_indicator;
 PanelSwitchState panel_switches;
+OverheadPanelState overhead_panels;
 FlightDirectorState flight_director;
 NavSourceState nav_source;
 AltitudeAlertState altitude_alert;
@@ -80,6 +81,7 @@ void reset_aircraft_state() {
     fire_handles = {};
     attitude_indicator = {};
     panel_switches = {};
+    overhead_panels = {};
     flight_director = {};
     nav_source = {};
     altitude_alert = {};

@@ -450,6 +450,7 @@ struct IceProtectionState {
     uint8_t engine_anti_ice_switch[2] = {};
     uint8_t probe_heat_a_switch = 0;
     uint8_t probe_heat_b_switch = 0;
+    uint8_t window_heat_switch[4] = {};   // L SIDE, L FWD, R FWD, R SIDE; 1 on
     uint8_t window_heat_test_switch = 0;  // 0 off, 1 PWR TEST, 2 OVHT
     uint8_t wing_anti_ice_valve[2] = {};
     uint8_t engine_anti_ice_valves[2][3] = {};
@@ -583,6 +584,25 @@ struct AttitudeIndicatorState {
     uint16_t adi_test_counter = 18;
 };
 extern AttitudeIndicatorState attitude_indicator;
+
+// The overhead air and cabin panels' own values: what their clicks and pre-draws keep beyond the
+// switches the systems passes read (those sit with their systems).
+struct OverheadPanelState {
+    uint8_t dual_bleed_flag = 0;               // DUAL BLEED lit; the caution panel's overhead group reads it
+    uint8_t outflow_valve_switch = 0;          // 0 centre, 1 OPEN, 2 CLOSE; springs back to 0
+    uint8_t outflow_valve_switch_counter = 0;  // 0..4 pre-draws since the switch was moved
+    uint8_t flight_altitude_knob_picture = 0;  // 0 or 1, flips as FLT ALT is stepped
+    uint8_t pressurisation_drum_digit[9] =
+        {};  // FLT ALT, LAND ALT, standby: hundreds, thousands, ten thousands
+    int32_t cabin_altitude_horn_armed = 1;
+    uint8_t cabin_altitude_horn_playing = 0;
+    uint32_t cabin_altitude_horn_sound = 0;  // the horn loop's handle while it plays
+    int32_t circuit_breaker_light_switch = 0;
+    uint8_t wiper_state = 1;          // 0 PARK, 1 OFF, 2 LOW, 3 and 4 between, 5 HIGH
+    uint8_t wiper_park_counter = 16;  // pre-draws since PARK was selected, held at 16
+    int32_t ten_thousand_ft_chime_armed = 1;
+};
+extern OverheadPanelState overhead_panels;
 
 // Panel switches read by the power-loss effects, kept here until their panels' gauges own them:
 // the overhead EQUIP COOLING switch and the first officer's gyro panel switches (1 on).

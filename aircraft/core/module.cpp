@@ -16,6 +16,7 @@
 #include "aircraft/engine_panels/fuel_quantity.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/lights.h"
+#include "aircraft/engine_panels/overhead_air.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/ovhd_fuel.h"
 #include "aircraft/engine_panels/window_toggles.h"
@@ -100,6 +101,10 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::ovhd_gen_gauge,
     &jet::ovhd_csd_gauge,
     &jet::ovhd_elecmeter_gauge,
+    &jet::ovhd_pneu_gauge,
+    &jet::ovhd_press_gauge,
+    &jet::ovhd_press2_gauge,
+    &jet::ovhd_ac_gauge,
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
     &jet::altimeter_gauge,

@@ -225,11 +225,23 @@ bool toggle_on_left_click(T& value, uint32_t event) {
     return true;
 }
 
-// The mouse callback of such a box for the switch `Object->*Member`, e.g.
-// toggle_box<&electrical, &ElectricalState::battery_switch>.
-template <auto* Object, auto Member>
+// The mouse callback of such a box for the switch `Object->*Member` (element `Index` of it when the
+// member is an array), e.g. toggle_box<&electrical, &ElectricalState::battery_switch>.
+template <auto* Object, auto Member, int Index = -1>
 int32_t toggle_box(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click((*Object).*Member, event);
+    if constexpr (Index < 0)
+        toggle_on_left_click((*Object).*Member, event);
+    else
+        toggle_on_left_click(((*Object).*Member)[Index], event);
+    return 0;
+}
+
+// The step a selector box asks for: `left_click_step` for a left click, -1 for the wheel turned
+// down and +1 turned up; 0 for any other event.
+constexpr int32_t wheel_selector_step(uint32_t event, int32_t left_click_step) {
+    if (event == gauge::kMouseLeftSingle) return left_click_step;
+    if (event == gauge::kMouseWheelDown) return -1;
+    if (event == gauge::kMouseWheelUp) return +1;
     return 0;
 }
 

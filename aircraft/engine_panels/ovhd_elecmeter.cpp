@@ -30,17 +30,11 @@ double galley_power_icon(gauge::Element*) {
 // ---------------------------------------------------------------- clicks
 // Each selector has a box either side: a left click steps towards the box's side, the wheel turned
 // up steps up and turned down steps down in both. At a stop nothing moves or sounds.
-void selector_click(uint8_t& selector, int32_t left_click_step, uint32_t event) {
-    int32_t step = 0;
-    if (event == gauge::kMouseLeftSingle) step = left_click_step;
-    if (event == gauge::kMouseWheelDown) step = -1;
-    if (event == gauge::kMouseWheelUp) step = +1;
-    if (step_selector<uint8_t>(selector, step, 0, kMeterSelectorLast)) play_click(kCueToggleLight);
-}
-
 template <uint8_t ElectricalState::*Selector, int32_t LeftClickStep>
 int32_t selector_box(const gauge::PixPoint*, uint32_t event) {
-    selector_click(electrical.*Selector, LeftClickStep, event);
+    if (step_selector<uint8_t>(electrical.*Selector, wheel_selector_step(event, LeftClickStep), 0,
+                               kMeterSelectorLast))
+        play_click(kCueToggleLight);
     return 0;
 }
 

@@ -83,12 +83,6 @@ double fuel_temperature_needle(gauge::Element*) {
 }
 
 // ---------------------------------------------------------------- clicks
-template <Pump P>
-int32_t pump_box(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click(fuel.boost_pump_switch[P], event);
-    return 0;
-}
-
 int32_t crossfeed_box(const gauge::PixPoint*, uint32_t event) {
     if (toggle_on_left_click(fuel.crossfeed_switch, event)) fuel.crossfeed_valve_counter = 0;
     return 0;
@@ -232,12 +226,12 @@ gauge::StaticImageElement panel = picture_element(0, 0, kPanelBitmap, after_pane
 
 const gauge::MouseRect kMouse[] = {
     mouse_box(101, 124, 54, 52, crossfeed_box),
-    mouse_box(29, 295, 34, 52, pump_box<kPumpLeftAft>),
-    mouse_box(76, 295, 34, 52, pump_box<kPumpLeftFwd>),
-    mouse_box(146, 295, 34, 52, pump_box<kPumpRightFwd>),
-    mouse_box(193, 295, 34, 52, pump_box<kPumpRightAft>),
-    mouse_box(87, 210, 34, 52, pump_box<kPumpCentreLeft>),
-    mouse_box(134, 210, 34, 52, pump_box<kPumpCentreRight>),
+    mouse_box(29, 295, 34, 52, toggle_box<&fuel, &FuelState::boost_pump_switch, kPumpLeftAft>),
+    mouse_box(76, 295, 34, 52, toggle_box<&fuel, &FuelState::boost_pump_switch, kPumpLeftFwd>),
+    mouse_box(146, 295, 34, 52, toggle_box<&fuel, &FuelState::boost_pump_switch, kPumpRightFwd>),
+    mouse_box(193, 295, 34, 52, toggle_box<&fuel, &FuelState::boost_pump_switch, kPumpRightAft>),
+    mouse_box(87, 210, 34, 52, toggle_box<&fuel, &FuelState::boost_pump_switch, kPumpCentreLeft>),
+    mouse_box(134, 210, 34, 52, toggle_box<&fuel, &FuelState::boost_pump_switch, kPumpCentreRight>),
     mouse_box(29, 97, 38, 47, fuel_heat_box<0>),
     mouse_box(189, 97, 38, 47, fuel_heat_box<1>),
     kMouseTableEnd,
