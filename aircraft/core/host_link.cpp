@@ -51,4 +51,12 @@ void send_host_event(uint32_t event_id, uint32_t value) {
     if (services != nullptr) services->trigger_key_event(event_id, value);
 }
 
+int32_t publish_named_variable(const char* name, double value) {
+    gauge::PanelServices* services = panel_services();
+    if (services == nullptr) return -1;
+    const int32_t id = services->check_named_variable(name);
+    services->set_named_variable_value(id, value);
+    return id;
+}
+
 }  // namespace jet

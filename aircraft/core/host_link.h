@@ -19,7 +19,7 @@ enum class HostVar : int32_t {
     kClockSecond = 5,
     kPanelLightsOn = 10,
     kStrobeLightsOn = 11,
-    kUnnamed13 = 13,
+    kUnnamed13 = 13,  // the ice protection panel refreshes it
     kLandingLightsOn = 14,
     kSmokeOn = 15,  // the host's engine smoke
     kAdf1Signal = 20,
@@ -117,6 +117,7 @@ enum class HostVar : int32_t {
     kEngine2FuelFlowPph = 657,
     kEngine2Reverser = 660,
     kAvionicsMaster = 740,
+    kUnnamed742 = 742,         // the ice protection panel refreshes it
     kUnnamed745 = 745,         // 5 or 20 dims the speed brake ARMED light
     kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators
     kNavGate = 755,            // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
@@ -146,6 +147,9 @@ void reset_host_values();
 
 // Host key events the module sends or watches, by meaning. Keep them in id order.
 enum HostEvent : uint32_t {
+    // The door area's right click sends it after the exit toggle while FSUIPC 0x0BA8 reads 1
+    // (66390 otherwise).
+    kEventExitSelectFirst = 65539,
     kEventStrobeLightsToggle = 65560,
     kEventAutopilotMaster = 65580,
     kEventBrakeKey = 65588,
@@ -203,6 +207,7 @@ enum HostEvent : uint32_t {
     kEventLogoLightsToggle = 66376,
     kEventWingLightsToggle = 66378,
     kEventNavLightsToggle = 66379,
+    kEventExitToggle = 66389,         // the host opens or closes its aircraft exit
     kEventGroundSpoilerSync = 66390,  // keeps host variable 866 in step with the ground spoiler flag
     kEventLandingLightsExtendToggle = 66391,
     kEventTransponderThousandsDown = 66455,
@@ -213,5 +218,10 @@ enum HostEvent : uint32_t {
 
 // Sends a host key event; nothing happens while the host has not filled the import table.
 void send_host_event(uint32_t event_id, uint32_t value = 0);
+
+// Looks the named variable up by name and writes `value` to it; returns the id the host gave (-1
+// for a name nobody registered, which takes no value; also while the host has not filled the
+// import table).
+int32_t publish_named_variable(const char* name, double value);
 
 }  // namespace jet

@@ -17,6 +17,7 @@
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/lights.h"
 #include "aircraft/engine_panels/overhead_air.h"
+#include "aircraft/engine_panels/overhead_cabin.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/ovhd_fuel.h"
 #include "aircraft/engine_panels/window_toggles.h"
@@ -105,6 +106,9 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::ovhd_press_gauge,
     &jet::ovhd_press2_gauge,
     &jet::ovhd_ac_gauge,
+    &jet::ovhd_iceprot_gauge,
+    &jet::ovhd_doorcvr_gauge,
+    &jet::ovhd_seat_belt_gauge,
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
     &jet::altimeter_gauge,

@@ -236,6 +236,20 @@ int32_t toggle_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// A box of a three-position switch `Object->*Member` stepping it one way on a left click: from
+// `Away` to `Centre`, from `Centre` to `Far`; at `Far` it stays. The click sounds either way.
+template <auto* Object, auto Member, uint8_t Away, uint8_t Centre, uint8_t Far>
+int32_t three_position_box(const gauge::PixPoint*, uint32_t event) {
+    if (event != gauge::kMouseLeftSingle) return 0;
+    uint8_t& position = (*Object).*Member;
+    if (position == Away)
+        position = Centre;
+    else if (position == Centre)
+        position = Far;
+    play_click(kCueToggleLight);
+    return 0;
+}
+
 // The step a selector box asks for: `left_click_step` for a left click, -1 for the wheel turned
 // down and +1 turned up; 0 for any other event.
 constexpr int32_t wheel_selector_step(uint32_t event, int32_t left_click_step) {

@@ -11,7 +11,8 @@ constexpr uint8_t kApuBleedValveOpen = 2;
 constexpr uint8_t kOverheatTestStart = 6;  // the bleed model counts it down to 1
 constexpr uint8_t kOverheatTestLit = 1;
 
-// Isolation valve selector positions.
+// Isolation valve selector positions: the upper box turns it OPEN -> AUTO -> CLOSE, the lower
+// CLOSE -> AUTO -> OPEN.
 constexpr uint8_t kIsolationAuto = 0;
 constexpr uint8_t kIsolationOpen = 1;
 constexpr uint8_t kIsolationClose = 2;
@@ -88,20 +89,6 @@ template <uint8_t PneumaticState::*Request, uint8_t Value>
 int32_t push_button_box(const gauge::PixPoint*, uint32_t event) {
     if (event != gauge::kMouseLeftSingle) return 0;
     pneumatics.*Request = Value;
-    play_click(kCueToggleLight);
-    return 0;
-}
-
-// The selector's upper box turns it OPEN -> AUTO -> CLOSE, the lower CLOSE -> AUTO -> OPEN; at
-// the end it stays, and the click sounds either way.
-template <uint8_t From, uint8_t To, uint8_t Further>
-int32_t isolation_box(const gauge::PixPoint*, uint32_t event) {
-    if (event != gauge::kMouseLeftSingle) return 0;
-    uint8_t& selector = pneumatics.isolation_valve_switch;
-    if (selector == From)
-        selector = To;
-    else if (selector == To)
-        selector = Further;
     play_click(kCueToggleLight);
     return 0;
 }
@@ -215,8 +202,12 @@ const gauge::MouseRect kMouse[] = {
     mouse_box(180, 120, 27, 28, push_button_box<&P::bleed_trip_test_counter, kOverheatTestStart>),
     mouse_box(23, 152, 27, 82, toggle_box<&pneumatics, &P::pack_switch, 0>),
     mouse_box(180, 153, 27, 82, toggle_box<&pneumatics, &P::pack_switch, 1>),
-    mouse_box(102, 172, 27, 41, isolation_box<kIsolationOpen, kIsolationAuto, kIsolationClose>),
-    mouse_box(102, 213, 27, 41, isolation_box<kIsolationClose, kIsolationAuto, kIsolationOpen>),
+    mouse_box(102, 172, 27, 41,
+              three_position_box<&pneumatics, &P::isolation_valve_switch, kIsolationOpen, kIsolationAuto,
+                                 kIsolationClose>),
+    mouse_box(102, 213, 27, 41,
+              three_position_box<&pneumatics, &P::isolation_valve_switch, kIsolationClose, kIsolationAuto,
+                                 kIsolationOpen>),
     mouse_box(102, 262, 27, 28, push_button_box<&P::trip_reset_request, 1>),
     mouse_box(23, 279, 27, 82, toggle_box<&pneumatics, &P::engine_bleed_switch, 0>),
     mouse_box(181, 280, 27, 82, toggle_box<&pneumatics, &P::engine_bleed_switch, 1>),
