@@ -19,13 +19,6 @@ double duct_overheat_lamp(gauge::Element*) {
     return lamp_power() && display_gates.lamp_mode == kLampModeTest ? kLampLitBright : kLampDark;
 }
 
-double pass_cabin_pointer(gauge::Element*) {
-    return pneumatics.pass_cabin_temperature_selector;
-}
-double cont_cabin_pointer(gauge::Element*) {
-    return pneumatics.cont_cabin_temperature_selector;
-}
-
 template <int Zone>
 double mix_valve_needle(gauge::Element*) {
     return electrical.bus_5_volts != 0 ? pneumatics.mix_valve_position[Zone] : kMixValveUnpowered;
@@ -33,10 +26,6 @@ double mix_valve_needle(gauge::Element*) {
 
 double temperature_needle(gauge::Element*) {
     return electrical.bus_3_volts != 0 ? pneumatics.temperature_indication : 0.0;
-}
-
-double temperature_source_icon(gauge::Element*) {
-    return pneumatics.temperature_source_switch;
 }
 
 // ---------------------------------------------------------------- clicks
@@ -84,7 +73,8 @@ constexpr gauge::NeedlePoint kTemperatureScale[] = {{0, 96, 172},   {20, 83, 139
                                                     {60, 140, 100}, {80, 165, 124}, {100, 165, 157}};
 
 gauge::IconElement source_switch =
-    switch_element(103, 44, temperature_source_icon, kSourceSwitchBitmap, 2, nullptr);
+    switch_element(103, 44, value_of<&pneumatics, &PneumaticState::temperature_source_switch>,
+                   kSourceSwitchBitmap, 2, nullptr);
 gauge::Element* const after_temperature_unlit[] = {&source_switch.base, nullptr};
 gauge::NeedleElement temperature_unlit =
     needle_element(126, 140, kNeedleFlags, temperature_needle, kTemperatureUnlitBitmap, kNeedleX,
@@ -110,13 +100,13 @@ gauge::NeedleElement right_mix_lit =
     needle_element(207, 93, kNeedleFlags | kLitFlags, mix_valve_needle<kPassZone>, kMixNeedleLitBitmap,
                    kNeedleX, kMixNeedleLength, kRightMixScale, after_right_mix_lit);
 gauge::Element* const after_cont_pointer[] = {&right_mix_lit.base, nullptr};
-gauge::NeedleElement cont_pointer =
-    needle_element(73, 217, kNeedleFlags, cont_cabin_pointer, kSelectorPointerBitmap, kNeedleX,
-                   kPointerLength, kContCabinScale, after_cont_pointer);
+gauge::NeedleElement cont_pointer = needle_element(
+    73, 217, kNeedleFlags, value_of<&pneumatics, &PneumaticState::cont_cabin_temperature_selector>,
+    kSelectorPointerBitmap, kNeedleX, kPointerLength, kContCabinScale, after_cont_pointer);
 gauge::Element* const after_pass_pointer[] = {&cont_pointer.base, nullptr};
-gauge::NeedleElement pass_pointer =
-    needle_element(174, 217, kNeedleFlags, pass_cabin_pointer, kSelectorPointerBitmap, kNeedleX,
-                   kPointerLength, kPassCabinScale, after_pass_pointer);
+gauge::NeedleElement pass_pointer = needle_element(
+    174, 217, kNeedleFlags, value_of<&pneumatics, &PneumaticState::pass_cabin_temperature_selector>,
+    kSelectorPointerBitmap, kNeedleX, kPointerLength, kPassCabinScale, after_pass_pointer);
 gauge::Element* const after_left_duct[] = {&pass_pointer.base, nullptr};
 gauge::IconElement left_duct_overheat =
     lamp_element(24, 133, duct_overheat_lamp, kLeftDuctOverheatBitmap, after_left_duct);

@@ -50,21 +50,8 @@ double standby_power_off_lamp(gauge::Element*) {
 }
 
 template <int Side>
-double temperature_needle(gauge::Element*) {
-    return electrical.csd_oil_temperature[Side];
-}
-
-double standby_power_icon(gauge::Element*) {
-    return electrical.standby_power_switch;
-}
-
-template <int Side>
 double guard_icon(gauge::Element*) {
     return electrical_panels.*kSides[Side].guard_open;
-}
-
-double temperature_selector_icon(gauge::Element*) {
-    return electrical.csd_temperature_selector;
 }
 
 // ---------------------------------------------------------------- clicks
@@ -126,7 +113,8 @@ gauge::StaticImageElement csd_1_cap =
     picture_element(65 - kCapSize / 2, 221 - kCapSize / 2, kCapBitmap, after_csd_1_cap);
 gauge::Element* const after_selector[] = {&csd_1_cap.base, nullptr};
 gauge::IconElement temperature_selector =
-    switch_element(107, 104, temperature_selector_icon, kTemperatureSelectorBitmap, 2, after_selector);
+    switch_element(107, 104, value_of<&electrical, &ElectricalState::csd_temperature_selector>,
+                   kTemperatureSelectorBitmap, 2, after_selector);
 gauge::Element* const after_csd_2_guard[] = {&temperature_selector.base, nullptr};
 gauge::IconElement csd_2_guard =
     switch_element(155, 71, guard_icon<1>, kCsd2GuardBitmap, 2, after_csd_2_guard);
@@ -135,23 +123,24 @@ gauge::IconElement csd_1_guard =
     switch_element(12, 71, guard_icon<0>, kCsd1GuardBitmap, 2, after_csd_1_guard);
 gauge::Element* const after_standby_switch[] = {&csd_1_guard.base, nullptr};
 gauge::IconElement standby_power_switch =
-    switch_element(78, 48, standby_power_icon, kStandbyPowerSwitchBitmap, 2, after_standby_switch);
+    switch_element(78, 48, value_of<&electrical, &ElectricalState::standby_power_switch>,
+                   kStandbyPowerSwitchBitmap, 2, after_standby_switch);
 gauge::Element* const after_csd_2_lit[] = {&standby_power_switch.base, nullptr};
-gauge::NeedleElement csd_2_lit =
-    needle_element(171, 221, kNeedleFlags | kLitFlags, temperature_needle<1>, kNeedleLitBitmap, kNeedlePivotX,
-                   kNeedleLength, kCsd2Scale, after_csd_2_lit);
+gauge::NeedleElement csd_2_lit = needle_element(
+    171, 221, kNeedleFlags | kLitFlags, value_of<&electrical, &ElectricalState::csd_oil_temperature, 1>,
+    kNeedleLitBitmap, kNeedlePivotX, kNeedleLength, kCsd2Scale, after_csd_2_lit);
 gauge::Element* const after_csd_2_unlit[] = {&csd_2_lit.base, nullptr};
 gauge::NeedleElement csd_2_unlit =
-    needle_element(171, 221, kNeedleFlags, temperature_needle<1>, kNeedleUnlitBitmap, kNeedlePivotX,
-                   kNeedleLength, kCsd2Scale, after_csd_2_unlit);
+    needle_element(171, 221, kNeedleFlags, value_of<&electrical, &ElectricalState::csd_oil_temperature, 1>,
+                   kNeedleUnlitBitmap, kNeedlePivotX, kNeedleLength, kCsd2Scale, after_csd_2_unlit);
 gauge::Element* const after_csd_1_lit[] = {&csd_2_unlit.base, nullptr};
-gauge::NeedleElement csd_1_lit =
-    needle_element(65, 221, kNeedleFlags | kLitFlags, temperature_needle<0>, kNeedleLitBitmap, kNeedlePivotX,
-                   kNeedleLength, kCsd1Scale, after_csd_1_lit);
+gauge::NeedleElement csd_1_lit = needle_element(
+    65, 221, kNeedleFlags | kLitFlags, value_of<&electrical, &ElectricalState::csd_oil_temperature, 0>,
+    kNeedleLitBitmap, kNeedlePivotX, kNeedleLength, kCsd1Scale, after_csd_1_lit);
 gauge::Element* const after_csd_1_unlit[] = {&csd_1_lit.base, nullptr};
 gauge::NeedleElement csd_1_unlit =
-    needle_element(65, 221, kNeedleFlags, temperature_needle<0>, kNeedleUnlitBitmap, kNeedlePivotX,
-                   kNeedleLength, kCsd1Scale, after_csd_1_unlit);
+    needle_element(65, 221, kNeedleFlags, value_of<&electrical, &ElectricalState::csd_oil_temperature, 0>,
+                   kNeedleUnlitBitmap, kNeedlePivotX, kNeedleLength, kCsd1Scale, after_csd_1_unlit);
 gauge::Element* const after_standby_power_off[] = {&csd_1_unlit.base, nullptr};
 gauge::IconElement standby_power_off_light =
     lamp_element(97, 15, standby_power_off_lamp, kStandbyPowerOffBitmap, after_standby_power_off);

@@ -13,19 +13,6 @@ constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kEn
                                        HostVar::kEngine2N2Percent};
 
 // ---------------------------------------------------------------- needles and switch pictures
-template <double ElectricalState::*Meter>
-double meter_needle(gauge::Element*) {
-    return electrical.*Meter;
-}
-
-template <uint8_t ElectricalState::*Switch>
-double electrical_switch_icon(gauge::Element*) {
-    return electrical.*Switch;
-}
-
-double galley_power_icon(gauge::Element*) {
-    return cabin.cabin_power_switch;
-}
 
 // ---------------------------------------------------------------- clicks
 // Each selector has a box either side: a left click steps towards the box's side, the wheel turned
@@ -86,48 +73,49 @@ gauge::Element* const after_dc_ammeter_plate[] = {&dc_voltmeter_plate.base, null
 gauge::StaticImageElement dc_ammeter_plate =
     picture_element(50, 64, kDcAmmeterPlateBitmap, after_dc_ammeter_plate);
 gauge::Element* const after_ac_selector[] = {&dc_ammeter_plate.base, nullptr};
-gauge::IconElement ac_selector = switch_element(157, 191, electrical_switch_icon<&E::ac_meter_selector>,
+gauge::IconElement ac_selector = switch_element(157, 191, value_of<&electrical, &E::ac_meter_selector>,
                                                 kAcSelectorBitmap, kSelectorPositions, after_ac_selector);
 gauge::Element* const after_dc_selector[] = {&ac_selector.base, nullptr};
-gauge::IconElement dc_selector = switch_element(29, 191, electrical_switch_icon<&E::dc_meter_selector>,
+gauge::IconElement dc_selector = switch_element(29, 191, value_of<&electrical, &E::dc_meter_selector>,
                                                 kDcSelectorBitmap, kSelectorPositions, after_dc_selector);
 gauge::Element* const after_galley_switch[] = {&dc_selector.base, nullptr};
 gauge::IconElement galley_power_switch =
-    switch_element(133, 255, galley_power_icon, kGalleyPowerSwitchBitmap, 2, after_galley_switch);
+    switch_element(133, 255, value_of<&cabin, &CabinState::cabin_power_switch>, kGalleyPowerSwitchBitmap, 2,
+                   after_galley_switch);
 gauge::Element* const after_battery_switch[] = {&galley_power_switch.base, nullptr};
-gauge::IconElement battery_switch = switch_element(34, 254, electrical_switch_icon<&E::battery_switch>,
+gauge::IconElement battery_switch = switch_element(34, 254, value_of<&electrical, &E::battery_switch>,
                                                    kBatterySwitchBitmap, 2, after_battery_switch);
 gauge::Element* const after_ac_volts_unlit[] = {&battery_switch.base, nullptr};
 gauge::NeedleElement ac_volts_unlit =
-    needle_element(179, 153, kNeedleFlags, meter_needle<&E::ac_voltmeter>, kNeedleUnlitBitmap, kNeedlePivotX,
-                   kNeedleLength, kAcVoltmeterScale, after_ac_volts_unlit);
+    needle_element(179, 153, kNeedleFlags, value_of<&electrical, &E::ac_voltmeter>, kNeedleUnlitBitmap,
+                   kNeedlePivotX, kNeedleLength, kAcVoltmeterScale, after_ac_volts_unlit);
 gauge::Element* const after_ac_volts_lit[] = {&ac_volts_unlit.base, nullptr};
 gauge::NeedleElement ac_volts_lit =
-    needle_element(179, 153, kNeedleFlags | kLitFlags, meter_needle<&E::ac_voltmeter>, kNeedleLitBitmap,
-                   kNeedlePivotX, kNeedleLength, kAcVoltmeterScale, after_ac_volts_lit);
+    needle_element(179, 153, kNeedleFlags | kLitFlags, value_of<&electrical, &E::ac_voltmeter>,
+                   kNeedleLitBitmap, kNeedlePivotX, kNeedleLength, kAcVoltmeterScale, after_ac_volts_lit);
 gauge::Element* const after_frequency_unlit[] = {&ac_volts_lit.base, nullptr};
 gauge::NeedleElement frequency_unlit =
-    needle_element(179, 55, kNeedleFlags, meter_needle<&E::frequency_meter>, kNeedleUnlitBitmap,
+    needle_element(179, 55, kNeedleFlags, value_of<&electrical, &E::frequency_meter>, kNeedleUnlitBitmap,
                    kNeedlePivotX, kNeedleLength, kFrequencyScale, after_frequency_unlit);
 gauge::Element* const after_frequency_lit[] = {&frequency_unlit.base, nullptr};
 gauge::NeedleElement frequency_lit =
-    needle_element(179, 55, kNeedleFlags | kLitFlags, meter_needle<&E::frequency_meter>, kNeedleLitBitmap,
-                   kNeedlePivotX, kNeedleLength, kFrequencyScale, after_frequency_lit);
+    needle_element(179, 55, kNeedleFlags | kLitFlags, value_of<&electrical, &E::frequency_meter>,
+                   kNeedleLitBitmap, kNeedlePivotX, kNeedleLength, kFrequencyScale, after_frequency_lit);
 gauge::Element* const after_dc_volts_unlit[] = {&frequency_lit.base, nullptr};
 gauge::NeedleElement dc_volts_unlit =
-    needle_element(70, 153, kNeedleFlags, meter_needle<&E::dc_voltmeter>, kNeedleUnlitBitmap, kNeedlePivotX,
-                   kNeedleLength, kDcVoltmeterScale, after_dc_volts_unlit);
+    needle_element(70, 153, kNeedleFlags, value_of<&electrical, &E::dc_voltmeter>, kNeedleUnlitBitmap,
+                   kNeedlePivotX, kNeedleLength, kDcVoltmeterScale, after_dc_volts_unlit);
 gauge::Element* const after_dc_volts_lit[] = {&dc_volts_unlit.base, nullptr};
 gauge::NeedleElement dc_volts_lit =
-    needle_element(70, 153, kNeedleFlags | kLitFlags, meter_needle<&E::dc_voltmeter>, kNeedleLitBitmap,
-                   kNeedlePivotX, kNeedleLength, kDcVoltmeterScale, after_dc_volts_lit);
+    needle_element(70, 153, kNeedleFlags | kLitFlags, value_of<&electrical, &E::dc_voltmeter>,
+                   kNeedleLitBitmap, kNeedlePivotX, kNeedleLength, kDcVoltmeterScale, after_dc_volts_lit);
 gauge::Element* const after_dc_amps_unlit[] = {&dc_volts_lit.base, nullptr};
 gauge::NeedleElement dc_amps_unlit =
-    needle_element(70, 55, kNeedleFlags, meter_needle<&E::dc_ammeter>, kNeedleUnlitBitmap, kNeedlePivotX,
-                   kNeedleLength, kDcAmmeterScale, after_dc_amps_unlit);
+    needle_element(70, 55, kNeedleFlags, value_of<&electrical, &E::dc_ammeter>, kNeedleUnlitBitmap,
+                   kNeedlePivotX, kNeedleLength, kDcAmmeterScale, after_dc_amps_unlit);
 gauge::Element* const after_dc_amps_lit[] = {&dc_amps_unlit.base, nullptr};
 gauge::NeedleElement dc_amps_lit =
-    needle_element(70, 55, kNeedleFlags | kLitFlags, meter_needle<&E::dc_ammeter>, kNeedleLitBitmap,
+    needle_element(70, 55, kNeedleFlags | kLitFlags, value_of<&electrical, &E::dc_ammeter>, kNeedleLitBitmap,
                    kNeedlePivotX, kNeedleLength, kDcAmmeterScale, after_dc_amps_lit);
 gauge::Element* const after_overlay[] = {&dc_amps_lit.base, nullptr};
 gauge::StaticImageElement overlay = overlay_element(kOverlayBitmap, after_overlay);

@@ -26,10 +26,6 @@ constexpr uint16_t kHeatTimerOff = 1100;
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kPanelLightsOn, HostVar::kAnnunciatorSupply};
 
 // ---------------------------------------------------------------- lamps and needle
-template <Pump P>
-double pump_switch_icon(gauge::Element*) {
-    return fuel.boost_pump_switch[P];
-}
 
 // A main tank pump's light answers its pressure alone.
 template <Pump P>
@@ -41,10 +37,6 @@ double main_low_pressure_lamp(gauge::Element*) {
 template <Pump P>
 double centre_low_pressure_lamp(gauge::Element*) {
     return lamp_image(fuel.boost_pump_switch[P] != 0 && pressure_low(fuel.boost_pump_pressure[P]));
-}
-
-double crossfeed_icon(gauge::Element*) {
-    return fuel.crossfeed_switch;
 }
 
 // No lamp bus test: the light shows the valve's travel whatever the bus does.
@@ -62,11 +54,6 @@ double fuel_valve_closed_lamp(gauge::Element*) {
 }
 
 template <int Engine>
-double fuel_heat_icon(gauge::Element*) {
-    return fuel.fuel_heat_switch[Engine];
-}
-
-template <int Engine>
 double fuel_heat_valve_open_lamp(gauge::Element*) {
     const uint16_t timer = fuel.fuel_heat_timer[Engine];
     return test_or_condition_image(timer >= kHeatTransitFirst && timer <= kHeatTransitLast,
@@ -76,10 +63,6 @@ double fuel_heat_valve_open_lamp(gauge::Element*) {
 template <int Engine>
 double filter_icing_lamp(gauge::Element*) {
     return lamp_image(fuel.filter_icing[Engine] != 0);
-}
-
-double fuel_temperature_needle(gauge::Element*) {
-    return fuel.fuel_filter_temperature[0];
 }
 
 // ---------------------------------------------------------------- clicks
@@ -147,12 +130,12 @@ constexpr gauge::NeedlePoint kTemperatureScale[] = {
     {30, 163, 41},  {40, 165, 56},  {50, 160, 70}, {60, 153, 79}, {100, 150, 80}};
 
 gauge::NeedleElement temperature_lit =
-    needle_element(126, 53, kNeedleFlags | kLitFlags, fuel_temperature_needle, kNeedleLitBitmap,
-                   kNeedlePivotX, kNeedleLength, kTemperatureScale, nullptr);
+    needle_element(126, 53, kNeedleFlags | kLitFlags, value_of<&fuel, &FuelState::fuel_filter_temperature, 0>,
+                   kNeedleLitBitmap, kNeedlePivotX, kNeedleLength, kTemperatureScale, nullptr);
 gauge::Element* const after_temperature_unlit[] = {&temperature_lit.base, nullptr};
-gauge::NeedleElement temperature_unlit =
-    needle_element(126, 53, kNeedleFlags, fuel_temperature_needle, kNeedleUnlitBitmap, kNeedlePivotX,
-                   kNeedleLength, kTemperatureScale, after_temperature_unlit);
+gauge::NeedleElement temperature_unlit = needle_element(
+    126, 53, kNeedleFlags, value_of<&fuel, &FuelState::fuel_filter_temperature, 0>, kNeedleUnlitBitmap,
+    kNeedlePivotX, kNeedleLength, kTemperatureScale, after_temperature_unlit);
 gauge::Element* const after_filter_icing_2[] = {&temperature_unlit.base, nullptr};
 gauge::IconElement filter_icing_2 =
     lamp_element(190, 35, filter_icing_lamp<1>, kFilterIcing2Bitmap, after_filter_icing_2);
@@ -166,11 +149,11 @@ gauge::Element* const after_heat_1_valve[] = {&heat_2_valve_open.base, nullptr};
 gauge::IconElement heat_1_valve_open =
     lamp_element(21, 58, fuel_heat_valve_open_lamp<0>, kHeat1ValveOpenBitmap, after_heat_1_valve);
 gauge::Element* const after_heat_2_switch[] = {&heat_1_valve_open.base, nullptr};
-gauge::IconElement heat_2_switch =
-    switch_element(201, 102, fuel_heat_icon<1>, kFuelHeat2SwitchBitmap, 2, after_heat_2_switch);
+gauge::IconElement heat_2_switch = switch_element(201, 102, value_of<&fuel, &FuelState::fuel_heat_switch, 1>,
+                                                  kFuelHeat2SwitchBitmap, 2, after_heat_2_switch);
 gauge::Element* const after_heat_1_switch[] = {&heat_2_switch.base, nullptr};
-gauge::IconElement heat_1_switch =
-    switch_element(40, 102, fuel_heat_icon<0>, kFuelHeat1SwitchBitmap, 2, after_heat_1_switch);
+gauge::IconElement heat_1_switch = switch_element(40, 102, value_of<&fuel, &FuelState::fuel_heat_switch, 0>,
+                                                  kFuelHeat1SwitchBitmap, 2, after_heat_1_switch);
 gauge::Element* const after_valve_closed_2[] = {&heat_1_switch.base, nullptr};
 gauge::IconElement valve_closed_2 =
     lamp_element(171, 5, fuel_valve_closed_lamp<1>, kFuelValveClosed2Bitmap, after_valve_closed_2);
@@ -181,44 +164,51 @@ gauge::Element* const after_centre_right_lamp[] = {&valve_closed_1.base, nullptr
 gauge::IconElement centre_right_lamp = lamp_element(134, 183, centre_low_pressure_lamp<kPumpCentreRight>,
                                                     kCentreRightLowPressureBitmap, after_centre_right_lamp);
 gauge::Element* const after_centre_right_switch[] = {&centre_right_lamp.base, nullptr};
-gauge::IconElement centre_right_switch = switch_element(
-    141, 212, pump_switch_icon<kPumpCentreRight>, kCentreRightSwitchBitmap, 2, after_centre_right_switch);
+gauge::IconElement centre_right_switch =
+    switch_element(141, 212, value_of<&fuel, &FuelState::boost_pump_switch, kPumpCentreRight>,
+                   kCentreRightSwitchBitmap, 2, after_centre_right_switch);
 gauge::Element* const after_centre_left_lamp[] = {&centre_right_switch.base, nullptr};
 gauge::IconElement centre_left_lamp = lamp_element(89, 183, centre_low_pressure_lamp<kPumpCentreLeft>,
                                                    kCentreLeftLowPressureBitmap, after_centre_left_lamp);
 gauge::Element* const after_centre_left_switch[] = {&centre_left_lamp.base, nullptr};
-gauge::IconElement centre_left_switch = switch_element(94, 212, pump_switch_icon<kPumpCentreLeft>,
-                                                       kCentreLeftSwitchBitmap, 2, after_centre_left_switch);
+gauge::IconElement centre_left_switch =
+    switch_element(94, 212, value_of<&fuel, &FuelState::boost_pump_switch, kPumpCentreLeft>,
+                   kCentreLeftSwitchBitmap, 2, after_centre_left_switch);
 gauge::Element* const after_right_fwd_lamp[] = {&centre_left_switch.base, nullptr};
 gauge::IconElement right_fwd_lamp = lamp_element(146, 270, main_low_pressure_lamp<kPumpRightFwd>,
                                                  kRightFwdLowPressureBitmap, after_right_fwd_lamp);
 gauge::Element* const after_right_fwd_switch[] = {&right_fwd_lamp.base, nullptr};
-gauge::IconElement right_fwd_switch = switch_element(153, 298, pump_switch_icon<kPumpRightFwd>,
-                                                     kRightFwdSwitchBitmap, 2, after_right_fwd_switch);
+gauge::IconElement right_fwd_switch =
+    switch_element(153, 298, value_of<&fuel, &FuelState::boost_pump_switch, kPumpRightFwd>,
+                   kRightFwdSwitchBitmap, 2, after_right_fwd_switch);
 gauge::Element* const after_right_aft_lamp[] = {&right_fwd_switch.base, nullptr};
 gauge::IconElement right_aft_lamp = lamp_element(192, 270, main_low_pressure_lamp<kPumpRightAft>,
                                                  kRightAftLowPressureBitmap, after_right_aft_lamp);
 gauge::Element* const after_right_aft_switch[] = {&right_aft_lamp.base, nullptr};
-gauge::IconElement right_aft_switch = switch_element(200, 298, pump_switch_icon<kPumpRightAft>,
-                                                     kRightAftSwitchBitmap, 2, after_right_aft_switch);
+gauge::IconElement right_aft_switch =
+    switch_element(200, 298, value_of<&fuel, &FuelState::boost_pump_switch, kPumpRightAft>,
+                   kRightAftSwitchBitmap, 2, after_right_aft_switch);
 gauge::Element* const after_left_fwd_lamp[] = {&right_aft_switch.base, nullptr};
 gauge::IconElement left_fwd_lamp = lamp_element(77, 270, main_low_pressure_lamp<kPumpLeftFwd>,
                                                 kLeftFwdLowPressureBitmap, after_left_fwd_lamp);
 gauge::Element* const after_left_fwd_switch[] = {&left_fwd_lamp.base, nullptr};
 gauge::IconElement left_fwd_switch =
-    switch_element(82, 298, pump_switch_icon<kPumpLeftFwd>, kLeftFwdSwitchBitmap, 2, after_left_fwd_switch);
+    switch_element(82, 298, value_of<&fuel, &FuelState::boost_pump_switch, kPumpLeftFwd>,
+                   kLeftFwdSwitchBitmap, 2, after_left_fwd_switch);
 gauge::Element* const after_left_aft_lamp[] = {&left_fwd_switch.base, nullptr};
 gauge::IconElement left_aft_lamp = lamp_element(31, 270, main_low_pressure_lamp<kPumpLeftAft>,
                                                 kLeftAftLowPressureBitmap, after_left_aft_lamp);
 gauge::Element* const after_left_aft_switch[] = {&left_aft_lamp.base, nullptr};
 gauge::IconElement left_aft_switch =
-    switch_element(35, 298, pump_switch_icon<kPumpLeftAft>, kLeftAftSwitchBitmap, 2, after_left_aft_switch);
+    switch_element(35, 298, value_of<&fuel, &FuelState::boost_pump_switch, kPumpLeftAft>,
+                   kLeftAftSwitchBitmap, 2, after_left_aft_switch);
 gauge::Element* const after_crossfeed_lamp[] = {&left_aft_switch.base, nullptr};
 gauge::IconElement crossfeed_valve_open =
     lamp_element(106, 102, crossfeed_valve_open_lamp, kCrossfeedValveOpenBitmap, after_crossfeed_lamp);
 gauge::Element* const after_crossfeed_selector[] = {&crossfeed_valve_open.base, nullptr};
 gauge::IconElement crossfeed_selector =
-    switch_element(101, 124, crossfeed_icon, kCrossfeedSelectorBitmap, 2, after_crossfeed_selector);
+    switch_element(101, 124, value_of<&fuel, &FuelState::crossfeed_switch>, kCrossfeedSelectorBitmap, 2,
+                   after_crossfeed_selector);
 gauge::Element* const after_overlay[] = {&crossfeed_selector.base, nullptr};
 gauge::StaticImageElement overlay = overlay_element(kOverlayBitmap, after_overlay);
 gauge::Element* const after_panel[] = {&overlay.base, nullptr};

@@ -77,16 +77,7 @@ double ground_power_available_lamp(gauge::Element*) {
     return lamp_image(electrical.ground_power_volts > kBusPoweredAbove && !both_buses_on(kSourceGroundPower));
 }
 
-template <int Side>
-double ammeter_needle(gauge::Element*) {
-    return electrical.generator_ammeter[Side];
-}
-
 // ---------------------------------------------------------------- switch pictures
-template <uint8_t ElectricalState::*Switch>
-double switch_icon(gauge::Element*) {
-    return electrical.*Switch;
-}
 
 // ---------------------------------------------------------------- clicks
 // A box of a spring-loaded source switch: the position and a restarted hold counter (Counter in
@@ -146,28 +137,29 @@ constexpr int32_t kCapSize = 11;
 constexpr gauge::NeedlePoint kLeftAmmeterScale[] = {{0, 38, 51}, {200, 97, 51}};
 constexpr gauge::NeedlePoint kRightAmmeterScale[] = {{0, 163, 51}, {200, 220, 51}};
 
-gauge::IconElement apu_generator_2_switch = switch_element(
-    155, 205, switch_icon<&ElectricalState::apu_generator_2_switch>, kApuGenerator2SwitchBitmap, 3, nullptr);
+gauge::IconElement apu_generator_2_switch =
+    switch_element(155, 205, value_of<&electrical, &ElectricalState::apu_generator_2_switch>,
+                   kApuGenerator2SwitchBitmap, 3, nullptr);
 gauge::Element* const after_apu_generator_1_switch[] = {&apu_generator_2_switch.base, nullptr};
 gauge::IconElement apu_generator_1_switch =
-    switch_element(81, 204, switch_icon<&ElectricalState::apu_generator_1_switch>, kApuGenerator1SwitchBitmap,
-                   3, after_apu_generator_1_switch);
+    switch_element(81, 204, value_of<&electrical, &ElectricalState::apu_generator_1_switch>,
+                   kApuGenerator1SwitchBitmap, 3, after_apu_generator_1_switch);
 gauge::Element* const after_generator_2_switch[] = {&apu_generator_1_switch.base, nullptr};
 gauge::IconElement generator_2_switch =
-    switch_element(201, 205, switch_icon<&ElectricalState::generator_2_switch>, kGenerator2SwitchBitmap, 3,
-                   after_generator_2_switch);
+    switch_element(201, 205, value_of<&electrical, &ElectricalState::generator_2_switch>,
+                   kGenerator2SwitchBitmap, 3, after_generator_2_switch);
 gauge::Element* const after_generator_1_switch[] = {&generator_2_switch.base, nullptr};
 gauge::IconElement generator_1_switch =
-    switch_element(35, 204, switch_icon<&ElectricalState::generator_1_switch>, kGenerator1SwitchBitmap, 3,
-                   after_generator_1_switch);
+    switch_element(35, 204, value_of<&electrical, &ElectricalState::generator_1_switch>,
+                   kGenerator1SwitchBitmap, 3, after_generator_1_switch);
 gauge::Element* const after_ground_power_switch[] = {&generator_1_switch.base, nullptr};
 gauge::IconElement ground_power_switch =
-    switch_element(118, 50, switch_icon<&ElectricalState::ground_power_switch>, kGroundPowerSwitchBitmap, 3,
-                   after_ground_power_switch);
+    switch_element(118, 50, value_of<&electrical, &ElectricalState::ground_power_switch>,
+                   kGroundPowerSwitchBitmap, 3, after_ground_power_switch);
 gauge::Element* const after_bus_transfer_switch[] = {&ground_power_switch.base, nullptr};
 gauge::IconElement bus_transfer_switch =
-    switch_element(89, 124, switch_icon<&ElectricalState::bus_transfer_switch>, kBusTransferBitmap, 2,
-                   after_bus_transfer_switch);
+    switch_element(89, 124, value_of<&electrical, &ElectricalState::bus_transfer_switch>, kBusTransferBitmap,
+                   2, after_bus_transfer_switch);
 gauge::Element* const after_right_cap[] = {&bus_transfer_switch.base, nullptr};
 gauge::StaticImageElement right_cap =
     picture_element(191 - kCapSize / 2, 78 - kCapSize / 2, kCapBitmap, after_right_cap);
@@ -176,20 +168,20 @@ gauge::StaticImageElement left_cap =
     picture_element(66 - kCapSize / 2, 78 - kCapSize / 2, kCapBitmap, after_left_cap);
 gauge::Element* const after_right_unlit[] = {&left_cap.base, nullptr};
 gauge::NeedleElement right_unlit =
-    needle_element(191, 78, kNeedleFlags, ammeter_needle<1>, kAmmeterUnlitBitmap, kNeedlePivotX,
-                   kNeedleLength, kRightAmmeterScale, after_right_unlit);
+    needle_element(191, 78, kNeedleFlags, value_of<&electrical, &ElectricalState::generator_ammeter, 1>,
+                   kAmmeterUnlitBitmap, kNeedlePivotX, kNeedleLength, kRightAmmeterScale, after_right_unlit);
 gauge::Element* const after_right_lit[] = {&right_unlit.base, nullptr};
-gauge::NeedleElement right_lit =
-    needle_element(191, 78, kNeedleFlags | kLitFlags, ammeter_needle<1>, kAmmeterLitBitmap, kNeedlePivotX,
-                   kNeedleLength, kRightAmmeterScale, after_right_lit);
+gauge::NeedleElement right_lit = needle_element(
+    191, 78, kNeedleFlags | kLitFlags, value_of<&electrical, &ElectricalState::generator_ammeter, 1>,
+    kAmmeterLitBitmap, kNeedlePivotX, kNeedleLength, kRightAmmeterScale, after_right_lit);
 gauge::Element* const after_left_unlit[] = {&right_lit.base, nullptr};
 gauge::NeedleElement left_unlit =
-    needle_element(66, 78, kNeedleFlags, ammeter_needle<0>, kAmmeterUnlitBitmap, kNeedlePivotX, kNeedleLength,
-                   kLeftAmmeterScale, after_left_unlit);
+    needle_element(66, 78, kNeedleFlags, value_of<&electrical, &ElectricalState::generator_ammeter, 0>,
+                   kAmmeterUnlitBitmap, kNeedlePivotX, kNeedleLength, kLeftAmmeterScale, after_left_unlit);
 gauge::Element* const after_left_lit[] = {&left_unlit.base, nullptr};
-gauge::NeedleElement left_lit =
-    needle_element(66, 78, kNeedleFlags | kLitFlags, ammeter_needle<0>, kAmmeterLitBitmap, kNeedlePivotX,
-                   kNeedleLength, kLeftAmmeterScale, after_left_lit);
+gauge::NeedleElement left_lit = needle_element(
+    66, 78, kNeedleFlags | kLitFlags, value_of<&electrical, &ElectricalState::generator_ammeter, 0>,
+    kAmmeterLitBitmap, kNeedlePivotX, kNeedleLength, kLeftAmmeterScale, after_left_lit);
 gauge::Element* const after_ground_power_available[] = {&left_lit.base, nullptr};
 gauge::IconElement ground_power_available_light = lamp_element(
     109, 10, ground_power_available_lamp, kGroundPowerAvailableBitmap, after_ground_power_available);

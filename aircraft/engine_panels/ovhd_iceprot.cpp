@@ -92,31 +92,6 @@ double window_overheat_lamp(gauge::Element*) {
     return lamp_image(ice_protection.window_heat_test_switch == kWindowHeatOverheatTest);
 }
 
-// ---------------------------------------------------------------- switch pictures (ON first)
-constexpr double inverse_icon(uint8_t on) {
-    return on != 0 ? 0.0 : 1.0;
-}
-template <int W>
-double window_heat_icon(gauge::Element*) {
-    return inverse_icon(ice_protection.window_heat_switch[W]);
-}
-double probe_heat_a_icon(gauge::Element*) {
-    return inverse_icon(ice_protection.probe_heat_a_switch);
-}
-double probe_heat_b_icon(gauge::Element*) {
-    return inverse_icon(ice_protection.probe_heat_b_switch);
-}
-template <int Engine>
-double engine_anti_ice_icon(gauge::Element*) {
-    return inverse_icon(ice_protection.engine_anti_ice_switch[Engine]);
-}
-double window_heat_test_icon(gauge::Element*) {
-    return ice_protection.window_heat_test_switch;
-}
-double wing_anti_ice_icon(gauge::Element*) {
-    return ice_protection.wing_anti_ice_switch;
-}
-
 void ovhd_iceprot_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, {});
@@ -140,34 +115,45 @@ constexpr uint32_t kSwitchBitmap = 7435;      // two images: ON, OFF
 constexpr uint32_t kTestSwitchBitmap = 7437;  // three images: off, PWR TEST, OVHT
 constexpr uint32_t kWingSwitchBitmap = 7440;  // three images: OFF, ON, GRD TEST
 
-gauge::IconElement wing_switch = switch_element(68, 375, wing_anti_ice_icon, kWingSwitchBitmap, 3, nullptr);
+gauge::IconElement wing_switch =
+    switch_element(68, 375, value_of<&ice_protection, &IceProtectionState::wing_anti_ice_switch>,
+                   kWingSwitchBitmap, 3, nullptr);
 gauge::Element* const after_test_switch[] = {&wing_switch.base, nullptr};
 gauge::IconElement test_switch =
-    switch_element(125, 79, window_heat_test_icon, kTestSwitchBitmap, 3, after_test_switch);
+    switch_element(125, 79, value_of<&ice_protection, &IceProtectionState::window_heat_test_switch>,
+                   kTestSwitchBitmap, 3, after_test_switch);
 gauge::Element* const after_left_side_switch[] = {&test_switch.base, nullptr};
 gauge::IconElement left_side_switch =
-    switch_element(34, 89, window_heat_icon<kLeftSide>, kSwitchBitmap, 2, after_left_side_switch);
+    switch_element(34, 89, on_first_of<&ice_protection, &IceProtectionState::window_heat_switch, kLeftSide>,
+                   kSwitchBitmap, 2, after_left_side_switch);
 gauge::Element* const after_left_fwd_switch[] = {&left_side_switch.base, nullptr};
 gauge::IconElement left_fwd_switch =
-    switch_element(78, 89, window_heat_icon<kLeftFwd>, kSwitchBitmap, 2, after_left_fwd_switch);
+    switch_element(78, 89, on_first_of<&ice_protection, &IceProtectionState::window_heat_switch, kLeftFwd>,
+                   kSwitchBitmap, 2, after_left_fwd_switch);
 gauge::Element* const after_right_fwd_switch[] = {&left_fwd_switch.base, nullptr};
 gauge::IconElement right_fwd_switch =
-    switch_element(176, 89, window_heat_icon<kRightFwd>, kSwitchBitmap, 2, after_right_fwd_switch);
+    switch_element(176, 89, on_first_of<&ice_protection, &IceProtectionState::window_heat_switch, kRightFwd>,
+                   kSwitchBitmap, 2, after_right_fwd_switch);
 gauge::Element* const after_right_side_switch[] = {&right_fwd_switch.base, nullptr};
 gauge::IconElement right_side_switch =
-    switch_element(220, 89, window_heat_icon<kRightSide>, kSwitchBitmap, 2, after_right_side_switch);
+    switch_element(220, 89, on_first_of<&ice_protection, &IceProtectionState::window_heat_switch, kRightSide>,
+                   kSwitchBitmap, 2, after_right_side_switch);
 gauge::Element* const after_probe_a_switch[] = {&right_side_switch.base, nullptr};
 gauge::IconElement probe_a_switch =
-    switch_element(104, 160, probe_heat_a_icon, kSwitchBitmap, 2, after_probe_a_switch);
+    switch_element(104, 160, on_first_of<&ice_protection, &IceProtectionState::probe_heat_a_switch>,
+                   kSwitchBitmap, 2, after_probe_a_switch);
 gauge::Element* const after_probe_b_switch[] = {&probe_a_switch.base, nullptr};
 gauge::IconElement probe_b_switch =
-    switch_element(152, 160, probe_heat_b_icon, kSwitchBitmap, 2, after_probe_b_switch);
+    switch_element(152, 160, on_first_of<&ice_protection, &IceProtectionState::probe_heat_b_switch>,
+                   kSwitchBitmap, 2, after_probe_b_switch);
 gauge::Element* const after_engine_2_switch[] = {&probe_b_switch.base, nullptr};
 gauge::IconElement engine_2_switch =
-    switch_element(206, 377, engine_anti_ice_icon<1>, kSwitchBitmap, 2, after_engine_2_switch);
+    switch_element(206, 377, on_first_of<&ice_protection, &IceProtectionState::engine_anti_ice_switch, 1>,
+                   kSwitchBitmap, 2, after_engine_2_switch);
 gauge::Element* const after_engine_1_switch[] = {&engine_2_switch.base, nullptr};
 gauge::IconElement engine_1_switch =
-    switch_element(154, 375, engine_anti_ice_icon<0>, kSwitchBitmap, 2, after_engine_1_switch);
+    switch_element(154, 375, on_first_of<&ice_protection, &IceProtectionState::engine_anti_ice_switch, 0>,
+                   kSwitchBitmap, 2, after_engine_1_switch);
 gauge::Element* const after_left_side_overheat[] = {&engine_1_switch.base, nullptr};
 gauge::IconElement left_side_overheat =
     lamp_element(39, 16, window_overheat_lamp, kWindowOverheatBitmap, after_left_side_overheat);

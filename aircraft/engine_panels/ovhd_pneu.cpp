@@ -56,33 +56,6 @@ double bleed_trip_lamp(gauge::Element*) {
     return lamp_image(pneumatics.engine_bleed_trip[Engine] != 0);
 }
 
-template <int Side>
-double duct_needle(gauge::Element*) {
-    return pneumatics.duct_pressure_needle[Side];
-}
-
-// The switch pictures show their ON position first.
-constexpr double inverse_icon(uint8_t on) {
-    return on != 0 ? 0.0 : 1.0;
-}
-double gasper_fan_icon(gauge::Element*) {
-    return inverse_icon(pneumatics.gasper_fan_switch);
-}
-template <int Side>
-double pack_icon(gauge::Element*) {
-    return inverse_icon(pneumatics.pack_switch[Side]);
-}
-template <int Engine>
-double engine_bleed_icon(gauge::Element*) {
-    return inverse_icon(pneumatics.engine_bleed_switch[Engine]);
-}
-double apu_bleed_icon(gauge::Element*) {
-    return inverse_icon(pneumatics.apu_bleed_switch);
-}
-double isolation_valve_icon(gauge::Element*) {
-    return pneumatics.isolation_valve_switch;
-}
-
 // ---------------------------------------------------------------- clicks
 // A push button: its request on a left click, with the click.
 template <uint8_t PneumaticState::*Request, uint8_t Value>
@@ -126,44 +99,52 @@ constexpr int32_t kNeedleLength = 34;
 
 constexpr gauge::NeedlePoint kDuctScale[] = {{0, 100, 156}, {50, 114, 84}, {100, 135, 157}};
 
-gauge::IconElement apu_bleed_switch = switch_element(87, 299, apu_bleed_icon, kBleedSwitchBitmap, 2, nullptr);
+gauge::IconElement apu_bleed_switch = switch_element(
+    87, 299, on_first_of<&pneumatics, &PneumaticState::apu_bleed_switch>, kBleedSwitchBitmap, 2, nullptr);
 gauge::Element* const after_engine_1_bleed[] = {&apu_bleed_switch.base, nullptr};
 gauge::IconElement engine_1_bleed_switch =
-    switch_element(27, 298, engine_bleed_icon<0>, kBleedSwitchBitmap, 2, after_engine_1_bleed);
+    switch_element(27, 298, on_first_of<&pneumatics, &PneumaticState::engine_bleed_switch, 0>,
+                   kBleedSwitchBitmap, 2, after_engine_1_bleed);
 gauge::Element* const after_engine_2_bleed[] = {&engine_1_bleed_switch.base, nullptr};
 gauge::IconElement engine_2_bleed_switch =
-    switch_element(184, 299, engine_bleed_icon<1>, kBleedSwitchBitmap, 2, after_engine_2_bleed);
+    switch_element(184, 299, on_first_of<&pneumatics, &PneumaticState::engine_bleed_switch, 1>,
+                   kBleedSwitchBitmap, 2, after_engine_2_bleed);
 gauge::Element* const after_isolation[] = {&engine_2_bleed_switch.base, nullptr};
 gauge::IconElement isolation_selector =
-    switch_element(104, 190, isolation_valve_icon, kIsolationBitmap, 3, after_isolation);
+    switch_element(104, 190, value_of<&pneumatics, &PneumaticState::isolation_valve_switch>, kIsolationBitmap,
+                   3, after_isolation);
 gauge::Element* const after_right_pack[] = {&isolation_selector.base, nullptr};
 gauge::IconElement right_pack_switch =
-    switch_element(183, 171, pack_icon<1>, kPackSwitchBitmap, 2, after_right_pack);
+    switch_element(183, 171, on_first_of<&pneumatics, &PneumaticState::pack_switch, 1>, kPackSwitchBitmap, 2,
+                   after_right_pack);
 gauge::Element* const after_left_pack[] = {&right_pack_switch.base, nullptr};
 gauge::IconElement left_pack_switch =
-    switch_element(27, 171, pack_icon<0>, kPackSwitchBitmap, 2, after_left_pack);
+    switch_element(27, 171, on_first_of<&pneumatics, &PneumaticState::pack_switch, 0>, kPackSwitchBitmap, 2,
+                   after_left_pack);
 gauge::Element* const after_gasper[] = {&left_pack_switch.base, nullptr};
-gauge::IconElement gasper_fan_switch =
-    switch_element(176, 56, gasper_fan_icon, kGasperFanBitmap, 2, after_gasper);
+gauge::IconElement gasper_fan_switch = switch_element(
+    176, 56, on_first_of<&pneumatics, &PneumaticState::gasper_fan_switch>, kGasperFanBitmap, 2, after_gasper);
 gauge::Element* const after_cap[] = {&gasper_fan_switch.base, nullptr};
 gauge::StaticImageElement needle_cap =
     picture_element(107, 114, kCapBitmap, after_cap, gauge::kImageTransparent);
 gauge::Element* const after_left_unlit[] = {&needle_cap.base, nullptr};
-gauge::NeedleElement left_unlit =
-    needle_element(kPivotX, kPivotY, kNeedleFlags, duct_needle<0>, kNeedleUnlitBitmap, kNeedleX,
-                   kNeedleLength, kDuctScale, after_left_unlit);
+gauge::NeedleElement left_unlit = needle_element(
+    kPivotX, kPivotY, kNeedleFlags, value_of<&pneumatics, &PneumaticState::duct_pressure_needle, 0>,
+    kNeedleUnlitBitmap, kNeedleX, kNeedleLength, kDuctScale, after_left_unlit);
 gauge::Element* const after_left_lit[] = {&left_unlit.base, nullptr};
 gauge::NeedleElement left_lit =
-    needle_element(kPivotX, kPivotY, kNeedleFlags | kLitFlags, duct_needle<0>, kNeedleLitBitmap, kNeedleX,
-                   kNeedleLength, kDuctScale, after_left_lit);
+    needle_element(kPivotX, kPivotY, kNeedleFlags | kLitFlags,
+                   value_of<&pneumatics, &PneumaticState::duct_pressure_needle, 0>, kNeedleLitBitmap,
+                   kNeedleX, kNeedleLength, kDuctScale, after_left_lit);
 gauge::Element* const after_right_unlit[] = {&left_lit.base, nullptr};
-gauge::NeedleElement right_unlit =
-    needle_element(kPivotX, kPivotY, kNeedleFlags, duct_needle<1>, kNeedleUnlitBitmap, kNeedleX,
-                   kNeedleLength, kDuctScale, after_right_unlit);
+gauge::NeedleElement right_unlit = needle_element(
+    kPivotX, kPivotY, kNeedleFlags, value_of<&pneumatics, &PneumaticState::duct_pressure_needle, 1>,
+    kNeedleUnlitBitmap, kNeedleX, kNeedleLength, kDuctScale, after_right_unlit);
 gauge::Element* const after_right_lit[] = {&right_unlit.base, nullptr};
 gauge::NeedleElement right_lit =
-    needle_element(kPivotX, kPivotY, kNeedleFlags | kLitFlags, duct_needle<1>, kNeedleLitBitmap, kNeedleX,
-                   kNeedleLength, kDuctScale, after_right_lit);
+    needle_element(kPivotX, kPivotY, kNeedleFlags | kLitFlags,
+                   value_of<&pneumatics, &PneumaticState::duct_pressure_needle, 1>, kNeedleLitBitmap,
+                   kNeedleX, kNeedleLength, kDuctScale, after_right_lit);
 gauge::Element* const after_bleed_trip_right[] = {&right_lit.base, nullptr};
 gauge::IconElement bleed_trip_right =
     lamp_element(144, 271, bleed_trip_lamp<1>, kBleedTripRightBitmap, after_bleed_trip_right);

@@ -54,24 +54,6 @@ double standby_lamp(gauge::Element*) {
 double manual_lamp(gauge::Element*) {
     return lamp_image(pressurisation.pressurisation_controller_state >= kControllerFirstManual);
 }
-double rate_knob_needle(gauge::Element*) {
-    return pressurisation.cabin_rate_selector;
-}
-double valve_needle(gauge::Element*) {
-    return pressurisation.outflow_valve_indication;
-}
-double flight_ground_icon(gauge::Element*) {
-    return pressurisation.flight_ground_switch;
-}
-double outflow_valve_switch_icon(gauge::Element*) {
-    return overhead_panels.outflow_valve_switch;
-}
-double mode_selector_needle(gauge::Element*) {
-    return pressurisation.pressurisation_mode_selector;
-}
-double flight_altitude_knob_icon(gauge::Element*) {
-    return overhead_panels.flight_altitude_knob_picture;
-}
 
 // The digits of the three windows: hundreds, thousands and ten thousands of each.
 void compute_drum_digits() {
@@ -242,17 +224,8 @@ int32_t mode_box(const gauge::PixPoint*, uint32_t event) {
 }
 
 // ---------------------------------------------------------------- ovhd_press2
-double cabin_altitude_needle(gauge::Element*) {
-    return cabin.cabin_altitude;
-}
-double differential_needle(gauge::Element*) {
-    return pressurisation.differential_pressure;
-}
 double cabin_rate_needle(gauge::Element*) {
     return std::clamp(cabin.cabin_rate_fpm, -kCabinRateShown, kCabinRateShown);
-}
-double smoke_clearance_icon(gauge::Element*) {
-    return pneumatics.pack_2_inhibit_switch;
 }
 
 // The horn loop runs on the systems stream whatever the sound flag says, from the update the cabin
@@ -359,34 +332,41 @@ std::array<gauge::MovingImageElement, kDrumCopies> drums =
 
 gauge::Element* const after_knob[] = {&drums[0].base, nullptr};
 gauge::IconElement flight_altitude_knob =
-    switch_element(48, 108, flight_altitude_knob_icon, kKnobBitmap, 2, after_knob);
+    switch_element(48, 108, value_of<&overhead_panels, &OverheadPanelState::flight_altitude_knob_picture>,
+                   kKnobBitmap, 2, after_knob);
 gauge::Element* const after_mode_copy[] = {&flight_altitude_knob.base, nullptr};
-gauge::NeedleElement mode_copy = needle_element(198, 208, kNeedleFlags, mode_selector_needle, kPointerBitmap,
-                                                kPointerX, kPointerLength, kModeScale, after_mode_copy);
+gauge::NeedleElement mode_copy = needle_element(
+    198, 208, kNeedleFlags, value_of<&pressurisation, &PressurisationState::pressurisation_mode_selector>,
+    kPointerBitmap, kPointerX, kPointerLength, kModeScale, after_mode_copy);
 gauge::Element* const after_mode[] = {&mode_copy.base, nullptr};
-gauge::NeedleElement mode_pointer =
-    needle_element(198, 208, kNeedleFlags, mode_selector_needle, kPointerBitmap, kPointerX, kPointerLength,
-                   kModeScale, after_mode);
+gauge::NeedleElement mode_pointer = needle_element(
+    198, 208, kNeedleFlags, value_of<&pressurisation, &PressurisationState::pressurisation_mode_selector>,
+    kPointerBitmap, kPointerX, kPointerLength, kModeScale, after_mode);
 gauge::Element* const after_valve_switch[] = {&mode_pointer.base, nullptr};
 gauge::IconElement valve_switch =
-    switch_element(186, 131, outflow_valve_switch_icon, kValveSwitchBitmap, 3, after_valve_switch);
+    switch_element(186, 131, value_of<&overhead_panels, &OverheadPanelState::outflow_valve_switch>,
+                   kValveSwitchBitmap, 3, after_valve_switch);
 gauge::Element* const after_flight_ground[] = {&valve_switch.base, nullptr};
 gauge::IconElement flight_ground_switch =
-    switch_element(107, 209, flight_ground_icon, kFlightGroundBitmap, 2, after_flight_ground);
+    switch_element(107, 209, value_of<&pressurisation, &PressurisationState::flight_ground_switch>,
+                   kFlightGroundBitmap, 2, after_flight_ground);
 gauge::Element* const after_valve_unlit[] = {&flight_ground_switch.base, nullptr};
-gauge::NeedleElement valve_unlit =
-    needle_element(211, 93, kNeedleFlags, valve_needle, kValveNeedleUnlitBitmap, kNeedleX, kValveNeedleLength,
-                   kValveScale, after_valve_unlit);
+gauge::NeedleElement valve_unlit = needle_element(
+    211, 93, kNeedleFlags, value_of<&pressurisation, &PressurisationState::outflow_valve_indication>,
+    kValveNeedleUnlitBitmap, kNeedleX, kValveNeedleLength, kValveScale, after_valve_unlit);
 gauge::Element* const after_valve_lit[] = {&valve_unlit.base, nullptr};
 gauge::NeedleElement valve_lit =
-    needle_element(211, 93, kNeedleFlags | kLitFlags, valve_needle, kValveNeedleLitBitmap, kNeedleX,
-                   kValveNeedleLength, kValveScale, after_valve_lit);
+    needle_element(211, 93, kNeedleFlags | kLitFlags,
+                   value_of<&pressurisation, &PressurisationState::outflow_valve_indication>,
+                   kValveNeedleLitBitmap, kNeedleX, kValveNeedleLength, kValveScale, after_valve_lit);
 gauge::Element* const after_rate_copy[] = {&valve_lit.base, nullptr};
-gauge::NeedleElement rate_copy = needle_element(141, 79, kNeedleFlags, rate_knob_needle, kPointerBitmap,
-                                                kPointerX, kPointerLength, kRateScale, after_rate_copy);
+gauge::NeedleElement rate_copy = needle_element(
+    141, 79, kNeedleFlags, value_of<&pressurisation, &PressurisationState::cabin_rate_selector>,
+    kPointerBitmap, kPointerX, kPointerLength, kRateScale, after_rate_copy);
 gauge::Element* const after_rate[] = {&rate_copy.base, nullptr};
-gauge::NeedleElement rate_pointer = needle_element(141, 79, kNeedleFlags, rate_knob_needle, kPointerBitmap,
-                                                   kPointerX, kPointerLength, kRateScale, after_rate);
+gauge::NeedleElement rate_pointer = needle_element(
+    141, 79, kNeedleFlags, value_of<&pressurisation, &PressurisationState::cabin_rate_selector>,
+    kPointerBitmap, kPointerX, kPointerLength, kRateScale, after_rate);
 gauge::Element* const after_manual[] = {&rate_pointer.base, nullptr};
 gauge::IconElement manual = lamp_element(173, 6, manual_lamp, kManualBitmap, after_manual);
 gauge::Element* const after_standby[] = {&manual.base, nullptr};
@@ -449,7 +429,8 @@ constexpr gauge::NeedlePoint kCabinRateScale[] = {
     {-4000, 139, 226}, {-3000, 132, 243}, {-2000, 115, 255}, {-1000, 88, 254}, {-500, 73, 240}, {0, 65, 218},
     {500, 73, 194},    {1000, 89, 183},   {2000, 116, 182},  {3000, 132, 195}, {4000, 139, 213}};
 
-gauge::IconElement smoke_guard = switch_element(193, 159, smoke_clearance_icon, kGuardBitmap, 2, nullptr);
+gauge::IconElement smoke_guard = switch_element(
+    193, 159, value_of<&pneumatics, &PneumaticState::pack_2_inhibit_switch>, kGuardBitmap, 2, nullptr);
 gauge::Element* const after_cap2[] = {&smoke_guard.base, nullptr};
 gauge::StaticImageElement cap2 = picture_element(90, 67, kCap2Bitmap, after_cap2, gauge::kImageTransparent);
 gauge::Element* const after_rate_lit[] = {&cap2.base, nullptr};
@@ -461,21 +442,21 @@ gauge::NeedleElement cabin_rate_unlit =
     needle_element(102, 219, kNeedleFlags, cabin_rate_needle, kNeedle2UnlitBitmap, kNeedleX, kNeedle2Length,
                    kCabinRateScale, after_rate_unlit);
 gauge::Element* const after_differential_lit[] = {&cabin_rate_unlit.base, nullptr};
-gauge::NeedleElement differential_lit =
-    needle_element(102, 82, kNeedleFlags | kLitFlags, differential_needle, kNeedle2LitBitmap, kNeedleX,
-                   kNeedle2Length, kDifferentialScale, after_differential_lit);
+gauge::NeedleElement differential_lit = needle_element(
+    102, 82, kNeedleFlags | kLitFlags, value_of<&pressurisation, &PressurisationState::differential_pressure>,
+    kNeedle2LitBitmap, kNeedleX, kNeedle2Length, kDifferentialScale, after_differential_lit);
 gauge::Element* const after_differential_unlit[] = {&differential_lit.base, nullptr};
-gauge::NeedleElement differential_unlit =
-    needle_element(102, 82, kNeedleFlags, differential_needle, kNeedle2UnlitBitmap, kNeedleX, kNeedle2Length,
-                   kDifferentialScale, after_differential_unlit);
+gauge::NeedleElement differential_unlit = needle_element(
+    102, 82, kNeedleFlags, value_of<&pressurisation, &PressurisationState::differential_pressure>,
+    kNeedle2UnlitBitmap, kNeedleX, kNeedle2Length, kDifferentialScale, after_differential_unlit);
 gauge::Element* const after_altitude_lit[] = {&differential_unlit.base, nullptr};
 gauge::NeedleElement cabin_altitude_lit =
-    needle_element(102, 82, kNeedleFlags | kLitFlags, cabin_altitude_needle, kNeedle2LitBitmap, kNeedleX,
-                   kNeedle2Length, kCabinAltitudeScale, after_altitude_lit);
+    needle_element(102, 82, kNeedleFlags | kLitFlags, value_of<&cabin, &CabinState::cabin_altitude>,
+                   kNeedle2LitBitmap, kNeedleX, kNeedle2Length, kCabinAltitudeScale, after_altitude_lit);
 gauge::Element* const after_altitude_unlit[] = {&cabin_altitude_lit.base, nullptr};
 gauge::NeedleElement cabin_altitude_unlit =
-    needle_element(102, 82, kNeedleFlags, cabin_altitude_needle, kNeedle2UnlitBitmap, kNeedleX,
-                   kNeedle2Length, kCabinAltitudeScale, after_altitude_unlit);
+    needle_element(102, 82, kNeedleFlags, value_of<&cabin, &CabinState::cabin_altitude>, kNeedle2UnlitBitmap,
+                   kNeedleX, kNeedle2Length, kCabinAltitudeScale, after_altitude_unlit);
 gauge::Element* const after_overlay2[] = {&cabin_altitude_unlit.base, nullptr};
 gauge::StaticImageElement overlay2 = overlay_element(kOverlay2Bitmap, after_overlay2);
 gauge::Element* const after_panel2[] = {&overlay2.base, nullptr};

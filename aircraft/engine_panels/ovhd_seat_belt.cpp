@@ -122,27 +122,6 @@ void ovhd_seat_belt_callback(gauge::GaugeHeader* header, int32_t service, uintpt
 }
 
 // ---------------------------------------------------------------- pictures
-double circuit_breaker_icon(gauge::Element*) {
-    return overhead_panels.circuit_breaker_light_switch;
-}
-double panel_light_icon(gauge::Element*) {
-    return display_gates.overhead_display_gate;
-}
-double exit_lights_guard_icon(gauge::Element*) {
-    return cabin.emergency_exit_lights_armed;
-}
-double no_smoking_icon(gauge::Element*) {
-    return cabin.no_smoking_switch;
-}
-double fasten_belts_icon(gauge::Element*) {
-    return cabin.fasten_belts_switch;
-}
-double equipment_cooling_icon(gauge::Element*) {
-    return panel_switches.equipment_cooling_switch;
-}
-double wiper_icon(gauge::Element*) {
-    return overhead_panels.wiper_state;
-}
 
 // ---------------------------------------------------------------- other clicks
 // The light switches turn silently.
@@ -217,10 +196,12 @@ constexpr uint32_t kWiperBitmap = 7621;               // six images: PARK, OFF, 
 
 constexpr uint32_t kCopyFlags = gauge::kImageHidden;  // the lamp sets show them
 
-gauge::IconElement wiper = switch_element(24, 778, wiper_icon, kWiperBitmap, 6, nullptr);
+gauge::IconElement wiper = switch_element(
+    24, 778, value_of<&overhead_panels, &OverheadPanelState::wiper_state>, kWiperBitmap, 6, nullptr);
 gauge::Element* const after_cooling_switch[] = {&wiper.base, nullptr};
 gauge::IconElement cooling_switch =
-    switch_element(71, 327, equipment_cooling_icon, kEquipCoolingSwitchBitmap, 2, after_cooling_switch);
+    switch_element(71, 327, value_of<&panel_switches, &PanelSwitchState::equipment_cooling_switch>,
+                   kEquipCoolingSwitchBitmap, 2, after_cooling_switch);
 gauge::Element* const after_cooling_bright[] = {&cooling_switch.base, nullptr};
 gauge::StaticImageElement cooling_bright = picture_element(
     5, 339, kEquipCoolingBrightBitmap, after_cooling_bright, kCopyFlags | gauge::kImageBright);
@@ -231,11 +212,11 @@ gauge::Element* const after_call[] = {&cooling_dim.base, nullptr};
 gauge::StaticImageElement call =
     picture_element(5, 665, kCallBitmap, after_call, kCopyFlags | gauge::kImageBright);
 gauge::Element* const after_fasten_belts[] = {&call.base, nullptr};
-gauge::IconElement fasten_belts =
-    switch_element(75, 528, fasten_belts_icon, kFastenBeltsBitmap, 3, after_fasten_belts);
+gauge::IconElement fasten_belts = switch_element(75, 528, value_of<&cabin, &CabinState::fasten_belts_switch>,
+                                                 kFastenBeltsBitmap, 3, after_fasten_belts);
 gauge::Element* const after_no_smoking[] = {&fasten_belts.base, nullptr};
-gauge::IconElement no_smoking =
-    switch_element(15, 528, no_smoking_icon, kNoSmokingBitmap, 3, after_no_smoking);
+gauge::IconElement no_smoking = switch_element(15, 528, value_of<&cabin, &CabinState::no_smoking_switch>,
+                                               kNoSmokingBitmap, 3, after_no_smoking);
 gauge::Element* const after_not_armed_bright[] = {&no_smoking.base, nullptr};
 gauge::StaticImageElement not_armed_bright =
     picture_element(4, 450, kNotArmedBrightBitmap, after_not_armed_bright, kCopyFlags | gauge::kImageBright);
@@ -243,13 +224,16 @@ gauge::Element* const after_not_armed_dim[] = {&not_armed_bright.base, nullptr};
 gauge::StaticImageElement not_armed_dim =
     picture_element(4, 450, kNotArmedDimBitmap, after_not_armed_dim, kCopyFlags);
 gauge::Element* const after_guard[] = {&not_armed_dim.base, nullptr};
-gauge::IconElement guard = switch_element(47, 402, exit_lights_guard_icon, kGuardBitmap, 2, after_guard);
+gauge::IconElement guard = switch_element(47, 402, value_of<&cabin, &CabinState::emergency_exit_lights_armed>,
+                                          kGuardBitmap, 2, after_guard);
 gauge::Element* const after_panel_light[] = {&guard.base, nullptr};
 gauge::IconElement panel_light =
-    switch_element(31, 113, panel_light_icon, kPanelLightSwitchBitmap, 2, after_panel_light);
+    switch_element(31, 113, value_of<&display_gates, &DisplayGates::overhead_display_gate>,
+                   kPanelLightSwitchBitmap, 2, after_panel_light);
 gauge::Element* const after_circuit_breaker[] = {&panel_light.base, nullptr};
 gauge::IconElement circuit_breaker =
-    switch_element(31, 16, circuit_breaker_icon, kLightSwitchBitmap, 2, after_circuit_breaker);
+    switch_element(31, 16, value_of<&overhead_panels, &OverheadPanelState::circuit_breaker_light_switch>,
+                   kLightSwitchBitmap, 2, after_circuit_breaker);
 gauge::Element* const after_overlay[] = {&circuit_breaker.base, nullptr};
 gauge::StaticImageElement overlay = overlay_element(kOverlayBitmap, after_overlay);
 gauge::Element* const after_panel[] = {&overlay.base, nullptr};

@@ -93,6 +93,21 @@ constexpr gauge::MouseRect mouse_box(int32_t x, int32_t y, int32_t width, int32_
     return {gauge::MouseRectType::ChildFunc, x, y, width, height, cursor, nullptr, events, callback, 0};
 }
 
+// Element callbacks that show a variable as it stands, `Object->*Member` (element `Index` of it when
+// the member is an array), e.g. value_of<&cabin, &CabinState::no_smoking_switch>; on_first_of for
+// the switch pictures that show ON first (image 0 while the switch is on, 1 while off).
+template <auto* Object, auto Member, int Index = -1>
+double value_of(gauge::Element*) {
+    if constexpr (Index < 0)
+        return static_cast<double>((*Object).*Member);
+    else
+        return static_cast<double>(((*Object).*Member)[Index]);
+}
+template <auto* Object, auto Member, int Index = -1>
+double on_first_of(gauge::Element* element) {
+    return value_of<Object, Member, Index>(element) != 0.0 ? 0.0 : 1.0;
+}
+
 constexpr gauge::MouseRect kMouseTableEnd = {gauge::MouseRectType::End, 0,       0, 0,       0,
                                              gauge::kCursorNone,        nullptr, 0, nullptr, 0};
 
