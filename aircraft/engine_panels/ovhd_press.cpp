@@ -81,6 +81,7 @@ void pressurisation_steps() {
 }
 
 void ovhd_press_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
+    // The drums' lit copies are the odd elements 15..31, their unlit copies the even 16..32.
     static constexpr int32_t kLit[] = {kOverlayElement, kPressValveLit, 15, 17, 19, 21, 23, 25, 27, 29, 31};
     static constexpr int32_t kUnlit[] = {kPressValveUnlit, 16, 18, 20, 22, 24, 26, 28, 30, 32};
     if (service != gauge::kPreDraw) return;
@@ -90,11 +91,6 @@ void ovhd_press_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t)
 }
 
 // ---------------------------------------------------------------- clicks
-int32_t flight_ground_box(const gauge::PixPoint*, uint32_t event) {
-    toggle_on_left_click(pressurisation.flight_ground_switch, event);
-    return 0;
-}
-
 // Each click commands one step of the outflow valve (the model takes it and clears it) and moves
 // the switch, which springs back a few draws later.
 template <uint8_t Command>
@@ -389,7 +385,7 @@ constexpr int32_t kLandingLimit = static_cast<int32_t>(kLandingAltitudeLimit);
 constexpr int32_t kStandbyLimit = static_cast<int32_t>(kStandbyAltitudeLimit);
 
 const gauge::MouseRect kPressMouse[] = {
-    mouse_box(107, 211, 42, 17, flight_ground_box),
+    mouse_box(107, 211, 42, 17, toggle_box<&pressurisation, &S::flight_ground_switch>),
     mouse_box(186, 131, 21, 17, outflow_valve_box<2>),
     mouse_box(206, 131, 21, 17, outflow_valve_box<1>),
     mouse_box(48, 106, 36, 36, flight_altitude_knob_box, kLeft | kWheel),
