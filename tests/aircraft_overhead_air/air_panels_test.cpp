@@ -19,9 +19,6 @@ using jet::pressurisation;
 using jet::PressurisationState;
 using namespace overhead_test;
 
-constexpr int kDark = 0, kDim = 1, kBright = 2;
-constexpr uint8_t kModeDim = 0, kModeBright = 1, kModeTest = 2;
-
 gauge::GaugeHeader& pneu() {
     return jet::ovhd_pneu_gauge;
 }
@@ -48,26 +45,23 @@ void FS2AUDIO_CALL record_stop(fs2audio::Handle sound, int32_t flag) {
     stopped().push_back({static_cast<uint32_t>(sound), flag});
 }
 
-class AirPanels : public Overhead {
+class AirPanels : public PoweredOverhead {
 protected:
     static constexpr uint32_t kSystemsStreamHandle = 0x52;
 
     void SetUp() override {
-        Overhead::SetUp();
+        PoweredOverhead::SetUp();
         saved_stop_ = jet::audio_functions.stop_sound;
         jet::audio_functions.stop_sound = record_stop;
         saved_systems_stream_ = jet::audio_streams[jet::kSystemsStream];
         jet::audio_streams[jet::kSystemsStream] = kSystemsStreamHandle;
         stopped().clear();
-        // Powered panels with their lighting on.
-        jet::electrical.panel_power_1_volts = jet::electrical.panel_power_2_volts = 28;
-        jet::display_gates.overhead_display_gate = 1;
     }
     void TearDown() override {
         jet::audio_functions.stop_sound = saved_stop_;
         jet::audio_streams[jet::kSystemsStream] = saved_systems_stream_;
         stopped().clear();
-        Overhead::TearDown();
+        PoweredOverhead::TearDown();
     }
     static void update(gauge::GaugeHeader& g) { g.callback(&g, gauge::kPreUpdate, 0); }
     static size_t cues(const std::string& name) {
@@ -184,20 +178,23 @@ TEST_F(AirPanels, TheOverheatTestLightsBothWingBodyLightsOnlyAtItsLastCount) {
     }
 }
 
+// The bleed panel's two-position switches: element, mouse row and the switch.
+struct BleedSwitch {
+    int element;
+    int row;
+    uint8_t* the_switch;
+};
+const BleedSwitch kBleedSwitches[] = {
+    {jet::kPneuGasperFanSwitch, jet::kPneuGasperFanRow, &pneumatics.gasper_fan_switch},
+    {jet::kPneuLeftPackSwitch, jet::kPneuLeftPackRow, &pneumatics.pack_switch[0]},
+    {jet::kPneuRightPackSwitch, jet::kPneuRightPackRow, &pneumatics.pack_switch[1]},
+    {jet::kPneuEngine1BleedSwitch, jet::kPneuEngine1BleedRow, &pneumatics.engine_bleed_switch[0]},
+    {jet::kPneuEngine2BleedSwitch, jet::kPneuEngine2BleedRow, &pneumatics.engine_bleed_switch[1]},
+    {jet::kPneuApuBleedSwitch, jet::kPneuApuBleedRow, &pneumatics.apu_bleed_switch},
+};
+
 TEST_F(AirPanels, TheBleedPanelsSwitchPicturesShowOnFirst) {
-    struct Picture {
-        int element;
-        uint8_t* the_switch;
-    };
-    const Picture pictures[] = {
-        {jet::kPneuGasperFanSwitch, &pneumatics.gasper_fan_switch},
-        {jet::kPneuLeftPackSwitch, &pneumatics.pack_switch[0]},
-        {jet::kPneuRightPackSwitch, &pneumatics.pack_switch[1]},
-        {jet::kPneuEngine1BleedSwitch, &pneumatics.engine_bleed_switch[0]},
-        {jet::kPneuEngine2BleedSwitch, &pneumatics.engine_bleed_switch[1]},
-        {jet::kPneuApuBleedSwitch, &pneumatics.apu_bleed_switch},
-    };
-    for (const Picture& p : pictures) {
+    for (const BleedSwitch& p : kBleedSwitches) {
         *p.the_switch = 1;
         EXPECT_EQ(value(pneu(), p.element), 0) << p.element;
         *p.the_switch = 0;
@@ -210,26 +207,15 @@ TEST_F(AirPanels, TheBleedPanelsSwitchPicturesShowOnFirst) {
 }
 
 TEST_F(AirPanels, TheBleedPanelsToggleBoxesFlipTheirOwnSwitchWithTheClick) {
-    struct Box {
-        int row;
-        uint8_t* the_switch;
-    };
-    const Box boxes[] = {
-        {jet::kPneuGasperFanRow, &pneumatics.gasper_fan_switch},
-        {jet::kPneuLeftPackRow, &pneumatics.pack_switch[0]},
-        {jet::kPneuRightPackRow, &pneumatics.pack_switch[1]},
-        {jet::kPneuEngine1BleedRow, &pneumatics.engine_bleed_switch[0]},
-        {jet::kPneuEngine2BleedRow, &pneumatics.engine_bleed_switch[1]},
-        {jet::kPneuApuBleedRow, &pneumatics.apu_bleed_switch},
-    };
-    for (const Box& b : boxes) {
+    for (const BleedSwitch& b : kBleedSwitches) {
         SCOPED_TRACE(b.row);
         jet::reset_aircraft_state();
         lamps_test::played().clear();
         for (uint32_t event : {kRight, kWheelUp, kWheelDown}) click(pneu(), b.row, event);
         EXPECT_EQ(clicks(), 0u);
         click(pneu(), b.row, kLeft);
-        for (const Box& other : boxes) EXPECT_EQ(*other.the_switch, &other == &b ? 1 : 0) << other.row;
+        for (const BleedSwitch& other : kBleedSwitches)
+            EXPECT_EQ(*other.the_switch, &other == &b ? 1 : 0) << other.row;
         click(pneu(), b.row, kLeft);
         EXPECT_EQ(*b.the_switch, 0);
         expect_clicks("zk732_toggle_light", 2);

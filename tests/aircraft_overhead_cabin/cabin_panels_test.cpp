@@ -22,9 +22,6 @@ using jet::ice_protection;
 using jet::overhead_panels;
 using namespace overhead_test;
 
-constexpr int kDark = 0, kDim = 1, kBright = 2;
-constexpr uint8_t kModeDim = 0, kModeBright = 1, kModeTest = 2;
-
 gauge::GaugeHeader& ice() {
     return jet::ovhd_iceprot_gauge;
 }
@@ -44,18 +41,8 @@ struct SignStep {
     bool chime;
 };
 
-class CabinPanels : public Overhead {
+class CabinPanels : public PoweredOverhead {
 protected:
-    void SetUp() override {
-        Overhead::SetUp();
-        electrical.panel_power_1_volts = electrical.panel_power_2_volts = 28;
-        jet::display_gates.overhead_display_gate = 1;
-    }
-    static size_t cues(const std::string& name) {
-        return static_cast<size_t>(
-            std::count_if(lamps_test::played().begin(), lamps_test::played().end(),
-                          [&](const lamps_test::PlayedCue& c) { return c.cue == name; }));
-    }
     static std::vector<uint32_t> events() {
         std::vector<uint32_t> ids;
         for (const fake::KeyEvent& e : fake::panel().events) ids.push_back(e.id);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
@@ -21,6 +23,10 @@ constexpr uint32_t kLeft = gauge::kMouseLeftSingle;
 constexpr uint32_t kRight = gauge::kMouseRightSingle;
 constexpr uint32_t kWheelDown = gauge::kMouseWheelDown;
 constexpr uint32_t kWheelUp = gauge::kMouseWheelUp;
+
+// Lamp images and lamp modes.
+constexpr int kDark = 0, kDim = 1, kBright = 2;
+constexpr uint8_t kModeDim = 0, kModeBright = 1, kModeTest = 2;
 
 inline gauge::GaugeHeader& gen() {
     return jet::ovhd_gen_gauge;
@@ -71,6 +77,22 @@ protected:
         return e != nullptr && (e->image_flags & gauge::kImageHidden) != 0;
     }
     static size_t clicks() { return lamps_test::played().size(); }
+};
+
+// The same with both panel power copies up and the overhead lighting switched on.
+class PoweredOverhead : public Overhead {
+protected:
+    void SetUp() override {
+        Overhead::SetUp();
+        jet::electrical.panel_power_1_volts = jet::electrical.panel_power_2_volts = 28;
+        jet::display_gates.overhead_display_gate = 1;
+    }
+    // How often `name` was played so far.
+    static size_t cues(const std::string& name) {
+        return static_cast<size_t>(
+            std::count_if(lamps_test::played().begin(), lamps_test::played().end(),
+                          [&](const lamps_test::PlayedCue& c) { return c.cue == name; }));
+    }
 };
 
 }  // namespace overhead_test
