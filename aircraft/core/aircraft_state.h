@@ -588,7 +588,6 @@ extern AttitudeIndicatorState attitude_indicator;
 // The overhead air and cabin panels' own values: what their clicks and pre-draws keep beyond the
 // switches the systems passes read (those sit with their systems).
 struct OverheadPanelState {
-    uint8_t dual_bleed_flag = 0;               // DUAL BLEED lit; the caution panel's overhead group reads it
     uint8_t outflow_valve_switch = 0;          // 0 centre, 1 OPEN, 2 CLOSE; springs back to 0
     uint8_t outflow_valve_switch_counter = 0;  // 0..4 pre-draws since the switch was moved
     uint8_t flight_altitude_knob_picture = 0;  // 0 or 1, flips as FLT ALT is stepped
@@ -598,8 +597,7 @@ struct OverheadPanelState {
     uint8_t cabin_altitude_horn_playing = 0;
     uint32_t cabin_altitude_horn_sound = 0;  // the horn loop's handle while it plays
     int32_t circuit_breaker_light_switch = 0;
-    uint8_t wiper_state = 1;          // 0 PARK, 1 OFF, 2 LOW, 3 and 4 between, 5 HIGH
-    uint8_t wiper_park_counter = 16;  // pre-draws since PARK was selected, held at 16
+    uint8_t wiper_park_counter = 16;  // pre-draws since the wiper selector went to PARK, held at 16
     int32_t ten_thousand_ft_chime_armed = 1;
 };
 extern OverheadPanelState overhead_panels;

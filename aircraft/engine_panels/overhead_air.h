@@ -10,10 +10,10 @@
 //
 // Writes (clicks): the switches of pneumatics (packs, bleeds, APU bleed, isolation valve, gasper
 // fan, smoke clearance guard, temperature selectors and source), its OVHT TEST counter and TRIP
-// RESET request; the settings of pressurisation with its reset request and manual valve command,
-// and its cruise_altitude_reached (cleared as FLT ALT is stepped); overhead_panels (the outflow
-// valve switch and its spring-back count, the FLT ALT knob picture, the drum digits, the horn's
-// arming and loop, dual_bleed_flag).
+// RESET request, and (lamp) dual_bleed_flag; the settings of pressurisation with its reset request
+// and manual valve command, and its cruise_altitude_reached (cleared as FLT ALT is stepped);
+// overhead_panels (the outflow valve switch and its spring-back count, the FLT ALT knob picture,
+// the drum digits, the horn's arming and loop).
 // Reads: the bleed model's valves, trips, duct needles and mix valves, the pressure controller's
 // state, lights, outflow valve and differential, the cabin's altitude and rate, the buses,
 // options.engine_variant, display_gates; host variables 60, 329 and 753 (refreshed at pre-draw).

@@ -9,8 +9,8 @@
 // display_gates.overhead_display_gate (the PANEL switch lights every overhead panel);
 // panel_switches.equipment_cooling_switch; cabin's emergency exit lights and cabin signs, with the
 // named variables "KORASMOKE" and "KORABELTS" (cabin_vars); pneumatics.ground_air_request;
-// overhead_panels (circuit breaker light switch, wiper and its park count, the 10000 ft chime's
-// arming). The door area sends host events 66389 and 65539 or 66390.
+// wipers.wiper_state; overhead_panels (circuit breaker light switch, the wiper's park count, the
+// 10000 ft chime's arming). The door area sends host events 66389 and 65539 or 66390.
 // Reads: the buses, the anti-ice valves, ground_air_connected, equipment_cooling_off_flag,
 // mirrors.fsuipc_in_0ba8, display_gates, sound_enabled; host variables 60, 74, 868 and 753
 // (refreshed at pre-draw with 13 and 742 on the ice protection panel).

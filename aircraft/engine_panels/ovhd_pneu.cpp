@@ -29,7 +29,7 @@ double dual_bleed_lamp(gauge::Element*) {
     const bool dual =
         p.apu_bleed_valve == kApuBleedValveOpen &&
         (p.engine_bleed_switch[0] != 0 || (p.engine_bleed_switch[1] != 0 && p.isolation_valve != 0));
-    overhead_panels.dual_bleed_flag = dual ? 1 : 0;
+    pneumatics.dual_bleed_flag = dual ? 1 : 0;
     if (!dual) return kLampDark;
     return mode == kLampModeBright ? kLampLitBright : kLampLitDim;
 }

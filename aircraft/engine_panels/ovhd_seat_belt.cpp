@@ -109,7 +109,8 @@ void wiper_park_spring() {
     OverheadPanelState& o = overhead_panels;
     if (o.wiper_park_counter >= kWiperParkDraws) return;
     ++o.wiper_park_counter;
-    if (o.wiper_park_counter == kWiperParkDraws && o.wiper_state == kWiperPark) o.wiper_state = kWiperOff;
+    if (o.wiper_park_counter == kWiperParkDraws && wipers.wiper_state == kWiperPark)
+        wipers.wiper_state = kWiperOff;
 }
 
 void ovhd_seat_belt_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
@@ -167,14 +168,13 @@ int32_t rain_repellent_box(const gauge::PixPoint*, uint32_t event) {
 int32_t wiper_down_box(const gauge::PixPoint*, uint32_t event) {
     if (event != gauge::kMouseLeftSingle) return 0;
     OverheadPanelState& o = overhead_panels;
-    if (o.wiper_state > kWiperPark) --o.wiper_state;
-    if (o.wiper_state == kWiperPark) o.wiper_park_counter = 0;
+    if (wipers.wiper_state > kWiperPark) --wipers.wiper_state;
+    if (wipers.wiper_state == kWiperPark) o.wiper_park_counter = 0;
     return 0;
 }
 
 int32_t wiper_up_box(const gauge::PixPoint*, uint32_t event) {
-    if (event == gauge::kMouseLeftSingle && overhead_panels.wiper_state < kWiperHigh)
-        ++overhead_panels.wiper_state;
+    if (event == gauge::kMouseLeftSingle && wipers.wiper_state < kWiperHigh) ++wipers.wiper_state;
     return 0;
 }
 
@@ -196,8 +196,8 @@ constexpr uint32_t kWiperBitmap = 7621;               // six images: PARK, OFF, 
 
 constexpr uint32_t kCopyFlags = gauge::kImageHidden;  // the lamp sets show them
 
-gauge::IconElement wiper = switch_element(
-    24, 778, value_of<&overhead_panels, &OverheadPanelState::wiper_state>, kWiperBitmap, 6, nullptr);
+gauge::IconElement wiper =
+    switch_element(24, 778, value_of<&wipers, &WiperState::wiper_state>, kWiperBitmap, 6, nullptr);
 gauge::Element* const after_cooling_switch[] = {&wiper.base, nullptr};
 gauge::IconElement cooling_switch =
     switch_element(71, 327, value_of<&panel_switches, &PanelSwitchState::equipment_cooling_switch>,

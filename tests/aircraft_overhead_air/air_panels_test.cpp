@@ -104,10 +104,10 @@ TEST_F(AirPanels, DualBleedLightsWhileTheApuValveIsOpenWithEngine1OrWithEngine2A
         pneumatics.isolation_valve = c.isolation_valve;
         jet::display_gates.lamp_mode = kModeBright;
         EXPECT_EQ(value(pneu(), jet::kPneuDualBleedLamp), c.lit ? kBright : kDark);
-        EXPECT_EQ(overhead_panels.dual_bleed_flag, c.lit ? 1 : 0);
+        EXPECT_EQ(pneumatics.dual_bleed_flag, c.lit ? 1 : 0);
         jet::display_gates.lamp_mode = kModeDim;
         EXPECT_EQ(value(pneu(), jet::kPneuDualBleedLamp), c.lit ? kDim : kDark);
-        EXPECT_EQ(overhead_panels.dual_bleed_flag, c.lit ? 1 : 0);
+        EXPECT_EQ(pneumatics.dual_bleed_flag, c.lit ? 1 : 0);
     }
 }
 
@@ -118,14 +118,14 @@ TEST_F(AirPanels, DualBleedFlagKeepsItsValueUnderTheTestAndWithoutTheLampBus) {
     pneumatics.engine_bleed_switch[0] = 0;  // no longer dual
     jet::display_gates.lamp_mode = kModeTest;
     EXPECT_EQ(value(pneu(), jet::kPneuDualBleedLamp), kBright);
-    EXPECT_EQ(overhead_panels.dual_bleed_flag, 1);
+    EXPECT_EQ(pneumatics.dual_bleed_flag, 1);
     jet::display_gates.lamp_mode = kModeBright;
     jet::electrical.lamp_bus_volts = 0;
     EXPECT_EQ(value(pneu(), jet::kPneuDualBleedLamp), kDark);
-    EXPECT_EQ(overhead_panels.dual_bleed_flag, 1);
+    EXPECT_EQ(pneumatics.dual_bleed_flag, 1);
     jet::electrical.lamp_bus_volts = 28;
     EXPECT_EQ(value(pneu(), jet::kPneuDualBleedLamp), kDark);
-    EXPECT_EQ(overhead_panels.dual_bleed_flag, 0);
+    EXPECT_EQ(pneumatics.dual_bleed_flag, 0);
 }
 
 // ---------------------------------------------------------------- ovhd_pneu: lights

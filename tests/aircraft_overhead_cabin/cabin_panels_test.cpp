@@ -446,18 +446,18 @@ TEST_F(CabinPanels, TheCabinLampSetsByModeAndTheTestWithOrWithoutTheLampBus) {
 // ---------------------------------------------------------------- wiper
 TEST_F(CabinPanels, ParkSpringsBackToOffSixteenPreDrawsLaterAndPressingAgainAtParkRestartsTheCount) {
     click(seats(), jet::kCabinWiperDownRow, kLeft);  // OFF -> PARK
-    EXPECT_EQ(overhead_panels.wiper_state, 0);
+    EXPECT_EQ(jet::wipers.wiper_state, 0);
     for (int k = 0; k < 10; ++k) draw(seats());
     click(seats(), jet::kCabinWiperDownRow, kLeft);  // again at PARK
     for (int k = 0; k < 15; ++k) draw(seats());
-    EXPECT_EQ(overhead_panels.wiper_state, 0) << "15 pre-draws after the second press";
+    EXPECT_EQ(jet::wipers.wiper_state, 0) << "15 pre-draws after the second press";
     draw(seats());
-    EXPECT_EQ(overhead_panels.wiper_state, 1);
+    EXPECT_EQ(jet::wipers.wiper_state, 1);
     EXPECT_EQ(value(seats(), jet::kCabinWiperSelector), 1);
     for (int k = 0; k < 5; ++k) click(seats(), jet::kCabinWiperUpRow, kLeft);
-    EXPECT_EQ(overhead_panels.wiper_state, 5) << "HIGH is the stop";
+    EXPECT_EQ(jet::wipers.wiper_state, 5) << "HIGH is the stop";
     click(seats(), jet::kCabinWiperDownRow, kLeft);
-    EXPECT_EQ(overhead_panels.wiper_state, 4);
+    EXPECT_EQ(jet::wipers.wiper_state, 4);
     EXPECT_EQ(clicks(), 0u) << "the wiper selector is silent";
     EXPECT_EQ(seats().mouse[jet::kCabinWiperDownRow].event_mask, kLeft | gauge::kMouseRepeat);
 }
