@@ -4,6 +4,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 
@@ -240,8 +241,7 @@ constexpr uint32_t kBackgroundBitmap = 4800;
 constexpr uint32_t kFirstLampBitmap = 4801;  // dim and bright copies, in element order
 
 constexpr gauge::StaticImageElement lamp_copy(int32_t n, int32_t x, int32_t y, gauge::Element* const* next) {
-    return {{gauge::ElementKind::StaticImage, gauge::kImageHidden, x, y, next, nullptr, 0.0},
-            kFirstLampBitmap + static_cast<uint32_t>(n - 1)};
+    return picture_element(x, y, kFirstLampBitmap + static_cast<uint32_t>(n - 1), next, gauge::kImageHidden);
 }
 
 gauge::StaticImageElement ovht_det_bright = lamp_copy(kCautionOvhtDetBright, 151, 31, nullptr);
@@ -276,20 +276,13 @@ gauge::StaticImageElement fire_bright = lamp_copy(kCautionFireWarnBright, 1, 1, 
 gauge::Element* const after_fire_dim[] = {&fire_bright.base, nullptr};
 gauge::StaticImageElement fire_dim = lamp_copy(kCautionFireWarnDim, 1, 1, after_fire_dim);
 gauge::Element* const after_background[] = {&fire_dim.base, nullptr};
-gauge::StaticImageElement background = {
-    {gauge::ElementKind::StaticImage, 0, 0, 0, after_background, nullptr, 0.0}, kBackgroundBitmap};
-
-constexpr gauge::MouseRect box(int32_t x, int32_t y, int32_t width, int32_t height,
-                               gauge::MouseCallback callback) {
-    return {gauge::MouseRectType::ChildFunc, x,        y, width, height, gauge::kCursorHand, nullptr,
-            gauge::kMouseLeftSingle,         callback, 0};
-}
+gauge::StaticImageElement background = picture_element(0, 0, kBackgroundBitmap, after_background);
 
 const gauge::MouseRect kMouse[] = {
-    box(1, 1, 38, 38, fire_warn_click),
-    box(53, 2, 40, 40, master_caution_click),
-    box(103, 0, 91, 43, caution_recall_click),
-    {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
+    mouse_box(1, 1, 38, 38, fire_warn_click),
+    mouse_box(53, 2, 40, 40, master_caution_click),
+    mouse_box(103, 0, 91, 43, caution_recall_click),
+    kMouseTableEnd,
 };
 static_assert(sizeof kMouse / sizeof kMouse[0] == kCautionAreaCount + 1);
 

@@ -11,6 +11,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/panel_tables.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
 #include "platform/platform.h"
 
@@ -20,14 +21,9 @@ namespace {
 // A lamp of two static copies, dim then bright, hidden until the first rule shows one.
 constexpr gauge::StaticImageElement lamp_copy(int32_t x, int32_t y, uint32_t bitmap,
                                               gauge::Element* const* next) {
-    return {{gauge::ElementKind::StaticImage, gauge::kImageHidden, x, y, next, nullptr, 0.0}, bitmap};
+    return picture_element(x, y, bitmap, next, gauge::kImageHidden);
 }
-constexpr gauge::StaticImageElement plate(uint32_t bitmap, gauge::Element* const* next) {
-    return {{gauge::ElementKind::StaticImage, 0, 0, 0, next, nullptr, 0.0}, bitmap};
-}
-constexpr gauge::MouseRect kEndOfAreas = {gauge::MouseRectType::End, 0,       0, 0,       0,
-                                          gauge::kCursorNone,        nullptr, 0, nullptr, 0};
-constexpr gauge::MouseRect kNoAreas[] = {kEndOfAreas};
+constexpr gauge::MouseRect kNoAreas[] = {kMouseTableEnd};
 
 constexpr gauge::GaugeHeader header(const char* name, gauge::Element* background,
                                     const gauge::MouseRect* mouse, gauge::GaugeCallback callback,
@@ -433,7 +429,8 @@ gauge::StaticImageElement engine_lamp_2 = engine_lamp(2, after_engine_lamp_2);
 gauge::Element* const after_engine_lamp_1[] = {&engine_lamp_2.base, nullptr};
 gauge::StaticImageElement engine_lamp_1 = engine_lamp(1, after_engine_lamp_1);
 gauge::Element* const after_engine_lights_plate[] = {&engine_lamp_1.base, nullptr};
-gauge::StaticImageElement engine_lights_plate = plate(kEngineLightsBitmap, after_engine_lights_plate);
+gauge::StaticImageElement engine_lights_plate =
+    picture_element(0, 0, kEngineLightsBitmap, after_engine_lights_plate);
 
 // windshear: 4840 plate, 4841..4844 amber dim, amber bright, red dim, red bright.
 gauge::StaticImageElement red_bright = lamp_copy(0, 17, 4844, nullptr);
@@ -444,20 +441,20 @@ gauge::StaticImageElement amber_bright = lamp_copy(0, 0, 4842, after_amber_brigh
 gauge::Element* const after_amber_dim[] = {&amber_bright.base, nullptr};
 gauge::StaticImageElement amber_dim = lamp_copy(0, 0, 4841, after_amber_dim);
 gauge::Element* const after_windshear_plate[] = {&amber_dim.base, nullptr};
-gauge::StaticImageElement windshear_plate = plate(4840, after_windshear_plate);
+gauge::StaticImageElement windshear_plate = picture_element(0, 0, 4840, after_windshear_plate);
 
 // alt_alert: 4845 plate, 4846/4847; out_of_trim: 4848 plate, 4849/4850.
 gauge::StaticImageElement alt_alert_bright = lamp_copy(0, 0, 4847, nullptr);
 gauge::Element* const after_alt_alert_dim[] = {&alt_alert_bright.base, nullptr};
 gauge::StaticImageElement alt_alert_dim = lamp_copy(0, 0, 4846, after_alt_alert_dim);
 gauge::Element* const after_alt_alert_plate[] = {&alt_alert_dim.base, nullptr};
-gauge::StaticImageElement alt_alert_plate = plate(4845, after_alt_alert_plate);
+gauge::StaticImageElement alt_alert_plate = picture_element(0, 0, 4845, after_alt_alert_plate);
 
 gauge::StaticImageElement trim_bright = lamp_copy(0, 0, 4850, nullptr);
 gauge::Element* const after_trim_dim[] = {&trim_bright.base, nullptr};
 gauge::StaticImageElement trim_dim = lamp_copy(0, 0, 4849, after_trim_dim);
 gauge::Element* const after_trim_plate[] = {&trim_dim.base, nullptr};
-gauge::StaticImageElement trim_plate = plate(4848, after_trim_plate);
+gauge::StaticImageElement trim_plate = picture_element(0, 0, 4848, after_trim_plate);
 
 // le_lights: 4851 plate, 4852/4853 TRANSIT, 4854/4855 EXT.
 gauge::StaticImageElement ext_bright = lamp_copy(52, 0, 4855, nullptr);
@@ -468,7 +465,7 @@ gauge::StaticImageElement transit_bright = lamp_copy(0, 0, 4853, after_transit_b
 gauge::Element* const after_transit_dim[] = {&transit_bright.base, nullptr};
 gauge::StaticImageElement transit_dim = lamp_copy(0, 0, 4852, after_transit_dim);
 gauge::Element* const after_le_plate[] = {&transit_dim.base, nullptr};
-gauge::StaticImageElement le_plate = plate(4851, after_le_plate);
+gauge::StaticImageElement le_plate = picture_element(0, 0, 4851, after_le_plate);
 
 // omi: 4856 plate, 4857/4858 outer (blue, two intensities), 4859 middle (amber), 4860 inner (white).
 gauge::StaticImageElement inner_marker = lamp_copy(0, 0, 4860, nullptr);
@@ -479,7 +476,7 @@ gauge::StaticImageElement outer_bright = lamp_copy(0, 72, 4858, after_outer_brig
 gauge::Element* const after_outer_dim[] = {&outer_bright.base, nullptr};
 gauge::StaticImageElement outer_dim = lamp_copy(0, 72, 4857, after_outer_dim);
 gauge::Element* const after_omi_plate[] = {&outer_dim.base, nullptr};
-gauge::StaticImageElement omi_plate = plate(4856, after_omi_plate);
+gauge::StaticImageElement omi_plate = picture_element(0, 0, 4856, after_omi_plate);
 
 // comparator: 4861 plate, 4862..4871 MON PWR, HDG, VG, GS, LOC (acknowledged, new).
 gauge::StaticImageElement loc_new = lamp_copy(145, 0, 4871, nullptr);
@@ -502,30 +499,25 @@ gauge::StaticImageElement mon_new = lamp_copy(1, 0, 4863, after_mon_new);
 gauge::Element* const after_mon_ack[] = {&mon_new.base, nullptr};
 gauge::StaticImageElement mon_ack = lamp_copy(1, 0, 4862, after_mon_ack);
 gauge::Element* const after_comparator_plate[] = {&mon_ack.base, nullptr};
-gauge::StaticImageElement comparator_plate = plate(4861, after_comparator_plate);
+gauge::StaticImageElement comparator_plate = picture_element(0, 0, 4861, after_comparator_plate);
 
 const gauge::MouseRect kComparatorMouse[] = {
-    {gauge::MouseRectType::ChildFunc, 0, 0, 181, 26, gauge::kCursorHand, nullptr, gauge::kMouseLeftSingle,
-     comparator_click, 0},
-    kEndOfAreas,
+    mouse_box(0, 0, 181, 26, comparator_click),
+    kMouseTableEnd,
 };
 
 // marker_switch: 4872 plate, 4873 knob, 4874 its lit copy.
-gauge::StaticImageElement marker_lit_knob = {
-    {gauge::ElementKind::StaticImage, gauge::kImageTransparent | gauge::kImageHidden, 124, 8, nullptr,
-     nullptr, 0.0},
-    4874};
+gauge::StaticImageElement marker_lit_knob =
+    picture_element(124, 8, 4874, nullptr, gauge::kImageTransparent | gauge::kImageHidden);
 gauge::Element* const after_marker_knob[] = {&marker_lit_knob.base, nullptr};
-gauge::StaticImageElement marker_knob = {
-    {gauge::ElementKind::StaticImage, gauge::kImageTransparent, 124, 8, after_marker_knob, nullptr, 0.0},
-    4873};
+gauge::StaticImageElement marker_knob =
+    picture_element(124, 8, 4873, after_marker_knob, gauge::kImageTransparent);
 gauge::Element* const after_marker_plate[] = {&marker_knob.base, nullptr};
-gauge::StaticImageElement marker_plate = plate(4872, after_marker_plate);
+gauge::StaticImageElement marker_plate = picture_element(0, 0, 4872, after_marker_plate);
 
 const gauge::MouseRect kMarkerSwitchMouse[] = {
-    {gauge::MouseRectType::ChildFunc, 115, 0, 32, 38, gauge::kCursorHand, nullptr, kMarkerSwitchEvents,
-     marker_switch_click, 0},
-    kEndOfAreas,
+    mouse_box(115, 0, 32, 38, marker_switch_click, kMarkerSwitchEvents),
+    kMouseTableEnd,
 };
 
 }  // namespace
