@@ -225,8 +225,9 @@ double cabin_rate_needle(gauge::Element*) {
 }
 
 // The horn loop runs on the systems stream whatever the sound flag says, from the update the cabin
-// is above the horn altitude until it is back below or the cutout is pressed. Before the streams
-// exist nothing starts, so that the horn sounds from the first update they do.
+// is above the horn altitude until it is back below or the cutout is pressed. It counts as playing
+// only once the engine gave it a sound handle: before the streams exist none starts, and the horn
+// sounds from the first update they do.
 void cabin_altitude_horn() {
     refresh_host_value(HostVar::kAnnunciatorSupply);
     OverheadPanelState& o = overhead_panels;
@@ -234,9 +235,12 @@ void cabin_altitude_horn() {
     if (altitude < kCabinAltitudeHornFeet) o.cabin_altitude_horn_armed = 1;
     if (altitude > kCabinAltitudeHornFeet && o.cabin_altitude_horn_armed != 0) {
         if (o.cabin_altitude_horn_playing == 0 && audio_streams[kSystemsStream] != 0) {
-            o.cabin_altitude_horn_playing = 1;
-            o.cabin_altitude_horn_sound =
+            const uint32_t sound =
                 play_cue(kSystemsStream, "zk732_continuous_horn", volume_settings.to_warn_volume);
+            if (sound != 0) {
+                o.cabin_altitude_horn_playing = 1;
+                o.cabin_altitude_horn_sound = sound;
+            }
         }
     } else if (o.cabin_altitude_horn_playing == 1) {
         o.cabin_altitude_horn_playing = 0;

@@ -633,6 +633,18 @@ TEST_F(AirPanels, TheHornWaitsForTheSystemsStreamAndSoundsOnceItExists) {
     EXPECT_EQ(overhead_panels.cabin_altitude_horn_playing, 1);
 }
 
+TEST_F(AirPanels, AHornTheEngineGaveNoSoundIsAskedForAgainAtTheNextUpdate) {
+    jet::audio_functions.play_sound = [](fs2audio::Handle, const char*, float, float, float,
+                                         float) -> fs2audio::Handle { return 0; };
+    jet::cabin.cabin_altitude = 20000;
+    update(press2());
+    EXPECT_EQ(overhead_panels.cabin_altitude_horn_playing, 0);
+    jet::audio_functions.play_sound = lamps_test::record_play;
+    update(press2());
+    EXPECT_EQ(overhead_panels.cabin_altitude_horn_playing, 1);
+    EXPECT_EQ(cues("zk732_continuous_horn"), 1u);
+}
+
 TEST_F(AirPanels, TheCabinAltitudePanelsNeedlesAndGuard) {
     jet::cabin.cabin_altitude = 8000;
     jet::pressurisation.differential_pressure = 6.5;
