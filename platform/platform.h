@@ -18,8 +18,8 @@ namespace plat {
 // Results are stored through `result` (an FsuipcResult) and a false return; callers keep going.
 enum FsuipcResult : uint32_t {
     kFsuipcOk = 0,
-    kFsuipcErrOpen = 1,      // already open
-    kFsuipcErrNoFs = 2,      // no host window of class "UIPCMAIN"
+    kFsuipcErrOpen = 1,  // already open
+    kFsuipcErrNoFs = 2,  // no host window of class "UIPCMAIN"
     kFsuipcErrRegMsg = 3,
     kFsuipcErrAtom = 4,
     kFsuipcErrMap = 5,
@@ -32,7 +32,7 @@ enum FsuipcResult : uint32_t {
     kFsuipcErrSendMsg = 12,
     kFsuipcErrData = 13,
     kFsuipcErrRunning = 14,
-    kFsuipcErrSize = 15,     // the queue would not fit the module memory
+    kFsuipcErrSize = 15,  // the queue would not fit the module memory
 };
 bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result);
 // Queues a read; `dest` is filled at the next fsuipc_process.

@@ -91,8 +91,10 @@ struct EngineFuelSide {
     uint16_t icing_limit;
 };
 constexpr EngineFuelSide kEngineSides[2] = {
-    {&FsuipcMirrors::fsuipc_in_0894, 0x0918, HostVar::kEngine1FuelControl, HostVar::kEngine1FuelFlowPph, 5500},
-    {&FsuipcMirrors::fsuipc_in_092c, 0x09B0, HostVar::kEngine2FuelControl, HostVar::kEngine2FuelFlowPph, 5660},
+    {&FsuipcMirrors::fsuipc_in_0894, 0x0918, HostVar::kEngine1FuelControl, HostVar::kEngine1FuelFlowPph,
+     5500},
+    {&FsuipcMirrors::fsuipc_in_092c, 0x09B0, HostVar::kEngine2FuelControl, HostVar::kEngine2FuelFlowPph,
+     5660},
 };
 
 bool full(Pump pump) {
