@@ -579,9 +579,11 @@ struct FireHandleState {
 };
 extern FireHandleState fire_handles;
 
-// The attitude director indicator's test button: draws since it was pressed, held at 18.
+// The attitude director indicator's test button and the course deviation its roll command works
+// with (aircraft/flight_instruments/adi.h).
 struct AttitudeIndicatorState {
-    uint16_t adi_test_counter = 18;
+    uint16_t adi_test_counter = 18;   // draws since the test button was pressed, held at 18
+    int32_t fd_course_deviation = 0;  // whole deviation units of the lateral capture
 };
 extern AttitudeIndicatorState attitude_indicator;
 
@@ -805,11 +807,18 @@ struct Sp177State {
 };
 extern Sp177State sp177;
 
-// The flight director's lateral (VOR/LOC) capture, the go-around flag and the pitch command.
+// The flight director controller's selections and the flight director's captures. The controller
+// writes the selector, the pitch command and ALT HOLD; the attitude director latches the captures,
+// raises the go-around flag and drops the selector (aircraft/flight_instruments/adi.h).
 struct FlightDirectorState {
-    int32_t fd_nav_capture = 0;
-    int32_t go_around_flag = 0;     // go-around mode active
-    double fd_pitch_command = 5.0;  // degrees; the autopilot controller holds it at 3
+    uint16_t fd_mode_selector = 0;     // 0..6
+    int32_t fd_nav_capture = 0;        // lateral (VOR/LOC) capture
+    int32_t fd_vertical_capture = 0;   // glideslope capture
+    int32_t go_around_flag = 0;        // go-around mode active
+    double fd_pitch_command = 5.0;     // degrees; the autopilot controller holds it at 3
+    int32_t fd_alt_hold = 0;           // ALT HOLD switch on
+    int32_t fd_alt_hold_armed = 0;     // follows fd_alt_hold every update
+    int32_t fd_alt_hold_altitude = 0;  // feet, taken when ALT HOLD went on
 };
 extern FlightDirectorState flight_director;
 
