@@ -41,12 +41,18 @@ enum class HostVar : int32_t {
     kMach20480ths = 64,      // Mach x 20480
     kVerticalSpeedRaw = 65,  // times 0.76894 gives ft/min (the VSI's own input)
     kUnnamed67 = 67,
+    // the inclinometer ball's displacement (the attitude director's ball)
+    kInclinometerBall = 69,
     kAltitudeMetres = 73,
     kAltitudeFeet = 74,
     kAltimeterSettingHpa = 75,
     kAltimeterSettingInHg = 76,
     kUnnamed77 = 77,  // the ground spoiler flag needs it above 0.25
+    kUnnamed79 = 79,
+    // bank, degrees
+    kBankDegrees = 80,
     kHeadingDegrees = 81,
+    kUnnamed86 = 86,
     kAutopilotEngaged = 103,
     kNav1Hold = 105,
     kHeadingHold = 106,
@@ -125,6 +131,7 @@ enum class HostVar : int32_t {
     kCentreOfGravityFraction = 795,
     // the standard atmosphere's temperature at the aircraft's height, degrees C
     kElevatorTrim = 783,
+    kUnnamed792 = 792,
     kStandardAirCelsius = 800,
     kGpsDistanceMetres = 835,
     kGpsWaypointActive = 836,
@@ -132,6 +139,10 @@ enum class HostVar : int32_t {
     kGpsDesiredTrackRadians = 838,
     kGpsDrivesNav1 = 848,
     kGpsCrossTrack = 849,
+    // nonzero: the GPS course may be captured by the flight director
+    kUnnamed851 = 851,
+    // the GPS course the flight director steers while the GPS drives NAV 1, degrees
+    kGpsCourseDegrees = 856,
     kToFromGate = 858,  // 1 hides the TO/FROM pointers
     kUnnamed866 = 866,  // 0 or 1, kept in step with the ground spoiler flag
     kCabinOpenToOutside = 868,

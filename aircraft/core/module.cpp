@@ -21,6 +21,7 @@
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/ovhd_fuel.h"
 #include "aircraft/engine_panels/window_toggles.h"
+#include "aircraft/flight_instruments/adi.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
 #include "aircraft/flight_instruments/altimeter.h"
 #include "aircraft/flight_instruments/hsi.h"
@@ -114,6 +115,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::altimeter_gauge,
     &jet::vsi_gauge,
     &jet::ra_gauge,
+    &jet::adi_gauge,
     &jet::timer_gauge,
     &jet::transp_gauge,
     &jet::alt_alert_cont_gauge,
