@@ -8,13 +8,16 @@
 // tables lack a size or a legend, DESCRIPTION_DIR/<gauge>.txt supplies it, one bitmap a line:
 //
 //   NUMBER [WxH] [STYLE] [K/N | xS] [LEGEND...]   # STYLE: plate lamp flag switch knob overlay face
+//                                                 #        sphere pointer
 //
 // K/N: a knob or switch image shows position K of N (default: its image index of the icon's); a
 // static image described as a lamp is one lit copy of it, K/N its glass (1/3 dim, 2/3 bright).
 // A moving strip described as a flag is a flag that slides into its window at the strip's maximum.
 // An overlay is a panel's night lighting: the gauge's face again with its lettering and scales lit.
 // A digit strip's legend words label its cells from the top (left), "_" a blank cell; a sprite is
-// drawn as a compass card about its pivot.
+// drawn as a compass card about its pivot; one described as a sphere is an attitude sphere (sky over
+// ground, a pitch line every 10 degrees at S pixels a degree, xS, default x1) and one described with
+// another style a plate. A strip described as a pointer is a triangle at its middle on black.
 // A face is a second dial face of the gauge in other units (a metric face over the pound one): the
 // gauge's face again with the legend, each numeral of its main (widest) dial its value times S (xS,
 // default x1).
@@ -47,7 +50,7 @@ constexpr int kMaxSide = 4096;  // a picture side larger than this is a table fa
 constexpr int kMaxDepth = 64;   // element lists nest no deeper than this
 constexpr int kMaxElements = 100000;
 
-enum class Style { Default, Plate, Lamp, Flag, Switch, Knob, Overlay, Face };
+enum class Style { Default, Plate, Lamp, Flag, Switch, Knob, Overlay, Face, Sphere, Pointer };
 
 struct Description {
     int width = 0;
@@ -96,6 +99,8 @@ Style style_of(const std::string& w, bool* ok) {
     if (w == "knob") return Style::Knob;
     if (w == "overlay") return Style::Overlay;
     if (w == "face") return Style::Face;
+    if (w == "sphere") return Style::Sphere;
+    if (w == "pointer") return Style::Pointer;
     *ok = false;
     return Style::Default;
 }
@@ -150,7 +155,8 @@ std::map<uint32_t, Description> read_descriptions(const std::filesystem::path& f
                 ++i;
             }
         }
-        if (d.style == Style::Face && i < rest.size() && rest[i].size() > 1 && rest[i][0] == 'x') {
+        if ((d.style == Style::Face || d.style == Style::Sphere) && i < rest.size() && rest[i].size() > 1 &&
+            rest[i][0] == 'x') {
             char* stop = nullptr;
             const double scale = std::strtod(rest[i].c_str() + 1, &stop);
             if (*stop == '\0' && std::isfinite(scale) && scale > 0) {
@@ -492,7 +498,13 @@ void draw_needle(cairo_t* cr, const Job& j) {
 // The strip: min_value at the top (left) of the window, max_value `travel` pixels along, a
 // numeral for each window's worth of travel; a description's legend words label the cells in
 // their place instead, "_" leaving a cell empty (black: see-through for a transparent element).
+void draw_pointer(cairo_t* cr, const Job& j);
+
 void draw_strip(cairo_t* cr, const Job& j) {
+    if (j.style == Style::Pointer) {
+        draw_pointer(cr, j);
+        return;
+    }
     const gauge::MovingImageElement& m = *j.strip;
     const bool vertical = m.axis == gauge::Axis::Vertical;
     if (j.style == Style::Flag) {
@@ -572,6 +584,61 @@ void draw_card(cairo_t* cr, const Job& j) {
         legend(cr, kHeadings[k], cx + std::sin(a) * r * 0.70, cy - std::cos(a) * r * 0.70, size * 2, size,
                true);
     }
+}
+
+// An attitude sphere about its pivot: sky above the horizon, ground below, a pitch line every 10
+// degrees (longer every 30) with its degrees, `scale` pixels a degree.
+void draw_sphere(cairo_t* cr, const Job& j) {
+    const double cx = j.sprite->pivot_x + 0.5, cy = j.sprite->pivot_y + 0.5;
+    rgb(cr, 0x2E6FB0);
+    cairo_rectangle(cr, 0, 0, j.width, cy);
+    cairo_fill(cr);
+    rgb(cr, 0x7A4A22);
+    cairo_rectangle(cr, 0, cy, j.width, j.height - cy);
+    cairo_fill(cr);
+    rgb(cr, 0xF0F0F0);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 0, cy);
+    cairo_line_to(cr, j.width, cy);
+    cairo_stroke(cr);
+    const double step = 10.0 * j.scale;
+    const double size = std::clamp(step * 0.6, 6.0, 14.0);
+    cairo_set_line_width(cr, 1.5);
+    for (int deg = 10; deg <= 90 && step >= 4.0; deg += 10) {
+        const double half = (deg % 30 == 0 ? 0.25 : 0.15) * j.width;
+        for (int side : {-1, 1}) {
+            const double y = cy + side * deg * j.scale;
+            if (y < 0 || y > j.height) continue;
+            cairo_move_to(cr, cx - half, y);
+            cairo_line_to(cr, cx + half, y);
+            cairo_stroke(cr);
+            const std::string text = std::to_string(deg);
+            legend(cr, text, cx - half - size * 1.2, y, size * 2, size, false);
+            legend(cr, text, cx + half + size * 1.2, y, size * 2, size, false);
+        }
+    }
+}
+
+// A pointer strip: black, keyed out, with a white triangle pointing left at its middle.
+void draw_pointer(cairo_t* cr, const Job& j) {
+    rgb(cr, 0x000000);
+    cairo_paint(cr);
+    const gauge::MovingImageElement& m = *j.strip;
+    const bool vertical = m.axis == gauge::Axis::Vertical;
+    const double mx = j.width / 2.0, my = j.height / 2.0;
+    const double r = std::max(3.0, (vertical ? m.window_width : m.window_height) / 2.0 - 1.0);
+    rgb(cr, 0xF0F0F0);
+    if (vertical) {
+        cairo_move_to(cr, mx - r, my);
+        cairo_line_to(cr, mx + r, my - r);
+        cairo_line_to(cr, mx + r, my + r);
+    } else {
+        cairo_move_to(cr, mx, my - r);
+        cairo_line_to(cr, mx - r, my + r);
+        cairo_line_to(cr, mx + r, my + r);
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
 }
 
 // ---------------------------------------------------------------- gathering
@@ -748,8 +815,15 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 j.sprite = sp;
                 j.width = 2 * std::max(1, sp->pivot_x) + 1;
                 j.height = 2 * std::max(1, sp->pivot_y) + 1;
-                if (const Description* d = described(j.number); d != nullptr && d->width > 0)
-                    j.width = d->width, j.height = d->height;
+                if (const Description* d = described(j.number); d != nullptr) {
+                    if (d->width > 0) j.width = d->width, j.height = d->height;
+                    j.legend = d->legend;
+                    j.scale = d->scale;
+                    if (d->style == Style::Sphere)
+                        j.style = Style::Sphere;
+                    else if (d->style != Style::Default)
+                        j.kind = Job::Plate;
+                }
                 add(m, j);
                 break;
             }
@@ -764,7 +838,7 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                 // A strip described as a flag slides a flag in and out of its window.
                 if (const Description* d = described(j.number); d != nullptr) {
                     j.legend = d->legend;
-                    if (d->style == Style::Flag) j.style = Style::Flag;
+                    if (d->style == Style::Flag || d->style == Style::Pointer) j.style = d->style;
                 }
                 add(m, j);
                 break;
@@ -864,7 +938,10 @@ bool write_picture(const Module& m, const Job& j, const std::filesystem::path& f
                 draw_strip(cr, j);
                 break;
             case Job::Card:
-                draw_card(cr, j);
+                if (j.style == Style::Sphere)
+                    draw_sphere(cr, j);
+                else
+                    draw_card(cr, j);
                 break;
         }
     }
