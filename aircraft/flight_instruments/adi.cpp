@@ -317,10 +317,9 @@ double fd_bars_rotation(gauge::Element*) {
 double fd_bars_offset(gauge::Element*) {
     return -adi_state.fd_pitch_output;
 }
+// The rising runway: the localizer position across and the radio height below, worked out with the
+// element's value (it does not turn); its offsets show them.
 double runway_rotation(gauge::Element*) {
-    return 0.0;
-}
-double runway_x(gauge::Element*) {
     AdiState& a = adi_state;
     double target = 0.0;
     if (radios.nav1_left_swing_counter <= kSwingSettled)
@@ -331,16 +330,18 @@ double runway_x(gauge::Element*) {
         target = host_value(HostVar::kNav1CourseDeviation);
     if (std::isfinite(target)) a.localizer_position = step_needle(a.localizer_position, target);
     a.localizer_position = std::clamp(a.localizer_position, -kLocalizerTest, kLocalizerTest);
-    return a.localizer_position;
-}
-// The runway rises to the aircraft symbol over the last 200 ft: 0.3 pixels a foot.
-double runway_y(gauge::Element*) {
-    AdiState& a = adi_state;
     if (host_value(HostVar::kToFromGate) != 0) {
         const double h = host_value(HostVar::kRadioHeightMetres) * kFeetPerMetre;
         if (std::isfinite(h)) a.runway_height = h;
     }
-    return std::min(a.runway_height, kRunwayHeightShown) * 0.3;
+    return 0.0;
+}
+double runway_x(gauge::Element*) {
+    return adi_state.localizer_position;
+}
+// The runway rises to the aircraft symbol over the last 200 ft: 0.3 pixels a foot.
+double runway_y(gauge::Element*) {
+    return std::min(adi_state.runway_height, kRunwayHeightShown) * 0.3;
 }
 double glideslope_value(gauge::Element*) {
     AdiState& a = adi_state;

@@ -345,4 +345,57 @@ TEST_F(Adi, FlagsFollowTheLocalizerTuningAndTheGpsSource) {
     }
 }
 
+TEST_F(Adi, GlideslopePointerAndLocalizerSlewToTheirTargets) {
+    struct Case {
+        uint8_t volts;
+        double gs_valid;
+        int32_t left;
+        int32_t right;
+        double gate;
+        double target_gs;
+        double target_loc;
+    };
+    // Host deviations: glideslope 30, course -25.
+    const Case cases[] = {
+        {0, 1, 16, 16, 1, -140, -25},   // no power: parked
+        {28, 0, 16, 16, 1, -140, -25},  // no valid glideslope: parked
+        {28, 1, 0, 16, 1, -50, -60},    // left settle running: the test positions
+        {28, 1, 16, 0, 1, 50, 60},      // right settle running
+        {28, 1, 16, 16, 1, 30, -25},    // settled: the host's values
+        {28, 1, 16, 16, 0, 30, 0},      // gate 0: the runway centred
+    };
+    clocks.nav_flag = 1;  // tuned to a localizer: the runway shows
+    fake::set_var(HostVar::kGlideslopeDeviation, 30);
+    fake::set_var(HostVar::kNav1CourseDeviation, -25);
+    for (const Case& c : cases) {
+        electrical.flight_instrument_volts = c.volts;
+        fake::set_var(HostVar::kGlideslopeValid, c.gs_valid);
+        fake::set_var(HostVar::kToFromGate, c.gate);
+        radios.nav1_left_swing_counter = c.left;
+        radios.nav1_right_swing_counter = c.right;
+        adi_state.glideslope_pointer = 0.0;
+        adi_state.localizer_position = 0.0;
+        Draw();
+        // One step of 10 (or 1 from closer than 10, or onto it from closer than 1).
+        const double gs_step = std::fabs(c.target_gs) >= 10 ? std::copysign(10.0, c.target_gs) : c.target_gs;
+        const double loc_step =
+            std::fabs(c.target_loc) >= 10 ? std::copysign(10.0, c.target_loc) : c.target_loc;
+        EXPECT_DOUBLE_EQ(adi_state.glideslope_pointer, gs_step)
+            << int(c.volts) << c.gs_valid << c.left << c.right;
+        EXPECT_DOUBLE_EQ(adi_state.localizer_position, loc_step) << c.left << c.right << c.gate;
+        Draw(30);
+        EXPECT_DOUBLE_EQ(adi_state.glideslope_pointer, c.target_gs);
+        EXPECT_DOUBLE_EQ(adi_state.localizer_position, c.target_loc);
+    }
+    // The runway rises with the radio height, shown from 200 ft (0.3 pixels a foot).
+    fake::set_var(HostVar::kToFromGate, 1);
+    fake::set_var(HostVar::kRadioHeightMetres, 30.48);  // 100 ft
+    Draw();
+    EXPECT_NEAR(adi_state.runway_height, 100.0, 1e-3);
+    fake::set_var(HostVar::kRadioHeightMetres, 1000);
+    Draw();
+    auto* runway = reinterpret_cast<gauge::SpriteElement*>(El(kAdiRunway));
+    EXPECT_DOUBLE_EQ(runway->offset_y(El(kAdiRunway)), 60.0);
+}
+
 }  // namespace
