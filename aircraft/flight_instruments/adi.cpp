@@ -454,7 +454,7 @@ constexpr uint32_t kBitmapDhBright = 5414;
 constexpr int32_t kCentreX = 200;  // the sphere's centre, pivot of the sphere, the bars and the pointers
 constexpr int32_t kCentreY = 190;
 constexpr int32_t kSphereWindow = 260;
-constexpr int32_t kSphereWidth = 300;
+constexpr int32_t kSphereWidth = 380;  // covers the window at any bank
 // The sphere's picture: 180 degrees of pitch and a window more.
 constexpr int32_t kSphereHeight = static_cast<int32_t>(180 * kAdiPixelsPerDegree) + kSphereWindow;
 constexpr uint32_t kT = gauge::kImageTransparent;
