@@ -293,6 +293,14 @@ void count_to(int32_t& counter, int32_t cap) {
     if (counter < cap) ++counter;
 }
 
+// The gauge's elements hang as one list under the face (a chain of 153 would nest deeper than the
+// host walks), so they are shown and hidden here by index into that list.
+gauge::Element& element_at(int32_t n);
+void show_when(int32_t n, bool shown) {
+    uint32_t& flags = element_at(n).image_flags;
+    flags = shown ? flags & ~gauge::kImageHidden : flags | gauge::kImageHidden;
+}
+
 // ---------------------------------------------------------------- gauge services
 void radio1_pre_install() {
     RadioState& r = radios;
@@ -322,18 +330,18 @@ void radio1_pre_install() {
     s.adf2_fraction = static_cast<int32_t>(tenths % 100);
 }
 
-void apply_list(gauge::Element* first, int32_t from, int32_t count, bool shown) {
-    for (int32_t n = from; n < from + count; ++n) show_element_when(first, n, shown);
+void apply_list(int32_t from, int32_t count, bool shown) {
+    for (int32_t n = from; n < from + count; ++n) show_when(n, shown);
 }
 
 // The lit copies: NAV and COM digits and knobs, ADF digits and knobs, the microphone selectors and
 // the ACP switches.
-void apply_radio_lighting(gauge::Element* first, bool powered) {
+void apply_radio_lighting(bool powered) {
     const DisplayGates& g = display_gates;
     const bool live = powered && g.global_display_gate == 0;
     const bool lit = live && g.pedestal_display_gate != 0;
-    show_element_when(first, kRadio1RadioOverlay, live && radios.radio_lighting_switch != 0);
-    show_element_when(first, kRadio1PedestalOverlay, lit);
+    show_when(kRadio1RadioOverlay, live && radios.radio_lighting_switch != 0);
+    show_when(kRadio1PedestalOverlay, lit);
     struct Pair {
         int32_t unlit;
         int32_t lit;
@@ -352,8 +360,8 @@ void apply_radio_lighting(gauge::Element* first, bool powered) {
         {kRadio1Adf2Head + kAdfHeadDigits, kRadio1Adf2Head + kAdfHeadLitDigits, 5},
     };
     for (const Pair& p : kPairs) {
-        apply_list(first, p.unlit, p.count, !lit);
-        apply_list(first, p.lit, p.count, lit);
+        apply_list(p.unlit, p.count, !lit);
+        apply_list(p.lit, p.count, lit);
     }
     constexpr int32_t kKnobsLit[] = {kRadio1Nav1KnobsLit,
                                      kRadio1Nav2KnobsLit,
@@ -361,32 +369,32 @@ void apply_radio_lighting(gauge::Element* first, bool powered) {
                                      kRadio1Com2KnobsLit,
                                      kRadio1Adf1Head + kAdfHeadKnobsLit,
                                      kRadio1Adf2Head + kAdfHeadKnobsLit};
-    for (const int32_t n : kKnobsLit) show_element_when(first, n, lit);
+    for (const int32_t n : kKnobsLit) show_when(n, lit);
 }
 
-void apply_door_and_stab(gauge::Element* first, bool powered) {
+void apply_door_and_stab(bool powered) {
     Radio1State& s = radio1_state;
     const DisplayGates& g = display_gates;
     if (s.cabin_door_counter < kBlinkDraws) {
         ++s.cabin_door_counter;
-        hide_element(first, kRadio1DoorLampDim);
-        hide_element(first, kRadio1DoorLampBright);
+        show_when(kRadio1DoorLampDim, false);
+        show_when(kRadio1DoorLampBright, false);
         const bool unlit = g.global_display_gate != 0 || radios.radio_lighting_switch == 0;
-        show_element_when(first, kRadio1DoorPressedUnlit, unlit);
-        show_element_when(first, kRadio1DoorPressedLit, !unlit);
+        show_when(kRadio1DoorPressedUnlit, unlit);
+        show_when(kRadio1DoorPressedLit, !unlit);
     } else {
-        hide_element(first, kRadio1DoorPressedUnlit);
-        hide_element(first, kRadio1DoorPressedLit);
+        show_when(kRadio1DoorPressedUnlit, false);
+        show_when(kRadio1DoorPressedLit, false);
         const bool lamp = powered && (s.cabin_door_switch != 0 || g.lamp_mode == kLampModeTest);
-        show_element_when(first, kRadio1DoorLampDim, lamp && g.lamp_mode == kLampModeDim);
-        show_element_when(first, kRadio1DoorLampBright, lamp && g.lamp_mode != kLampModeDim);
+        show_when(kRadio1DoorLampDim, lamp && g.lamp_mode == kLampModeDim);
+        show_when(kRadio1DoorLampBright, lamp && g.lamp_mode != kLampModeDim);
     }
     const bool stab_pressed = s.stab_brake_counter < kBlinkDraws;
     if (stab_pressed) ++s.stab_brake_counter;
-    show_element_when(first, kRadio1StabBrakePressed, stab_pressed);
+    show_when(kRadio1StabBrakePressed, stab_pressed);
 }
 
-void radio1_pre_update(gauge::Element* first) {
+void radio1_pre_update() {
     constexpr HostVar kRefreshed[] = {
         HostVar::kNav1IdentOn,      HostVar::kNav2IdentOn,      HostVar::kUnnamed880,
         HostVar::kNav1FrequencyBcd, HostVar::kUnnamed872,       HostVar::kNav2FrequencyBcd,
@@ -398,24 +406,23 @@ void radio1_pre_update(gauge::Element* first) {
     for (const HostVar v : kRefreshed) refresh_host_value(v);
 
     const bool powered = panel_powered();
-    if (first != nullptr) {
-        apply_radio_lighting(first, powered);
-        apply_door_and_stab(first, powered);
+    {
+        apply_radio_lighting(powered);
+        apply_door_and_stab(powered);
         // The microphone selector lamps.
         const AcpPanel* panels[2] = {&radio1_state.left_acp, &radio1_state.right_acp};
         constexpr int32_t kLamps[2] = {kRadio1LeftMicLamps, kRadio1RightMicLamps};
         for (int p = 0; p < 2; ++p)
             for (int32_t k = 0; k <= kMicHighest - kMicFirstLamp; ++k)
-                show_element_when(first, kLamps[p] + k,
-                                  powered && panels[p]->mic_selector == kMicFirstLamp + k);
+                show_when(kLamps[p] + k, powered && panels[p]->mic_selector == kMicFirstLamp + k);
         // Each DME HOLD lamp sits at its own switch; the element order keeps the NAV 2 lamp with
         // the NAV 1 head's elements and the NAV 1 lamp with the NAV 2 head's.
-        show_element_when(first, kRadio1Nav2DmeHoldLamp, powered && radios.nav2_dme_hold != 0);
-        show_element_when(first, kRadio1Nav1DmeHoldLamp, powered && radios.dme_hold != 0);
-        show_element_when(first, kRadio1Com1LeftLamp, powered && radio1_state.com1_transfer == 0);
-        show_element_when(first, kRadio1Com1RightLamp, powered && radio1_state.com1_transfer != 0);
-        show_element_when(first, kRadio1Com2LeftLamp, powered && radio1_state.com2_transfer == 0);
-        show_element_when(first, kRadio1Com2RightLamp, powered && radio1_state.com2_transfer != 0);
+        show_when(kRadio1Nav2DmeHoldLamp, powered && radios.nav2_dme_hold != 0);
+        show_when(kRadio1Nav1DmeHoldLamp, powered && radios.dme_hold != 0);
+        show_when(kRadio1Com1LeftLamp, powered && radio1_state.com1_transfer == 0);
+        show_when(kRadio1Com1RightLamp, powered && radio1_state.com1_transfer != 0);
+        show_when(kRadio1Com2LeftLamp, powered && radio1_state.com2_transfer == 0);
+        show_when(kRadio1Com2RightLamp, powered && radio1_state.com2_transfer != 0);
     }
 
     reconcile_receivers(powered);
@@ -519,13 +526,13 @@ uint16_t adf_extension_word(int32_t tenths) {
     return static_cast<uint16_t>((tenths % 10 != 0 ? 5 : 0) + (tenths / 10 > 999 ? 256 : 0));
 }
 
-void radio1_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
+void radio1_gauge_callback(gauge::GaugeHeader*, int32_t service, uintptr_t) {
     switch (service) {
         case gauge::kPreInstall:
             radio1_pre_install();
             break;
         case gauge::kPreUpdate:
-            radio1_pre_update(gauge != nullptr ? gauge->elements : nullptr);
+            radio1_pre_update();
             break;
         default:
             break;
@@ -880,27 +887,26 @@ union AnyElement {
 
 struct Radio1Elements {
     AnyElement element[kRadio1ElementCount];
-    gauge::Element* next[kRadio1ElementCount][2];
+    gauge::Element* children[kRadio1ElementCount];  // the face's list: elements 1..152, then null
     gauge::NeedlePoint meter_scale[2][2];
 };
 Radio1Elements radio1_elements;
 
-// Builds the element chain from the table at load: each element's one child is the next one.
+// Builds the elements from the table at load: the face lists every other element in index order.
 bool link_radio1_elements() {
     Radio1Elements& r = radio1_elements;
     for (int32_t n = 0; n < kRadio1ElementCount; ++n) {
         const Spec& sp = kSpecs.spec[n];
         AnyElement& e = r.element[n];
-        r.next[n][0] = n + 1 < kRadio1ElementCount ? &r.element[n + 1].base : nullptr;
-        r.next[n][1] = nullptr;
+        r.children[n] = n + 1 < kRadio1ElementCount ? &r.element[n + 1].base : nullptr;
+        gauge::Element* const* const next = n == 0 ? r.children : nullptr;
         switch (sp.kind) {
             case Kind::Still:
-                e.still = {
-                    {gauge::ElementKind::StaticImage, sp.flags, sp.x, sp.y, r.next[n], sp.callback, 0.0},
-                    sp.bitmap};
+                e.still = {{gauge::ElementKind::StaticImage, sp.flags, sp.x, sp.y, next, sp.callback, 0.0},
+                           sp.bitmap};
                 break;
             case Kind::Icon:
-                e.icon = {{gauge::ElementKind::Icon, sp.flags, sp.x, sp.y, r.next[n], sp.callback, 0.0},
+                e.icon = {{gauge::ElementKind::Icon, sp.flags, sp.x, sp.y, next, sp.callback, 0.0},
                           sp.bitmap,
                           sp.images};
                 break;
@@ -909,7 +915,7 @@ bool link_radio1_elements() {
                 for (int k = 0; k < 2; ++k)
                     r.meter_scale[side][k] = {kMeterScale[k].value, sp.x + kMeterScale[k].x,
                                               sp.y + kMeterScale[k].y};
-                e.needle = {{gauge::ElementKind::Needle, sp.flags, sp.x, sp.y, r.next[n], sp.callback, 0.0},
+                e.needle = {{gauge::ElementKind::Needle, sp.flags, sp.x, sp.y, next, sp.callback, 0.0},
                             sp.bitmap,
                             2,
                             22,
@@ -918,18 +924,17 @@ bool link_radio1_elements() {
                 break;
             }
             case Kind::Strip:
-                e.strip = {
-                    {gauge::ElementKind::MovingImage, sp.flags, sp.x, sp.y, r.next[n], sp.callback, 0.0},
-                    sp.bitmap,
-                    gauge::Axis::Vertical,
-                    kDigitWidth,
-                    kDigitHeight,
-                    0.0,
-                    10.0,
-                    10 * kDigitHeight};
+                e.strip = {{gauge::ElementKind::MovingImage, sp.flags, sp.x, sp.y, next, sp.callback, 0.0},
+                           sp.bitmap,
+                           gauge::Axis::Vertical,
+                           kDigitWidth,
+                           kDigitHeight,
+                           0.0,
+                           10.0,
+                           10 * kDigitHeight};
                 break;
             case Kind::Sprite:
-                e.sprite = {{gauge::ElementKind::Sprite, sp.flags, sp.x, sp.y, r.next[n], sp.callback, 0.0},
+                e.sprite = {{gauge::ElementKind::Sprite, sp.flags, sp.x, sp.y, next, sp.callback, 0.0},
                             sp.bitmap,
                             9,
                             16,
@@ -943,6 +948,10 @@ bool link_radio1_elements() {
     return true;
 }
 [[maybe_unused]] const bool radio1_linked = link_radio1_elements();
+
+gauge::Element& element_at(int32_t n) {
+    return radio1_elements.element[n].base;
+}
 
 // ---------------------------------------------------------------- mouse table
 constexpr uint32_t kLeft = gauge::kMouseLeftSingle;

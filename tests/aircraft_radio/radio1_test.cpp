@@ -54,10 +54,25 @@ protected:
     static void Update(int frames = 1) {
         for (int f = 0; f < frames; ++f) radio1_gauge.callback(&radio1_gauge, gauge::kPreUpdate, 0);
     }
-    static void Draw(int frames = 1) { PedestalTest::Draw(radio1_gauge, kRadio1ElementCount, frames); }
+    // The face lists every other element in index order.
+    static gauge::Element* Element(int n) {
+        return n == 0 ? radio1_gauge.elements : radio1_gauge.elements->next[n - 1];
+    }
+    // One frame: pre-update, pre-draw, then the value callback of every shown element.
+    static void Draw(int frames = 1) {
+        for (int f = 0; f < frames; ++f) {
+            radio1_gauge.callback(&radio1_gauge, gauge::kPreUpdate, 0);
+            radio1_gauge.callback(&radio1_gauge, gauge::kPreDraw, 0);
+            for (int n = 0; n < kRadio1ElementCount; ++n) {
+                gauge::Element* e = Element(n);
+                if ((e->image_flags & gauge::kImageHidden) == 0 && e->callback != nullptr)
+                    e->value = e->callback(e);
+            }
+        }
+    }
     static void Click(int box, uint32_t event = L) { PedestalTest::Click(radio1_gauge, box, event); }
-    static bool Hidden(int n) { return PedestalTest::Hidden(radio1_gauge, n); }
-    static double Value(int n) { return Element(radio1_gauge, n)->value; }
+    static bool Hidden(int n) { return (Element(n)->image_flags & gauge::kImageHidden) != 0; }
+    static double Value(int n) { return Element(n)->value; }
     // The five drums of a window from the left: the leading 1 and four digits.
     static std::vector<double> Window(int first) {
         std::vector<double> out;
