@@ -661,7 +661,8 @@ double acp_switch_icon_left(gauge::Element*) {
 double acp_switch_icon_right(gauge::Element*) {
     return radio1_state.right_acp.switch_position;
 }
-// The tuning meters: the ADF 1 signal and the ADF 2 valid bit, times 450.
+// The tuning meters turn by 450 degrees to the unit of their input: the ADF 1 signal, the ADF 2
+// valid bit.
 double adf1_meter(gauge::Element*) {
     return refresh_host_value(HostVar::kAdf1Signal) * 450.0;
 }
@@ -873,9 +874,6 @@ constexpr SpecTable make_specs() {
 }
 constexpr SpecTable kSpecs = make_specs();
 
-// The needle of a tuning meter swings over 80 degrees.
-constexpr gauge::NeedlePoint kMeterScale[] = {{0.0, -20, -20}, {450.0, 20, -20}};
-
 union AnyElement {
     gauge::Element base;
     gauge::StaticImageElement still;
@@ -888,7 +886,6 @@ union AnyElement {
 struct Radio1Elements {
     AnyElement element[kRadio1ElementCount];
     gauge::Element* children[kRadio1ElementCount];  // the face's list: elements 1..152, then null
-    gauge::NeedlePoint meter_scale[2][2];
 };
 Radio1Elements radio1_elements;
 
@@ -910,19 +907,15 @@ bool link_radio1_elements() {
                           sp.bitmap,
                           sp.images};
                 break;
-            case Kind::Needle: {
-                const int side = n == kRadio1Adf1Meter ? 0 : 1;
-                for (int k = 0; k < 2; ++k)
-                    r.meter_scale[side][k] = {kMeterScale[k].value, sp.x + kMeterScale[k].x,
-                                              sp.y + kMeterScale[k].y};
+            case Kind::Needle:
+                // Turned by its value in degrees from straight up.
                 e.needle = {{gauge::ElementKind::Needle, sp.flags, sp.x, sp.y, next, sp.callback, 0.0},
                             sp.bitmap,
                             2,
                             22,
-                            r.meter_scale[side],
-                            2};
+                            nullptr,
+                            0};
                 break;
-            }
             case Kind::Strip:
                 e.strip = {{gauge::ElementKind::MovingImage, sp.flags, sp.x, sp.y, next, sp.callback, 0.0},
                            sp.bitmap,
