@@ -528,6 +528,70 @@ TEST_F(Radio1, PreInstallTakesTheHostsReceiversAndStandby) {
     EXPECT_TRUE(Events().empty()) << "the panel starts as the host is";
 }
 
+TEST_F(Radio1, LightingOverlaysFollowPowerTheGlobalGateAndTheirSwitches) {
+    struct Case {
+        uint8_t volts;
+        int32_t global_gate;
+        bool radio_switch_on, pedestal_on;
+        bool radio_overlay, pedestal_overlay;
+    };
+    const Case cases[] = {
+        {28, 0, true, true, true, true},   {28, 0, true, false, true, false},
+        {28, 0, false, true, false, true}, {28, 1, true, true, false, false},
+        {22, 0, true, true, false, false}, {23, 0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Power(c.volts);
+        display_gates.global_display_gate = c.global_gate;
+        radios.radio_lighting_switch = 0;
+        display_gates.pedestal_display_gate = 0;
+        if (c.radio_switch_on) Click(kRadio1RadioLightingBox);
+        if (c.pedestal_on) Click(kRadio1PedestalLightingBox);
+        Draw();
+        EXPECT_EQ(!Hidden(kRadio1RadioOverlay), c.radio_overlay) << int(c.volts) << c.global_gate;
+        EXPECT_EQ(!Hidden(kRadio1PedestalOverlay), c.pedestal_overlay) << int(c.volts) << c.global_gate;
+        EXPECT_EQ(!Hidden(kRadio1Com1Digits + 10), c.pedestal_overlay) << "lit digits";
+        EXPECT_EQ(!Hidden(kRadio1Com1Digits), !c.pedestal_overlay) << "unlit digits";
+    }
+}
+
+TEST_F(Radio1, CuesOfTheAudioPanelsAndTheComTest) {
+    struct Case {
+        int box;
+        uint8_t volts;
+        const char* cue;  // null: none
+    };
+    const Case cases[] = {
+        {kRadio1LeftTogglesBox + 6, 28, "zk732_acp_toggle_on"},
+        {kRadio1LeftTogglesBox + 6, 28, "zk732_acp_toggle_off"},
+        {kRadio1RightTogglesBox + 10, 0, "zk732_acp_toggle_on"},
+        {kRadio1RightPttBox, 28, "zk732_ptt"},
+        {kRadio1LeftPttBox, 0, nullptr},
+        {kRadio1Com1TestBox, 28, "zk732_comm_test"},
+        {kRadio1Com2TestBox, 0, nullptr},
+        {kRadio1LeftMicUpBox, 28, "zk732_acp_selector"},
+        {kRadio1RightAcpSwitchUpBox, 28, "zk732_acp_toggle_off"},
+        {kRadio1Adf1ToneBox, 28, "zk732_rotary_click"},
+    };
+    for (const Case& c : cases) {
+        Power(c.volts);
+        played().clear();
+        Click(c.box);
+        if (c.cue == nullptr) {
+            EXPECT_TRUE(played().empty()) << c.box;
+        } else {
+            ASSERT_EQ(played().size(), 1u) << c.box;
+            EXPECT_EQ(played()[0].cue, std::string(c.cue)) << c.box;
+        }
+    }
+    // A selector at its stop neither moves nor sounds.
+    radio1_state.left_acp.mic_selector = 6;
+    played().clear();
+    Click(kRadio1LeftMicUpBox);
+    EXPECT_EQ(radio1_state.left_acp.mic_selector, 6);
+    EXPECT_TRUE(played().empty());
+}
+
 // FSUIPC position words, from degrees.
 int64_t aircraft_longitude(double deg) {
     return static_cast<int64_t>(std::llround(deg / 360.0 * 18446744073709551616.0));
