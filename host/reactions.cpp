@@ -14,6 +14,13 @@ enum class Action : uint8_t {
     Set,     // token := amount
     Store,   // token := value (as a signed 32-bit number) x amount
     Digit,   // one octal digit of a 4-digit BCD code at bit `shift` steps by amount, wrapping 0..7
+    // a radio frequency in four BCD digits without the leading 1 steps by amount: the MHz of a NAV
+    // (108..117) or COM (118..136) frequency, a NAV fraction (.00 .. .95 by .05), a COM fraction on
+    // the 25-kHz grid (.00, .025, .05 .. .975); each wraps within its range
+    NavMhz,
+    NavFraction,
+    ComMhz,
+    ComKhz,
 };
 
 struct Reaction {
@@ -87,6 +94,22 @@ constexpr Reaction kReactions[] = {
     {66463, Action::Toggle, 874, 0, 0},  // audio selection
     {66464, Action::Toggle, 875, 0, 0},  // audio selection
     {66466, Action::Store, 876, 1, 0},   // split audio on (1) / off (0)
+    {65640, Action::NavMhz, 24, -1, 0},  // NAV 1 and NAV 2 tuning
+    {65641, Action::NavMhz, 24, 1, 0},
+    {65642, Action::NavFraction, 24, -1, 0},
+    {65643, Action::NavFraction, 24, 1, 0},
+    {65644, Action::NavMhz, 27, -1, 0},
+    {65645, Action::NavMhz, 27, 1, 0},
+    {65646, Action::NavFraction, 27, -1, 0},
+    {65647, Action::NavFraction, 27, 1, 0},
+    {65636, Action::ComMhz, 23, -1, 0},  // COM 1 and COM 2 tuning
+    {65637, Action::ComMhz, 23, 1, 0},
+    {65638, Action::ComKhz, 23, -1, 0},
+    {65639, Action::ComKhz, 23, 1, 0},
+    {66436, Action::ComMhz, 870, -1, 0},
+    {66437, Action::ComMhz, 870, 1, 0},
+    {66438, Action::ComKhz, 870, -1, 0},
+    {66440, Action::ComKhz, 870, 1, 0},
     // transponder code, four octal digits in BCD
     {66455, Action::Digit, 38, -1, 12},
     {65651, Action::Digit, 38, 1, 12},
@@ -106,6 +129,42 @@ double step_digit(double code, uint32_t shift, double amount) {
     return static_cast<double>(result);
 }
 
+int32_t from_bcd(uint32_t b) {
+    return static_cast<int32_t>((b >> 4) * 10 + (b & 0xF));
+}
+uint32_t to_bcd(int32_t d) {
+    return static_cast<uint32_t>(d / 10 * 16 + d % 10);
+}
+int32_t wrap(int32_t v, int32_t lowest, int32_t count) {
+    return ((v - lowest) % count + count) % count + lowest;
+}
+
+double step_frequency(double code, Action action, double amount) {
+    const uint32_t bcd = static_cast<uint32_t>(std::fmod(std::fabs(std::trunc(code)), 65536.0));
+    int32_t mhz = from_bcd(bcd >> 8);
+    int32_t fraction = from_bcd(bcd & 0xFF);
+    const int32_t step = static_cast<int32_t>(amount);
+    constexpr int32_t kGridPlace[10] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};  // x0, x2, x5, x7
+    constexpr int32_t kGridEnding[4] = {0, 2, 5, 7};
+    switch (action) {
+        case Action::NavMhz:
+            mhz = wrap(mhz + step, 8, 10);
+            break;
+        case Action::NavFraction:
+            fraction = wrap(fraction / 5 + step, 0, 20) * 5;
+            break;
+        case Action::ComMhz:
+            mhz = wrap(mhz + step, 18, 19);
+            break;
+        default: {
+            const int32_t place = wrap(fraction / 10 * 4 + kGridPlace[fraction % 10] + step, 0, 40);
+            fraction = place / 4 * 10 + kGridEnding[place % 4];
+            break;
+        }
+    }
+    return static_cast<double>(to_bcd(mhz) << 8 | to_bcd(fraction));
+}
+
 }  // namespace
 
 void react_to_key_event(uint32_t id, uint32_t value) {
@@ -123,6 +182,12 @@ void react_to_key_event(uint32_t id, uint32_t value) {
                 break;
             case Action::Digit:
                 set_var(row.token, step_digit(var(row.token), row.shift, row.amount));
+                break;
+            case Action::NavMhz:
+            case Action::NavFraction:
+            case Action::ComMhz:
+            case Action::ComKhz:
+                set_var(row.token, step_frequency(var(row.token), row.action, row.amount));
                 break;
         }
     }

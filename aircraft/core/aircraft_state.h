@@ -675,6 +675,8 @@ struct ClockState {
 };
 extern ClockState clocks;
 
+// The radio pedestal's switches and counters (the `radio1` gauge writes them; the HSI, ADI and RMI
+// read them), the memory unit's thumbwheels and the captain's COMPASS switch.
 struct RadioState {
     uint8_t nav1_switch = 0;
     uint8_t nav2_switch = 0;

@@ -22,9 +22,17 @@ enum class HostVar : int32_t {
     kUnnamed13 = 13,  // the ice protection panel refreshes it
     kLandingLightsOn = 14,
     kSmokeOn = 15,  // the host's engine smoke
+    // the ADF frequencies in kHz (ADF 2, then ADF 1)
+    kAdf2FrequencyKhz = 16,
+    kAdf1FrequencyKhz = 18,
     kAdf1Signal = 20,
+    // the COM 1 active frequency: four BCD digits without the leading 1, 0x2150 = 121.50 MHz
+    kCom1ActiveBcd = 23,
     kNav1FrequencyBcd = 24,  // four BCD digits, 0x1095 = 110.95 MHz
+    // the NAV 1 and NAV 2 ident audio, nonzero while on
+    kNav1IdentOn = 26,
     kNav2FrequencyBcd = 27,
+    kNav2IdentOn = 29,
     kUnnamed31 = 31,
     kTransponderCodeBcd = 38,  // four BCD digits, each 0..7: 0x1200 = code 1200
     kAdf1RelativeBearing = 39,
@@ -107,6 +115,8 @@ enum class HostVar : int32_t {
     kUnnamed584 = 584,
     kSimulationSeconds = 604,
     kRadioHeightMetres = 614,
+    kUnnamed617 = 617,
+    kUnnamed618 = 618,
     kNavLightsOn = 619,
     kLogoLightsOn = 620,
     kWingLightsOn = 621,
@@ -147,6 +157,18 @@ enum class HostVar : int32_t {
     kUnnamed866 = 866,  // 0 or 1, kept in step with the ground spoiler flag
     kCabinOpenToOutside = 868,
     kLandingLightsExtended = 869,  // landing light extension state, 0 retracted
+    kCom2ActiveBcd = 870,
+    // the COM standby frequency, BCD as the active ones
+    kComStandbyBcd = 871,
+    kUnnamed872 = 872,
+    kUnnamed873 = 873,
+    // audio selections of the audio panels
+    kUnnamed874 = 874,
+    kUnnamed875 = 875,
+    kUnnamed876 = 876,
+    // receiver audio states of the audio panels
+    kUnnamed880 = 880,
+    kUnnamed881 = 881,
 };
 
 // The value `var` had at its last refresh (0 before the first).
@@ -158,6 +180,7 @@ void reset_host_values();
 
 // Host key events the module sends or watches, by meaning. Keep them in id order.
 enum HostEvent : uint32_t {
+    kEventNoAction = 65536,
     // The door area's right click sends it after the exit toggle while FSUIPC 0x0BA8 reads 1
     // (66390 otherwise).
     kEventExitSelectFirst = 65539,
@@ -165,12 +188,26 @@ enum HostEvent : uint32_t {
     kEventAutopilotMaster = 65580,
     kEventBrakeKey = 65588,
     kEventSpoilerKey = 65589,
+    kEventCom1MhzDown = 65636,
+    kEventCom1MhzUp = 65637,
+    kEventCom1KhzDown = 65638,
+    kEventCom1KhzUp = 65639,
+    kEventNav1MhzDown = 65640,
+    kEventNav1MhzUp = 65641,
+    kEventNav1FractionDown = 65642,
+    kEventNav1FractionUp = 65643,
+    kEventNav2MhzDown = 65644,
+    kEventNav2MhzUp = 65645,
+    kEventNav2FractionDown = 65646,
+    kEventNav2FractionUp = 65647,
     kEventTransponderThousandsUp = 65651,
     kEventTransponderHundredsUp = 65652,
     kEventTransponderTensUp = 65653,
     kEventTransponderUnitsUp = 65654,
     kEventFlapsSet = 65698,  // 0 .. 16383, the flap handle's detent x 2048
     kEventElevatorTrimSet = 65706,
+    // COM 1 transfer: the value (BCD) becomes the active frequency
+    kEventCom1Transfer = 65707,
     kEventNav1CourseSet = 65716,
     kEventLandingLightsToggle = 65751,
     kEventFlapExtend = 65758,
@@ -186,6 +223,12 @@ enum HostEvent : uint32_t {
     kEventHeadingHoldOff = 65815,
     kEventAltitudeHoldOff = 65816,
     kEventNav1HoldOff = 65819,
+    kEventNav1IdentOff = 65832,
+    kEventNav2IdentOff = 65833,
+    kEventReceiver880Off = 65836,
+    kEventNav1IdentOn = 65837,
+    kEventNav2IdentOn = 65838,
+    kEventReceiver880On = 65841,
     kEventFirstPanelWindow = 65907,  // the start-up sequence opens windows from here upwards
     kEventPdcsBrightness = 65913,    // sent by the host from the PDCS display unit's BRT area
     kEventSpoilersArmOff = 65923,
@@ -211,6 +254,8 @@ enum HostEvent : uint32_t {
     kEventTaxiLightsToggle = 66240,
     kEventBatteryMasterToggle = 66241,
     kEventAlternatorMasterToggle = 66242,
+    kEventThrottleQuadrantLeft = 66278,
+    kEventThrottleQuadrantRight = 66279,
     kEventAvionicsMasterToggle = 66293,
     kEventEngine1Starter = 66300,
     kEventEngine2Starter = 66301,
@@ -221,10 +266,20 @@ enum HostEvent : uint32_t {
     kEventExitToggle = 66389,         // the host opens or closes its aircraft exit
     kEventGroundSpoilerSync = 66390,  // keeps host variable 866 in step with the ground spoiler flag
     kEventLandingLightsExtendToggle = 66391,
+    kEventCom2MhzDown = 66436,
+    kEventCom2MhzUp = 66437,
+    kEventCom2KhzDown = 66438,
+    kEventCom2KhzUp = 66440,
+    kEventCom2Transfer = 66442,
     kEventTransponderThousandsDown = 66455,
     kEventTransponderHundredsDown = 66456,
     kEventTransponderTensDown = 66457,
     kEventTransponderUnitsDown = 66458,
+    kEventAudioSelect874 = 66463,
+    kEventAudioSelect875 = 66464,
+    // split audio and a receiver: the value 1 on, 0 off
+    kEventSplitAudioSet = 66466,
+    kEventReceiver881Set = 66478,
 };
 
 // Sends a host key event; nothing happens while the host has not filled the import table.

@@ -26,6 +26,7 @@
 #include "aircraft/flight_instruments/altimeter.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "aircraft/flight_instruments/pedestal_panels.h"
+#include "aircraft/flight_instruments/radio1.h"
 #include "aircraft/flight_instruments/rmi.h"
 #include "aircraft/flight_instruments/timer.h"
 #include "aircraft/flight_instruments/transponder.h"
@@ -116,6 +117,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::vsi_gauge,
     &jet::ra_gauge,
     &jet::adi_gauge,
+    &jet::radio1_gauge,
     &jet::timer_gauge,
     &jet::transp_gauge,
     &jet::alt_alert_cont_gauge,
