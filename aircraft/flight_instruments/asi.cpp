@@ -396,7 +396,7 @@ constexpr gauge::NeedleElement make_bug(gauge::Element* const* next, gauge::Elem
     return {{gauge::ElementKind::Needle, kT, kCx, kCy, next, cb, 0.0},
             kBitmapSpeedBug,
             5,
-            118,
+            108,
             kAirspeedScale,
             kScaleSize};
 }
@@ -437,8 +437,8 @@ gauge::Element* const after_second_pointer[] = {&airspeed_pointer.base, nullptr}
 gauge::NeedleElement second_pointer = {
     {gauge::ElementKind::Needle, kT, kCx, kCy, after_second_pointer, second_pointer_value, 0.0},
     kBitmapSecondPointer,
-    3,
-    100,
+    1,
+    96,
     kAirspeedScale,
     kScaleSize};
 gauge::Element* const after_speed_bug_flag[] = {&second_pointer.base, nullptr};
@@ -466,7 +466,7 @@ gauge::NeedleElement index_bug = {
     {gauge::ElementKind::Needle, kT, kCx, kCy, after_index_bug, index_bug_element, 0.0},
     kBitmapIndexBug,
     8,
-    122,
+    110,
     kAirspeedScale,
     kScaleSize};
 gauge::Element* const after_ias_hundreds[] = {&index_bug.base, nullptr};
