@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "aircraft/autoflight/pdcs.h"
 #include "aircraft/core/aircraft_state.h"
