@@ -927,9 +927,11 @@ struct AuralEffectsState {
 extern AuralEffectsState aural_effects;
 
 // The airspeed indicator's bugs, knots: 0 V1 (takeoff) or the reference speed, 1 the rotation
-// speed or the reference + 3, then three more.
+// speed or the reference + 3, then three more; and the pilot's index bug. The `asi` gauge writes
+// them (aircraft/flight_instruments/asi.h).
 struct AirspeedIndicatorState {
     uint16_t speed_bugs[5] = {120, 135, 165, 180, 210};
+    uint16_t index_bug = 250;  // knots, in steps of 2 within 62..359
 };
 extern AirspeedIndicatorState airspeed_indicator;
 

@@ -46,6 +46,8 @@ enum class HostVar : int32_t {
     kNav2RelativeBearing = 59,
     kOnGround = 60,
     kGroundSpeed = 61,
+    // the airspeed indicator's second pointer, knots x 128
+    kSecondPointerKnotsX128 = 63,
     kMach20480ths = 64,      // Mach x 20480
     kVerticalSpeedRaw = 65,  // times 0.76894 gives ft/min (the VSI's own input)
     kUnnamed67 = 67,
@@ -75,6 +77,7 @@ enum class HostVar : int32_t {
     kMachHold = 117,
     kUnnamed120 = 120,
     kAutothrottleArmed = 123,
+    kUnnamed124 = 124,
     kThrottle1Lever = 128,  // 0 .. 16383
     kThrottle2Lever = 163,  // 0 .. 16383, negative while reversing
     kCentreTankCapacityGallons = 290,

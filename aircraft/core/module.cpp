@@ -24,6 +24,7 @@
 #include "aircraft/flight_instruments/adi.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
 #include "aircraft/flight_instruments/altimeter.h"
+#include "aircraft/flight_instruments/asi.h"
 #include "aircraft/flight_instruments/hsi.h"
 #include "aircraft/flight_instruments/pedestal_panels.h"
 #include "aircraft/flight_instruments/radio1.h"
@@ -113,6 +114,7 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::ovhd_seat_belt_gauge,
     &jet::hsi_gauge,
     &jet::gps_switch_gauge,
+    &jet::asi_gauge,
     &jet::altimeter_gauge,
     &jet::vsi_gauge,
     &jet::ra_gauge,
