@@ -45,6 +45,7 @@ AuralEffectsState aural_effects;
 AirspeedIndicatorState airspeed_indicator;
 RadioAltimeterState radio_altimeter;
 AutopilotEngageState autopilot_engage;
+ModeAnnunciatorState mode_annunciators;
 ThrottleQuadrantState throttle_quadrant;
 WiperState wipers;
 
@@ -89,6 +90,7 @@ void reset_aircraft_state() {
     airspeed_indicator = {};
     radio_altimeter = {};
     autopilot_engage = {};
+    mode_annunciators = {};
     throttle_quadrant = {};
     wipers = {};
     reset_host_values();

@@ -301,15 +301,14 @@ enum HostToggle : int {
 // the host gets this many updates to follow before the same toggle goes out again.
 constexpr uint8_t kToggleSettleUpdates = 36;
 
-// Switches and flags of other panels that the electrical model reads: the lights panel's landing,
-// taxi and anti-collision switches (0 off, 1 on) and the autopilot engage panel's glideslope
-// capture, which splits the DC buses.
+// Switches of other panels that the electrical model reads: the lights panel's landing, taxi and
+// anti-collision switches (0 off, 1 on). The autopilot engage panel's glideslope capture, which
+// splits the DC buses, is autopilot_engage.ap_glideslope_capture.
 struct ElectricalInputs {
     int32_t landing_lights_outboard = 0;
     int32_t landing_lights_inboard = 0;
     uint8_t taxi_light_switch = 0;
     uint8_t anti_collision_switch = 0;
-    int32_t ap_glideslope_capture = 0;
 };
 extern ElectricalInputs electrical_inputs;
 
@@ -944,7 +943,9 @@ struct RadioAltimeterState {
 };
 extern RadioAltimeterState radio_altimeter;
 
-// The autopilot engage panel's two engage paddles (1 on).
+// The autopilot engage panel `ap` (aircraft/autoflight/autopilot_panel.h): its two engage paddles
+// (1 on), its selectors, and the captures and armed states of its annunciators. The annunciators
+// `apd` recompute the captures and armed states while the panel carries the autopilot controller.
 struct AutopilotEngageState {
     int32_t ap_paddle_1 = 0;
     int32_t ap_paddle_2 = 0;
@@ -952,7 +953,26 @@ struct AutopilotEngageState {
     // -12000..12000.
     int32_t ap_aileron_drive = 0;
     double ap_aileron_command = 0.0;
+    uint8_t ap_nav_selector = 0;        // 0 MAN, 1 VOR LOC, 2 AUTO APP, 3 MAN G/S
+    uint8_t ap_heading_selector = 0;    // 0 HDG OFF, 1 HDG SEL, 2 the coupled position
+    uint8_t ap_pitch_selector = 0;      // 0 TURB, 1 OFF, 2 ALT HOLD
+    uint8_t ap_system_selector = 0;     // 0 A, 1 B, 2 AB
+    int32_t ap_lateral_capture = 0;     // VOR/LOC captured
+    int32_t ap_glideslope_capture = 0;  // glideslope captured: the electrical model splits the DC buses
+    int32_t ap_lateral_armed = 0;
+    int32_t ap_glideslope_armed = 0;
 };
+
+// The mode annunciators `apd`: the flight director's armed states (while the panel carries the
+// autopilot controller) and the lamp test counters of the amber (left) and green (right) test
+// areas, 18 after a click and one less at every update down to 0.
+struct ModeAnnunciatorState {
+    int32_t fd_nav_armed = 0;
+    int32_t fd_vertical_armed = 0;
+    uint32_t apd_amber_test_counter = 0;
+    uint32_t apd_green_test_counter = 0;
+};
+extern ModeAnnunciatorState mode_annunciators;
 extern AutopilotEngageState autopilot_engage;
 
 // The throttle quadrant's fire test switch and stabiliser trim cutout, and the fire control panel's

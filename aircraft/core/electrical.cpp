@@ -220,7 +220,7 @@ void dc_buses() {
     const uint8_t tr_1 = e.tr_volts[0];
     const uint8_t tr_2 = e.tr_volts[1];
     const uint8_t tr_3 = e.tr_volts[2];
-    const bool split = e.bus_transfer_switch != 0 || electrical_inputs.ap_glideslope_capture != 0;
+    const bool split = e.bus_transfer_switch != 0 || autopilot_engage.ap_glideslope_capture != 0;
     if (split) {
         e.bus_3_volts = tr_1;
         e.bus_5_volts = std::max(tr_2, tr_3);

@@ -58,12 +58,15 @@ enum class HostVar : int32_t {
     kAltimeterSettingHpa = 75,
     kAltimeterSettingInHg = 76,
     kUnnamed77 = 77,  // the ground spoiler flag needs it above 0.25
+    // the yaw damper indicator's needle; the autopilot engage panel's pitch reference
+    kUnnamed78 = 78,
     kUnnamed79 = 79,
     // bank, degrees
     kBankDegrees = 80,
     kHeadingDegrees = 81,
     kUnnamed86 = 86,
     kAutopilotEngaged = 103,
+    kUnnamed104 = 104,
     kNav1Hold = 105,
     kHeadingHold = 106,
     kHeadingBugDegrees = 107,
@@ -71,10 +74,12 @@ enum class HostVar : int32_t {
     kUnnamed109 = 109,
     kUnnamed111 = 111,
     kUnnamed112 = 112,
+    kUnnamed113 = 113,
     kYawDamperOn = 114,
     kAirspeedHold = 115,
     kUnnamed116 = 116,
     kMachHold = 117,
+    kUnnamed119 = 119,
     kUnnamed120 = 120,
     kAutothrottleArmed = 123,
     kUnnamed124 = 124,
@@ -144,8 +149,10 @@ enum class HostVar : int32_t {
     kCentreOfGravityFraction = 795,
     // the standard atmosphere's temperature at the aircraft's height, degrees C
     kElevatorTrim = 783,
+    kUnnamed784 = 784,
     kUnnamed792 = 792,
     kStandardAirCelsius = 800,
+    kUnnamed834 = 834,
     kGpsDistanceMetres = 835,
     kGpsWaypointActive = 836,
     kUnnamed837 = 837,
@@ -207,6 +214,8 @@ enum HostEvent : uint32_t {
     kEventTransponderHundredsUp = 65652,
     kEventTransponderTensUp = 65653,
     kEventTransponderUnitsUp = 65654,
+    // an engage paddle of the autopilot engage panel went off
+    kEventApPaddleOff = 65686,
     kEventFlapsSet = 65698,  // 0 .. 16383, the flap handle's detent x 2048
     kEventElevatorTrimSet = 65706,
     // COM 1 transfer: the value (BCD) becomes the active frequency
@@ -223,6 +232,9 @@ enum HostEvent : uint32_t {
     kEventAltitudeHoldOn = 65808,
     kEventLateralHoldReleased = 65809,  // follows a lateral hold switched off; the host picks the mode
     kEventNav1HoldOn = 65811,
+    // sent with the NAV 1 hold off when the host's autopilot drops the engage paddles
+    kEventUnnamed65813 = 65813,
+    kEventUnnamed65814 = 65814,
     kEventHeadingHoldOff = 65815,
     kEventAltitudeHoldOff = 65816,
     kEventNav1HoldOff = 65819,
@@ -251,7 +263,16 @@ enum HostEvent : uint32_t {
     kEventAirspeedHoldOn = 66093,
     kEventAirspeedHoldOff = 66094,
     kEventMachHoldOff = 66097,
+    // the engage panel's glideslope track carries its vertical reference with these four and
+    // 66124 and 66036
+    kEventGlideslopeTrack66102 = 66102,
+    kEventGlideslopeTrack66103 = 66103,
     kEventLnavCoupled = 66106,
+    // the heading selector of the engage panel left its coupled position; the heading held
+    kEventHeadingSelectHold = 66107,
+    kEventGlideslopeTrack66115 = 66115,
+    kEventUnnamed66116 = 66116,
+    kEventGlideslopeTrack66117 = 66117,
     kEventAltitudeTargetSet = 66124,  // feet
     kEventAntiCollisionToggle = 66239,
     kEventTaxiLightsToggle = 66240,
@@ -262,6 +283,8 @@ enum HostEvent : uint32_t {
     kEventAvionicsMasterToggle = 66293,
     kEventEngine1Starter = 66300,
     kEventEngine2Starter = 66301,
+    // the speed the go-around button gives the host in the air, knots
+    kEventGoAroundSpeed = 66355,
     kEventGpsDrivesNav1Toggle = 66375,
     kEventLogoLightsToggle = 66376,
     kEventWingLightsToggle = 66378,

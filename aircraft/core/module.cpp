@@ -2,6 +2,7 @@
 // ImportTable, and reads the gauge list and the module routines from Linkage.
 #include "aircraft/core/module.h"
 
+#include "aircraft/autoflight/autopilot_panel.h"
 #include "aircraft/autoflight/pdcs.h"
 #include "aircraft/autoflight/pdcs_cdu.h"
 #include "aircraft/autoflight/sp177.h"
@@ -132,6 +133,12 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::sp177_gauge,
     &jet::pdcs_gauge,
     &jet::pdcs_cdu_gauge,
+    &jet::fd_cont_gauge,
+    &jet::ap_gauge,
+    &jet::apd_gauge,
+    &jet::ap_disc_gauge,
+    &jet::toggle_go_around_gauge,
+    &jet::yaw_damp_ind_gauge,
     nullptr,
 };
 // clang-format on

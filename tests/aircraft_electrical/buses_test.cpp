@@ -403,7 +403,7 @@ TEST_P(Transfer, BusesAndRectifierCurrents) {
     fake::set_var(jet::HostVar::kEngine1N2Percent, c.bus_1_live ? 60 : 0);
     fake::set_var(jet::HostVar::kEngine2N2Percent, c.bus_2_live ? 60 : 0);
     electrical.bus_transfer_switch = c.bus_transfer_switch;
-    jet::electrical_inputs.ap_glideslope_capture = c.glideslope;
+    jet::autopilot_engage.ap_glideslope_capture = c.glideslope;
     update(2);
     EXPECT_EQ(electrical.instrument_bus_1_volts, c.transfer_1);
     EXPECT_EQ(electrical.instrument_bus_2_volts, c.transfer_2);
