@@ -44,7 +44,7 @@ constexpr double kGlideslopeHigh = 1.0;
 
 // Refreshed at every update.
 constexpr HostVar kApVars[] = {
-    HostVar::kUnnamed784,          HostVar::kBankDegrees,      HostVar::kVerticalSpeedRaw,
+    HostVar::kUnnamed784,          HostVar::kBankDegrees,    HostVar::kVerticalSpeedRaw,
     HostVar::kGroundSpeed,         HostVar::kElevatorTrim,   HostVar::kOnGround,
     HostVar::kUnnamed78,           HostVar::kUnnamed119,     HostVar::kUnnamed120,
     HostVar::kAltitudeFeet,        HostVar::kAltitudeHold,   HostVar::kUnnamed792,
@@ -54,6 +54,7 @@ constexpr HostVar kApVars[] = {
     HostVar::kGlideslopeDeviation, HostVar::kGpsDrivesNav1,  HostVar::kUnnamed834,
     HostVar::kGpsWaypointActive,   HostVar::kUnnamed104,     HostVar::kGpsCrossTrack,
     HostVar::kUnnamed851,
+    HostVar::kToFromGate,  // with 44 and 41: the glideslope is alive
 };
 
 bool engaged() {
@@ -132,12 +133,12 @@ void follow_host_autopilot() {
         panel.disconnect_sent = 0;
         if (panel.engage_wait > 0) --panel.engage_wait;
     }
-    const bool paddle = ap.ap_paddle_1 != 0 || ap.ap_paddle_2 != 0;
-    if (!engaged() && paddle && panel.engage_wait == 0) host_dropped_autopilot();
     if (panel.nav_reset_counter > 0 && --panel.nav_reset_counter == 0) {
         ap.ap_nav_selector = 0;
         play_click(kCueModeLeft);
     }
+    const bool paddle = ap.ap_paddle_1 != 0 || ap.ap_paddle_2 != 0;
+    if (!engaged() && paddle && panel.engage_wait == 0) host_dropped_autopilot();
     // Paddle 1 is the B system's: it drops with the selector away from B or the panel unpowered.
     const bool unpowered = electrical.panel_power_1_volts <= kSystemCueAbove &&
                            electrical.panel_power_2_volts <= kSystemCueAbove;
@@ -178,7 +179,8 @@ void lateral_capture() {
     const bool gps = host_value(HostVar::kGpsDrivesNav1) != 0.0;
     const double deviation = gps ? host_value(HostVar::kGpsCrossTrack) * kGpsDeviationScale
                                  : host_value(HostVar::kNav1CourseDeviation);
-    const bool valid = gps ? host_value(HostVar::kUnnamed851) != 0.0 : host_value(HostVar::kNav1Signal) != 0.0;
+    const bool valid =
+        gps ? host_value(HostVar::kUnnamed851) != 0.0 : host_value(HostVar::kNav1Signal) != 0.0;
     if (deviation < -kLateralWindow || deviation > kLateralWindow || !valid) return;
     ap.ap_lateral_capture = 1;
     if (ap.ap_heading_selector != kHeadingSel) {
