@@ -97,7 +97,10 @@ void apd_update() {
     lamp(kApdFdGoAroundGreen, (fd.go_around_flag != 0 || green > 2) && electrical.bus_3_volts != 0);
 
     const bool controller = sp177.sp177_installed != 0;
-    if (controller) controller_modes();
+    if (controller) {
+        refresh_host_value(HostVar::kGpsDrivesNav1);
+        controller_modes();
+    }
     const bool go_around = fd.go_around_flag != 0;
 
     bool fd_vor_amber = amber > 2;

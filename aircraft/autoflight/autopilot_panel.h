@@ -20,7 +20,7 @@
 // 1404..1405 paddle B, 1408..1412 navigation selector, 1415..1417 system selector, 1420..1422
 // heading selector; apd 1440 background, 1441..1466 the lamp copies (element n is bitmap 1440 + n);
 // ap_disc 1470 background, 1471 lit dim, 1472 lit bright; yaw_damp_ind 1480 face, 1481 needle;
-// toggle_go_around 4030.
+// toggle_go_around 4030 (the form of the panel-window toggles: one picture, one 19 x 19 box).
 #pragma once
 
 #include <cstdint>
@@ -94,7 +94,6 @@ constexpr int32_t kApDiscWidth = 38;
 constexpr int32_t kApDiscHeight = 35;
 constexpr int32_t kYawDampWidth = 80;
 constexpr int32_t kYawDampHeight = 80;
-constexpr int32_t kGoAroundToggleSize = 19;
 
 enum FdContElement : int32_t {
     kFdContFace = 0,

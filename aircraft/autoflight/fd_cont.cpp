@@ -5,6 +5,7 @@
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/window_toggles.h"
 
 namespace jet {
 
@@ -153,13 +154,14 @@ double pitch_needle(gauge::Element*) {
     return flight_director.fd_pitch_command;
 }
 
-// The pitch command scale: -10 degrees 50 degrees left of the top, +15 75 degrees right of it, on
-// a 30-pixel radius about the pivot.
+// The pitch command needles turn about the pitch knob: -10 degrees 100 degrees left of the top,
+// +15 100 degrees right of it (8 degrees a step), on a 30-pixel radius.
 constexpr int32_t kPitchPivotX = 143;
-constexpr int32_t kPitchPivotY = 20;
+constexpr int32_t kPitchPivotY = 56;
 constexpr gauge::NeedlePoint kPitchScale[] = {
-    {-10.0, kPitchPivotX - 23, kPitchPivotY + 19},
-    {15.0, kPitchPivotX + 29, kPitchPivotY + 8},
+    {-10.0, kPitchPivotX - 30, kPitchPivotY + 5},
+    {2.5, kPitchPivotX, kPitchPivotY - 30},
+    {15.0, kPitchPivotX + 30, kPitchPivotY + 5},
 };
 
 gauge::IconElement mode_selector = {{gauge::ElementKind::Icon, kT, 12, 28, nullptr, mode_icon, 0.0}, 1360, 7};
@@ -171,17 +173,17 @@ gauge::NeedleElement right_needle = {
     {gauge::ElementKind::Needle, kT, kPitchPivotX, kPitchPivotY, after_right_needle, pitch_needle, 0.0},
     1353,
     3,
-    14,
+    24,
     kPitchScale,
-    2};
+    3};
 gauge::Element* const after_left_needle[] = {&right_needle.base, nullptr};
 gauge::NeedleElement left_needle = {
     {gauge::ElementKind::Needle, kT, kPitchPivotX, kPitchPivotY, after_left_needle, pitch_needle, 0.0},
     1347,
     3,
-    14,
+    24,
     kPitchScale,
-    2};
+    3};
 gauge::Element* const after_fd_face[] = {&left_needle.base, nullptr};
 gauge::StaticImageElement fd_face = {{gauge::ElementKind::StaticImage, 0, 0, 0, after_fd_face, nullptr, 0.0},
                                      1344};
@@ -198,8 +200,8 @@ const gauge::MouseRect kFdContMouse[] = {
 gauge::StaticImageElement go_around_picture = {
     {gauge::ElementKind::StaticImage, gauge::kImageLuminous, 0, 0, nullptr, nullptr, 0.0}, 4030};
 const gauge::MouseRect kGoAroundMouse[] = {
-    {kFunc, 0, 0, kGoAroundToggleSize, kGoAroundToggleSize, gauge::kCursorHand, nullptr,
-     gauge::kMouseLeftSingle, toggle_go_around_click, 0},
+    {kFunc, 0, 0, kWindowToggleSize, kWindowToggleSize, gauge::kCursorHand, nullptr, gauge::kMouseLeftSingle,
+     toggle_go_around_click, 0},
     kEnd,
 };
 
@@ -241,8 +243,8 @@ gauge::GaugeHeader toggle_go_around_gauge = {gauge::kGaugeHeaderVersion,
                                              &go_around_picture.base,
                                              kGoAroundMouse,
                                              nullptr,
-                                             kGoAroundToggleSize,
-                                             kGoAroundToggleSize,
+                                             kWindowToggleSize,
+                                             kWindowToggleSize,
                                              nullptr,
                                              nullptr};
 gauge::GaugeHeader yaw_damp_ind_gauge = {gauge::kGaugeHeaderVersion,
