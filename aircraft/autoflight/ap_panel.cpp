@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "aircraft/autoflight/autopilot_panel.h"
+#include "aircraft/autoflight/sp177.h"
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
@@ -220,15 +221,15 @@ void glideslope_track() {
     send_signed(kEventGlideslopeTrack66115, reference);
 }
 
-// The control wheel's vertical speed goes to the host when it changes, while paddle A's side
-// flies without a capture or the altitude hold.
+// The control wheel's vertical speed goes to the host, in whole hundreds of ft/min, when it
+// changes, while paddle A's side flies without a capture or the altitude hold.
 void send_cws_vertical_speed() {
     AutopilotEngageState& ap = autopilot_engage;
     AutopilotPanelState& panel = autopilot_panel;
     if (ap.ap_paddle_2 == 0 || ap.ap_glideslope_capture != 0 || ap.ap_nav_selector == kNavManGs ||
         ap.ap_pitch_selector == kPitchAltHold || !panel_any_power())
         return;
-    const int32_t reference = trunc_i32(panel.vertical_reference);
+    const int32_t reference = truncate_to_hundred(panel.vertical_reference);
     if (reference == panel.vertical_reference_sent) return;
     panel.vertical_reference_sent = reference;
     send_signed(kEventVerticalSpeedSet, reference);

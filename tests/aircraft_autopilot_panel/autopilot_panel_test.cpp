@@ -483,3 +483,67 @@ TEST_F(AutopilotPanel, AutoApproachCapturesTheLocalizerThenTheGlideslope) {
 }
 
 }  // namespace
+
+namespace {
+
+// Control wheel steering: beyond +-99 of elevator input the pitch reference follows the pitch plus
+// the input / -4000 (within +-35 degrees); paddle A's side then commands -(reference - pitch) x 4000
+// ft/min within +-12000, given to the host in whole hundreds (pitch selector OFF: no turbulence
+// limit).
+TEST_F(AutopilotPanel, ControlWheelSteeringCommandsTheVerticalSpeed) {
+    struct Case {
+        double pitch;
+        int16_t elevator;
+        int16_t aileron;
+        uint32_t sent;  // 66036's value, 0: none
+    };
+    for (const Case c : {Case{2.0, 4000, 0, 4000}, Case{2.0, -2000, 0, static_cast<uint32_t>(-2000)},
+                         Case{2.0, 32767, 0, 12000}, Case{30.0, -32767, 0, static_cast<uint32_t>(-12000)},
+                         Case{2.0, 99, 0, 0}, Case{2.0, 0, 20000, 0}}) {
+        autopilot_panel = {};
+        autopilot_engage = {};
+        autopilot_engage.ap_paddle_2 = 1;
+        autopilot_engage.ap_pitch_selector = 1;
+        air.ap_engaged = 1;
+        fake::set_var(jet::HostVar::kUnnamed78, c.pitch);
+        autopilot_panel.pitch_reference = c.pitch;  // held at the present pitch: nothing to command
+        Update(ap_gauge);
+        mirrors.fsuipc_in_3328 = c.elevator;
+        mirrors.fsuipc_in_332a = c.aileron;
+        fake::panel().events.clear();
+        Update(ap_gauge);
+        if (c.sent == 0) {
+            EXPECT_EQ(fake::count_events(66036), 0) << c.elevator << " " << c.aileron;
+        } else {
+            ASSERT_EQ(fake::count_events(66036), 1) << c.elevator;
+            EXPECT_EQ(fake::panel().events.back().value, c.sent) << c.elevator;
+        }
+    }
+    // The pitch reference stops at 35 degrees.
+    EXPECT_DOUBLE_EQ(autopilot_panel.pitch_reference, 2.0);
+    mirrors.fsuipc_in_3328 = -32767;
+    fake::set_var(jet::HostVar::kUnnamed78, 30.0);
+    Update(ap_gauge);
+    EXPECT_DOUBLE_EQ(autopilot_panel.pitch_reference, 35.0);
+}
+
+TEST_F(AutopilotPanel, ControlWheelClicksWhenThePilotTakesOverAndLetsGo) {
+    autopilot_engage.ap_paddle_2 = 1;
+    air.ap_engaged = 1;
+    mirrors.fsuipc_in_3328 = 500;
+    Update(ap_gauge, 2);
+    mirrors.fsuipc_in_3328 = 0;
+    Update(ap_gauge);
+    EXPECT_EQ(Cues(), (std::vector<std::string>{"zk732_ap_click1", "zk732_ap_click2"}));
+}
+
+TEST_F(AutopilotPanel, TurbulenceLimitsTheVerticalReference) {
+    autopilot_engage.ap_paddle_2 = 1;
+    air.ap_engaged = 1;
+    mirrors.fsuipc_in_3328 = 4000;  // 4000 ft/min asked for
+    Update(ap_gauge);
+    EXPECT_EQ(fake::count_events(66036), 1);
+    EXPECT_EQ(fake::panel().events.back().value, 200u);
+}
+
+}  // namespace
