@@ -70,17 +70,16 @@ void controller_modes() {
     }
 }
 
-void lamp(int32_t first_copy, bool lit) {
-    // These lamps take their power from the supply the host reports, not from the lamp bus.
-    apply_lamp_pair_action(
-        apd_gauge.elements, first_copy, first_copy + 1,
-        lamp_pair_action(display_gates.lamp_mode == kLampModeDim ? kLampModeDim : kLampModeBright, true, 0,
-                         lit));
+void lamp(gauge::Element* first, int32_t first_copy, bool lit) {
+    // These lamps take their power from the supply the host reports, not from the lamp bus, and
+    // show their bright copy in TEST as in BRIGHT.
+    const uint8_t mode = display_gates.lamp_mode == kLampModeDim ? kLampModeDim : kLampModeBright;
+    apply_lamp_pair_action(first, first_copy, first_copy + 1, lamp_pair_action(mode, true, 0, lit));
 }
 
 }  // namespace
 
-void apd_update() {
+void apd_update(gauge::Element* first) {
     ModeAnnunciatorState& m = mode_annunciators;
     const FlightDirectorState& fd = flight_director;
     const AutopilotEngageState& ap = autopilot_engage;
@@ -94,7 +93,7 @@ void apd_update() {
     const uint32_t amber = m.apd_amber_test_counter;
     const uint32_t green = m.apd_green_test_counter;
 
-    lamp(kApdFdGoAroundGreen, (fd.go_around_flag != 0 || green > 2) && electrical.bus_3_volts != 0);
+    lamp(first, kApdFdGoAroundGreen, (fd.go_around_flag != 0 || green > 2) && electrical.bus_3_volts != 0);
 
     const bool controller = sp177.sp177_installed != 0;
     if (controller) {
@@ -119,38 +118,38 @@ void apd_update() {
         ap_gs_amber = (sel == 2 || sel == 3) && ap.ap_glideslope_capture == 0;
         ap_vor_amber = sel >= 1 && ap.ap_lateral_capture == 0;
     }
-    lamp(kApdFdVorLocAmber, fd_vor_amber);
-    lamp(kApdFdVorLocGreen, p && (green > 1 || (fd.fd_nav_capture != 0 && !go_around)));
-    lamp(kApdFdGlideslopeAmber, fd_gs_amber);
-    lamp(kApdFdGlideslopeGreen, p && (green > 3 || (fd.fd_vertical_capture != 0 && !go_around)));
-    lamp(kApdApGlideslopeAmber, p && (amber >= 2 || ap_gs_amber));
-    lamp(kApdApGlideslopeGreen, p && (green > 2 || (ap.ap_glideslope_capture != 0 && !go_around)));
-    lamp(kApdApVorLocAmber, p && (amber > 2 || ap_vor_amber));
-    lamp(kApdApVorLocGreen, p && (green > 1 || ap.ap_lateral_capture != 0));
+    lamp(first, kApdFdVorLocAmber, fd_vor_amber);
+    lamp(first, kApdFdVorLocGreen, p && (green > 1 || (fd.fd_nav_capture != 0 && !go_around)));
+    lamp(first, kApdFdGlideslopeAmber, fd_gs_amber);
+    lamp(first, kApdFdGlideslopeGreen, p && (green > 3 || (fd.fd_vertical_capture != 0 && !go_around)));
+    lamp(first, kApdApGlideslopeAmber, p && (amber >= 2 || ap_gs_amber));
+    lamp(first, kApdApGlideslopeGreen, p && (green > 2 || (ap.ap_glideslope_capture != 0 && !go_around)));
+    lamp(first, kApdApVorLocAmber, p && (amber > 2 || ap_vor_amber));
+    lamp(first, kApdApVorLocGreen, p && (green > 1 || ap.ap_lateral_capture != 0));
     if (!p) return;  // the four below keep what they show
 
-    lamp(kApdApLnavAmber, amber > 2 || sp177.sp177_nav_armed != 0);
-    lamp(kApdApGoAroundAmber, amber >= 2);
-    lamp(kApdApLnavGreen, green > 1 || sp177.sp177_nav_captured != 0);
-    lamp(kApdApGoAroundGreen, green >= 3);
+    lamp(first, kApdApLnavAmber, amber > 2 || sp177.sp177_nav_armed != 0);
+    lamp(first, kApdApGoAroundAmber, amber >= 2);
+    lamp(first, kApdApLnavGreen, green > 1 || sp177.sp177_nav_captured != 0);
+    lamp(first, kApdApGoAroundGreen, green >= 3);
 }
 
-void ap_disc_update() {
+void ap_disc_update(gauge::Element* first) {
     int32_t& counter = autopilot_panel.ap_disc_counter;
     counter = next_ap_disc_count(counter, key_hooks.ap_disconnect_flag != 0);
     const bool lit = ap_disc_lit(counter);
     const bool dim = display_gates.lamp_mode == kLampModeDim;
-    show_element_when(ap_disc_gauge.elements, 1, lit && dim);
-    show_element_when(ap_disc_gauge.elements, 2, lit && !dim);
+    show_element_when(first, 1, lit && dim);
+    show_element_when(first, 2, lit && !dim);
 }
 
 namespace {
 
-void apd_callback(gauge::GaugeHeader*, int32_t service, uintptr_t) {
-    if (service == gauge::kPreUpdate) apd_update();
+void apd_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
+    if (service == gauge::kPreUpdate && header != nullptr) apd_update(header->elements);
 }
-void ap_disc_callback(gauge::GaugeHeader*, int32_t service, uintptr_t) {
-    if (service == gauge::kPreUpdate) ap_disc_update();
+void ap_disc_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
+    if (service == gauge::kPreUpdate && header != nullptr) ap_disc_update(header->elements);
 }
 
 int32_t amber_test(const gauge::PixPoint*, uint32_t event) {

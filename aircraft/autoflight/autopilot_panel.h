@@ -81,8 +81,9 @@ double step_pitch_command(double command, bool up, bool fine);
 void fd_cont_update();
 void ap_pre_install();
 void ap_update();
-void apd_update();
-void ap_disc_update();
+// The annunciators and the disconnect light show their lamps on the placed gauge's elements.
+void apd_update(gauge::Element* first);
+void ap_disc_update(gauge::Element* first);
 
 constexpr int32_t kFdContWidth = 190;
 constexpr int32_t kFdContHeight = 100;
