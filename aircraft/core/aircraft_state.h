@@ -344,6 +344,8 @@ struct HydraulicState {
     double hydraulic_quantity[3] = {};      // percent: A, B, standby
     int32_t manual_reversion_active = 0;    // the elevator and aileron disconnect is held
     uint8_t yaw_damper_switch = 0;
+    // external command 4: the flight control panel flips the yaw damper switch at its next draw
+    int32_t yaw_damper_toggle_request = 0;
     // The yaw damper switch is on with system B and its buses up. The YAW DAMPER lamps of the
     // flight control and caution panels take this as the damper's engaged byte: dark while 1.
     uint8_t yaw_damper_available = 0;
@@ -353,6 +355,7 @@ struct HydraulicState {
     int32_t electric_pump_temperature[2] = {};
     // psi: the standby LOW PRESSURE lamps' threshold, the same as every other system's.
     int32_t standby_low_pressure_threshold = 1500;
+    int32_t hyd_dig_on = 0;  // the overhead digital hydraulic readout is switched on
 };
 extern HydraulicState hydraulics;
 

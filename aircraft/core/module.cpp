@@ -20,6 +20,7 @@
 #include "aircraft/engine_panels/overhead_air.h"
 #include "aircraft/engine_panels/overhead_cabin.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
+#include "aircraft/engine_panels/overhead_hydraulic.h"
 #include "aircraft/engine_panels/ovhd_fuel.h"
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/adi.h"
@@ -106,6 +107,9 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::ovhd_gen_gauge,
     &jet::ovhd_csd_gauge,
     &jet::ovhd_elecmeter_gauge,
+    &jet::ovhd_hyd_gauge,
+    &jet::ovhd_fltcontrol_gauge,
+    &jet::hyd_dig_gauge,
     &jet::ovhd_pneu_gauge,
     &jet::ovhd_press_gauge,
     &jet::ovhd_press2_gauge,
