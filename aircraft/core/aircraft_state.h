@@ -740,10 +740,18 @@ struct CabinState {
 };
 extern CabinState cabin;
 
-// External brake ramps 0..200 written to the host's brakes.
+// The outside program's commands (the systems gauge's external command and brake passes): the
+// brake ramps 0..200 written to the host's brakes, the brakes' hydraulic test, the brake command
+// counter that the autobrake reads, and the command byte's acknowledgement.
 struct ExternalBrakeState {
     uint8_t ext_brake_left = 0;
     uint8_t ext_brake_right = 0;
+    int32_t ext_brakes_were_applied = 0;  // ramps went out: release them when the command ends
+    int32_t brakes_hydraulics_ok = 0;     // system A or B at or above 1500 psi
+    // +2 per update while the brakes have pressure, held at 18; 0 when the host's brake key acts
+    uint8_t brake_command_counter = 0;
+    // the value of the command byte in the mirror was read before the last acknowledgement
+    uint8_t external_command_acknowledged = 0;
 };
 extern ExternalBrakeState external_brakes;
 
