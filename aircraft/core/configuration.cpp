@@ -232,6 +232,9 @@ void title_options_pass() {
     static const uint8_t kZero = 0;
     fsuipc_write(0x6D11, kZero);
     fsuipc_exchange();
+    // The frame's batch went out with this exchange and read the command byte before the clear:
+    // a command left over from before the systems were ready is dropped, not acted on.
+    mirrors.external_command = 0;
     std::memset(configuration.aircraft_title, ' ', kAircraftTitleBytes);
     configuration.aircraft_title[kAircraftTitleBytes] = '\0';
     fsuipc_queue_read(0x3D00, kAircraftTitleBytes, configuration.aircraft_title);

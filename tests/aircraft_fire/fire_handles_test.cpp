@@ -113,8 +113,9 @@ TEST_F(FireHandles, AHandleThatHasActedStaysLatched) {
     update(100);
     poke<int32_t>(kEngine1FuelValve, 1);
     engines.engine_1_fire_handle = 1;
+    plat::standin::clear_fsuipc_log();
     update(1000);
-    EXPECT_EQ(writes_to(kEngine1FuelValve).size(), 1u);
+    EXPECT_TRUE(writes_to(kEngine1FuelValve).empty());
     EXPECT_EQ(offset_i32(kEngine1FuelValve), 1);
 }
 
