@@ -116,9 +116,9 @@ void apply_external_brakes() {
 
 }  // namespace
 
-// The byte read into the mirror by this update's batch was read before the acknowledgement queued
-// behind it, so after an acknowledgement the next update's mirror still shows the command just
-// taken: that value is passed over, and the batch after it reads the program's next command.
+// The frame's batch reads the command byte ahead of the acknowledgement queued behind it, so the
+// update after an acknowledgement still finds the command just taken in the mirror: that value is
+// passed over, and that update's batch reads the program's next command.
 void external_command_pass() {
     if (external_brakes.external_command_acknowledged != 0) {
         external_brakes.external_command_acknowledged = 0;
