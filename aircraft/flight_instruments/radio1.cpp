@@ -761,7 +761,7 @@ constexpr int32_t kDigitHeight = 24;
 constexpr int32_t kSideOffset = 321;
 
 enum class Kind : uint8_t { Still, Icon, Needle, Strip, Sprite };
-struct Spec {
+struct ElementRow {
     Kind kind = Kind::Still;
     uint32_t flags = kT;
     int32_t x = 0;
@@ -771,24 +771,24 @@ struct Spec {
     gauge::ElementCallback callback = nullptr;
 };
 
-constexpr Spec still(int32_t x, int32_t y, uint32_t bitmap, uint32_t flags = kT) {
+constexpr ElementRow still(int32_t x, int32_t y, uint32_t bitmap, uint32_t flags = kT) {
     return {Kind::Still, flags, x, y, bitmap, 0, nullptr};
 }
-constexpr Spec icon(int32_t x, int32_t y, uint32_t bitmap, int32_t images, gauge::ElementCallback cb,
-                    uint32_t flags = kT) {
+constexpr ElementRow icon(int32_t x, int32_t y, uint32_t bitmap, int32_t images, gauge::ElementCallback cb,
+                          uint32_t flags = kT) {
     return {Kind::Icon, flags, x, y, bitmap, images, cb};
 }
-constexpr Spec strip(int32_t x, int32_t y, uint32_t flags, gauge::ElementCallback cb) {
+constexpr ElementRow strip(int32_t x, int32_t y, uint32_t flags, gauge::ElementCallback cb) {
     return {Kind::Strip, flags, x, y, flags == kLit ? kBitmapDigitStrip + 1 : kBitmapDigitStrip, 0, cb};
 }
 
 template <int Side, int... Digit>
-constexpr void nav_digits(Spec* out, int32_t x, int32_t y, std::integer_sequence<int, Digit...>) {
+constexpr void nav_digits(ElementRow* out, int32_t x, int32_t y, std::integer_sequence<int, Digit...>) {
     ((out[Digit] = strip(x + Digit * kDigitWidth, y, kT, nav_digit<Side, Digit>)), ...);
     ((out[5 + Digit] = strip(x + Digit * kDigitWidth, y, kLit, nav_digit<Side, Digit>)), ...);
 }
 template <int Side, int... Digit>
-constexpr void com_digits(Spec* out, int32_t left_x, int32_t right_x, int32_t y,
+constexpr void com_digits(ElementRow* out, int32_t left_x, int32_t right_x, int32_t y,
                           std::integer_sequence<int, Digit...>) {
     ((out[Digit] = strip(left_x + Digit * kDigitWidth, y, kT, com_digit<Side, 0, Digit>)), ...);
     ((out[5 + Digit] = strip(right_x + Digit * kDigitWidth, y, kT, com_digit<Side, 1, Digit>)), ...);
@@ -796,7 +796,7 @@ constexpr void com_digits(Spec* out, int32_t left_x, int32_t right_x, int32_t y,
     ((out[15 + Digit] = strip(right_x + Digit * kDigitWidth, y, kLit, com_digit<Side, 1, Digit>)), ...);
 }
 template <int Side, int... Digit>
-constexpr void adf_head(Spec* out, int32_t dx, std::integer_sequence<int, Digit...>) {
+constexpr void adf_head(ElementRow* out, int32_t dx, std::integer_sequence<int, Digit...>) {
     out[kAdfHeadFunction] = icon(53 + dx, 73, kBitmapAdfFunction, 3, adf_function_icon<Side>);
     out[kAdfHeadTone] = icon(237 + dx, 87, kBitmapAdfTone, 2, adf_tone_icon<Side>);
     ((out[kAdfHeadDigits + Digit] = strip(24 + dx + Digit * kDigitWidth, 30, kT, adf_digit<Side, Digit>)),
@@ -807,7 +807,7 @@ constexpr void adf_head(Spec* out, int32_t dx, std::integer_sequence<int, Digit.
     out[kAdfHeadKnobsLit] = still(128 + dx, 4, kBitmapAdfLegend, kLit);
 }
 template <bool Right, int... Place>
-constexpr void acp_panel(Spec* out, const int32_t (&x)[kAcpToggles], const int32_t (&y)[kAcpToggles],
+constexpr void acp_panel(ElementRow* out, const int32_t (&x)[kAcpToggles], const int32_t (&y)[kAcpToggles],
                          int32_t mic_x, int32_t lamp_x, std::integer_sequence<int, Place...>) {
     ((out[Place] = icon(x[Place], y[Place], kBitmapAcpToggle, 2, acp_toggle_icon<Right, Place>)), ...);
     out[kAcpToggles] = icon(mic_x, 489, kBitmapMicSelector, 7, mic_selector_icon<Right>);
@@ -822,12 +822,12 @@ constexpr int32_t kLeftToggleX[kAcpToggles] = {258, 205, 151, 93, 38, 32, 257, 2
 constexpr int32_t kToggleY[kAcpToggles] = {572, 572, 572, 572, 572, 501, 428, 428, 428, 428, 428};
 
 struct SpecTable {
-    Spec spec[kRadio1ElementCount];
+    ElementRow rows[kRadio1ElementCount];
 };
 
 constexpr SpecTable make_specs() {
     SpecTable t{};
-    Spec* s = t.spec;
+    ElementRow* s = t.rows;
     s[kRadio1Face] = still(0, 0, kBitmapFace, 0);
     s[kRadio1RadioOverlay] = still(0, 0, kBitmapRadioOverlay, kLit);
     s[kRadio1PedestalOverlay] = still(0, 0, kBitmapPedestalOverlay, kLit);
@@ -872,7 +872,7 @@ constexpr SpecTable make_specs() {
     adf_head<1>(s + kRadio1Adf2Head, kSideOffset + 2, std::make_integer_sequence<int, 5>{});
     return t;
 }
-constexpr SpecTable kSpecs = make_specs();
+constexpr SpecTable kElementRows = make_specs();
 
 union AnyElement {
     gauge::Element base;
@@ -893,7 +893,7 @@ Radio1Elements radio1_elements;
 bool link_radio1_elements() {
     Radio1Elements& r = radio1_elements;
     for (int32_t n = 0; n < kRadio1ElementCount; ++n) {
-        const Spec& sp = kSpecs.spec[n];
+        const ElementRow& sp = kElementRows.rows[n];
         AnyElement& e = r.element[n];
         r.children[n] = n + 1 < kRadio1ElementCount ? &r.element[n + 1].base : nullptr;
         gauge::Element* const* const next = n == 0 ? r.children : nullptr;
