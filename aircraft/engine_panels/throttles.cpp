@@ -414,133 +414,160 @@ constexpr uint32_t kH = gauge::kImageHidden;
 using gauge::Axis;
 using gauge::ElementKind;
 
-#define THROTTLES_STATIC(name, flags, x, y, next, bitmap) \
-    gauge::StaticImageElement name = {{ElementKind::StaticImage, flags, x, y, next, nullptr, 0.0}, bitmap}
-#define THROTTLES_ICON(name, flags, x, y, next, cb, bitmap, count) \
-    gauge::IconElement name = {{ElementKind::Icon, flags, x, y, next, cb, 0.0}, bitmap, count}
-#define THROTTLES_SLIDER(name, flags, x, y, next, cb, bitmap, scale) \
-    gauge::SliderElement name = {                                    \
-        {ElementKind::Slider, flags, x, y, next, cb, 0.0}, bitmap, Axis::Vertical, scale}
-#define THROTTLES_NEXT(name, element) gauge::Element* const name[] = {&(element).base, nullptr}
+// Element records in the tables' order of arguments.
+constexpr gauge::StaticImageElement static_image(uint32_t flags, int32_t x, int32_t y,
+                                                 gauge::Element* const* next, uint32_t bitmap) {
+    return {{ElementKind::StaticImage, flags, x, y, next, nullptr, 0.0}, bitmap};
+}
+constexpr gauge::IconElement icon(uint32_t flags, int32_t x, int32_t y, gauge::Element* const* next,
+                                  gauge::ElementCallback callback, uint32_t bitmap, int32_t count) {
+    return {{ElementKind::Icon, flags, x, y, next, callback, 0.0}, bitmap, count};
+}
+constexpr gauge::SliderElement vertical_slider(uint32_t flags, int32_t x, int32_t y,
+                                               gauge::Element* const* next, gauge::ElementCallback callback,
+                                               uint32_t bitmap, double scale) {
+    return {{ElementKind::Slider, flags, x, y, next, callback, 0.0}, bitmap, Axis::Vertical, scale};
+}
 
-THROTTLES_ICON(ap_trim_cutout, kT, 437, 449, nullptr, autopilot_trim_cutout_icon, kBitmapAutopilotTrimCutout,
-               2);
-THROTTLES_NEXT(after_stab_trim_cutout, ap_trim_cutout);
-THROTTLES_ICON(stab_trim_cutout, kT, 416, 449, after_stab_trim_cutout, stab_trim_cutout_icon,
-               kBitmapStabTrimCutout, 2);
-THROTTLES_NEXT(after_engine_2_handle_lit, stab_trim_cutout);
-THROTTLES_ICON(engine_2_handle_lit, kLit | kH, 382, 533, after_engine_2_handle_lit, engine_2_handle_icon,
-               kBitmapEngine2HandleLit, 4);
-THROTTLES_NEXT(after_engine_2_handle, engine_2_handle_lit);
-THROTTLES_ICON(engine_2_handle, kT, 382, 533, after_engine_2_handle, engine_2_handle_icon,
-               kBitmapEngine2HandleUnlit, 4);
-THROTTLES_NEXT(after_apu_handle_lit, engine_2_handle);
-THROTTLES_ICON(apu_handle_lit, kLit | kH, 256, 533, after_apu_handle_lit, apu_handle_icon,
-               kBitmapApuHandleLit, 4);
-THROTTLES_NEXT(after_apu_handle, apu_handle_lit);
-THROTTLES_ICON(apu_handle, kT, 256, 533, after_apu_handle, apu_handle_icon, kBitmapApuHandleUnlit, 4);
-THROTTLES_NEXT(after_engine_1_handle_lit, apu_handle);
-THROTTLES_ICON(engine_1_handle_lit, kLit | kH, 123, 533, after_engine_1_handle_lit, engine_1_handle_icon,
-               kBitmapEngine1HandleLit, 4);
-THROTTLES_NEXT(after_engine_1_handle, engine_1_handle_lit);
-THROTTLES_ICON(engine_1_handle, kT, 123, 533, after_engine_1_handle, engine_1_handle_icon,
-               kBitmapEngine1HandleUnlit, 4);
-THROTTLES_NEXT(after_apu_bottle_test, engine_1_handle);
-THROTTLES_STATIC(apu_bottle_test, kLit | kH, 190, 595, after_apu_bottle_test, kBitmapApuBottleTest);
-THROTTLES_NEXT(after_right_bottle_test, apu_bottle_test);
-THROTTLES_STATIC(right_bottle_test, kLit | kH, 492, 610, after_right_bottle_test, kBitmapRightBottleTest);
-THROTTLES_NEXT(after_left_bottle_test, right_bottle_test);
-THROTTLES_STATIC(left_bottle_test, kLit | kH, 445, 610, after_left_bottle_test, kBitmapLeftBottleTest);
-THROTTLES_NEXT(after_right_bottle_bright, left_bottle_test);
-THROTTLES_STATIC(right_bottle_bright, kLit | kH, 492, 580, after_right_bottle_bright,
-                 kBitmapRightBottleBright);
-THROTTLES_NEXT(after_right_bottle_dim, right_bottle_bright);
-THROTTLES_STATIC(right_bottle_dim, kT | kH, 492, 580, after_right_bottle_dim, kBitmapRightBottleDim);
-THROTTLES_NEXT(after_left_bottle_bright, right_bottle_dim);
-THROTTLES_STATIC(left_bottle_bright, kLit | kH, 445, 580, after_left_bottle_bright, kBitmapLeftBottleBright);
-THROTTLES_NEXT(after_left_bottle_dim, left_bottle_bright);
-THROTTLES_STATIC(left_bottle_dim, kT | kH, 445, 580, after_left_bottle_dim, kBitmapLeftBottleDim);
-THROTTLES_NEXT(after_engine_2_overheat_bright, left_bottle_dim);
-THROTTLES_STATIC(engine_2_overheat_bright, kLit | kH, 324, 548, after_engine_2_overheat_bright,
-                 kBitmapEngine2OverheatBright);
-THROTTLES_NEXT(after_engine_2_overheat_dim, engine_2_overheat_bright);
-THROTTLES_STATIC(engine_2_overheat_dim, kT | kH, 324, 548, after_engine_2_overheat_dim,
-                 kBitmapEngine2OverheatDim);
-THROTTLES_NEXT(after_apu_bottle_bright, engine_2_overheat_dim);
-THROTTLES_STATIC(apu_bottle_bright, kLit | kH, 190, 565, after_apu_bottle_bright, kBitmapApuBottleBright);
-THROTTLES_NEXT(after_apu_bottle_dim, apu_bottle_bright);
-THROTTLES_STATIC(apu_bottle_dim, kT | kH, 190, 565, after_apu_bottle_dim, kBitmapApuBottleDim);
-THROTTLES_NEXT(after_apu_det_inop_bright, apu_bottle_dim);
-THROTTLES_STATIC(apu_det_inop_bright, kLit | kH, 190, 535, after_apu_det_inop_bright,
-                 kBitmapApuDetInopBright);
-THROTTLES_NEXT(after_apu_det_inop_dim, apu_det_inop_bright);
-THROTTLES_STATIC(apu_det_inop_dim, kT | kH, 190, 535, after_apu_det_inop_dim, kBitmapApuDetInopDim);
-THROTTLES_NEXT(after_test_switch, apu_det_inop_dim);
-THROTTLES_ICON(test_switch, kT, 58, 587, after_test_switch, test_switch_icon, kBitmapTestSwitch, 3);
-THROTTLES_NEXT(after_engine_1_overheat_bright, test_switch);
-THROTTLES_STATIC(engine_1_overheat_bright, kLit | kH, 54, 548, after_engine_1_overheat_bright,
-                 kBitmapEngine1OverheatBright);
-THROTTLES_NEXT(after_engine_1_overheat_dim, engine_1_overheat_bright);
-THROTTLES_STATIC(engine_1_overheat_dim, kT | kH, 54, 548, after_engine_1_overheat_dim,
-                 kBitmapEngine1OverheatDim);
-THROTTLES_NEXT(after_wheel_well, engine_1_overheat_dim);
-THROTTLES_STATIC(wheel_well, kLit | kH, 190, 505, after_wheel_well, kBitmapWheelWell);
-THROTTLES_NEXT(after_detector_2, wheel_well);
-THROTTLES_ICON(detector_2, kT, 324, 508, after_detector_2, detector_switch_2_icon, kBitmapDetectorSwitch2, 2);
-THROTTLES_NEXT(after_detector_1, detector_2);
-THROTTLES_ICON(detector_1, kT, 54, 508, after_detector_1, detector_switch_1_icon, kBitmapDetectorSwitch1, 2);
-THROTTLES_NEXT(after_parking_brake_handle, detector_1);
-THROTTLES_ICON(parking_brake_handle, kT, 71, 381, after_parking_brake_handle, parking_brake_icon,
-               kBitmapParkingBrakeHandle, 2);
-THROTTLES_NEXT(after_thrust_knob_2, parking_brake_handle);
-THROTTLES_SLIDER(thrust_knob_2, kT, 270, 300, after_thrust_knob_2, thrust_lever_2_value, kBitmapThrustKnob2,
-                 -0.017);
-THROTTLES_NEXT(after_thrust_knob_1, thrust_knob_2);
-THROTTLES_SLIDER(thrust_knob_1, kT, 130, 300, after_thrust_knob_1, thrust_lever_1_value, kBitmapThrustKnob1,
-                 -0.017);
-THROTTLES_NEXT(after_thrust_lever_2, thrust_knob_1);
-THROTTLES_SLIDER(thrust_lever_2, kT, 285, 320, after_thrust_lever_2, thrust_lever_2_value,
-                 kBitmapThrustLever2, -0.012);
-THROTTLES_NEXT(after_thrust_lever_1, thrust_lever_2);
-THROTTLES_SLIDER(thrust_lever_1, kT, 145, 320, after_thrust_lever_1, thrust_lever_1_value,
-                 kBitmapThrustLever1, -0.012);
-THROTTLES_NEXT(after_flap_handle, thrust_lever_1);
-THROTTLES_SLIDER(flap_handle, kT, 404, 128, after_flap_handle, flap_handle_position, kBitmapFlapHandle,
-                 0.015);
-THROTTLES_NEXT(after_speed_brake_lever, flap_handle);
-THROTTLES_SLIDER(speed_brake_lever, kT, 67, 88, after_speed_brake_lever, speed_brake_lever_value,
-                 kBitmapSpeedBrakeLever, 0.0105);
-THROTTLES_NEXT(after_right_trim_lit, speed_brake_lever);
-THROTTLES_SLIDER(right_trim_lit, kLit | kH, 456, 281, after_right_trim_lit, trim_pointer, kBitmapRightTrimLit,
-                 140.0);
-THROTTLES_NEXT(after_right_trim_unlit, right_trim_lit);
-THROTTLES_SLIDER(right_trim_unlit, kT, 456, 281, after_right_trim_unlit, trim_pointer, kBitmapRightTrimUnlit,
-                 140.0);
-THROTTLES_NEXT(after_left_trim_lit, right_trim_unlit);
-THROTTLES_SLIDER(left_trim_lit, kLit | kH, 77, 266, after_left_trim_lit, trim_pointer, kBitmapLeftTrimLit,
-                 180.0);
-THROTTLES_NEXT(after_left_trim_unlit, left_trim_lit);
-THROTTLES_SLIDER(left_trim_unlit, kT, 77, 266, after_left_trim_unlit, trim_pointer, kBitmapLeftTrimUnlit,
-                 180.0);
-THROTTLES_NEXT(after_trim_motion, left_trim_unlit);
-THROTTLES_STATIC(trim_motion, kT | kH, 20, 250, after_trim_motion, kBitmapTrimMotion);
-THROTTLES_NEXT(after_start_lever_2, trim_motion);
-THROTTLES_ICON(start_lever_2, kT, 264, 353, after_start_lever_2, start_lever_2_icon, kBitmapStartLever2, 2);
-THROTTLES_NEXT(after_start_lever_1, start_lever_2);
-THROTTLES_ICON(start_lever_1, kT, 213, 353, after_start_lever_1, start_lever_1_icon, kBitmapStartLever1, 2);
-THROTTLES_NEXT(after_parking_brake_light, start_lever_1);
-THROTTLES_STATIC(parking_brake_light, kLit | kH, 80, 360, after_parking_brake_light,
-                 kBitmapParkingBrakeLight);
-THROTTLES_NEXT(after_overlay_4, parking_brake_light);
-THROTTLES_STATIC(overlay_4, kLit | kH, 271, 440, after_overlay_4, kBitmapOverlay + 3);
-THROTTLES_NEXT(after_overlay_3, overlay_4);
-THROTTLES_STATIC(overlay_3, kLit | kH, 0, 440, after_overlay_3, kBitmapOverlay + 2);
-THROTTLES_NEXT(after_overlay_2, overlay_3);
-THROTTLES_STATIC(overlay_2, kLit | kH, 271, 0, after_overlay_2, kBitmapOverlay + 1);
-THROTTLES_NEXT(after_overlay_1, overlay_2);
-THROTTLES_STATIC(overlay_1, kLit | kH, 0, 0, after_overlay_1, kBitmapOverlay);
-THROTTLES_NEXT(after_plate, overlay_1);
-THROTTLES_STATIC(plate, 0, 0, 0, after_plate, kBitmapPlate);
+constinit gauge::IconElement ap_trim_cutout =
+    icon(kT, 437, 449, nullptr, autopilot_trim_cutout_icon, kBitmapAutopilotTrimCutout, 2);
+gauge::Element* const after_stab_trim_cutout[] = {&ap_trim_cutout.base, nullptr};
+constinit gauge::IconElement stab_trim_cutout =
+    icon(kT, 416, 449, after_stab_trim_cutout, stab_trim_cutout_icon, kBitmapStabTrimCutout, 2);
+gauge::Element* const after_engine_2_handle_lit[] = {&stab_trim_cutout.base, nullptr};
+constinit gauge::IconElement engine_2_handle_lit =
+    icon(kLit | kH, 382, 533, after_engine_2_handle_lit, engine_2_handle_icon, kBitmapEngine2HandleLit, 4);
+gauge::Element* const after_engine_2_handle[] = {&engine_2_handle_lit.base, nullptr};
+constinit gauge::IconElement engine_2_handle =
+    icon(kT, 382, 533, after_engine_2_handle, engine_2_handle_icon, kBitmapEngine2HandleUnlit, 4);
+gauge::Element* const after_apu_handle_lit[] = {&engine_2_handle.base, nullptr};
+constinit gauge::IconElement apu_handle_lit =
+    icon(kLit | kH, 256, 533, after_apu_handle_lit, apu_handle_icon, kBitmapApuHandleLit, 4);
+gauge::Element* const after_apu_handle[] = {&apu_handle_lit.base, nullptr};
+constinit gauge::IconElement apu_handle =
+    icon(kT, 256, 533, after_apu_handle, apu_handle_icon, kBitmapApuHandleUnlit, 4);
+gauge::Element* const after_engine_1_handle_lit[] = {&apu_handle.base, nullptr};
+constinit gauge::IconElement engine_1_handle_lit =
+    icon(kLit | kH, 123, 533, after_engine_1_handle_lit, engine_1_handle_icon, kBitmapEngine1HandleLit, 4);
+gauge::Element* const after_engine_1_handle[] = {&engine_1_handle_lit.base, nullptr};
+constinit gauge::IconElement engine_1_handle =
+    icon(kT, 123, 533, after_engine_1_handle, engine_1_handle_icon, kBitmapEngine1HandleUnlit, 4);
+gauge::Element* const after_apu_bottle_test[] = {&engine_1_handle.base, nullptr};
+constinit gauge::StaticImageElement apu_bottle_test =
+    static_image(kLit | kH, 190, 595, after_apu_bottle_test, kBitmapApuBottleTest);
+gauge::Element* const after_right_bottle_test[] = {&apu_bottle_test.base, nullptr};
+constinit gauge::StaticImageElement right_bottle_test =
+    static_image(kLit | kH, 492, 610, after_right_bottle_test, kBitmapRightBottleTest);
+gauge::Element* const after_left_bottle_test[] = {&right_bottle_test.base, nullptr};
+constinit gauge::StaticImageElement left_bottle_test =
+    static_image(kLit | kH, 445, 610, after_left_bottle_test, kBitmapLeftBottleTest);
+gauge::Element* const after_right_bottle_bright[] = {&left_bottle_test.base, nullptr};
+constinit gauge::StaticImageElement right_bottle_bright =
+    static_image(kLit | kH, 492, 580, after_right_bottle_bright, kBitmapRightBottleBright);
+gauge::Element* const after_right_bottle_dim[] = {&right_bottle_bright.base, nullptr};
+constinit gauge::StaticImageElement right_bottle_dim =
+    static_image(kT | kH, 492, 580, after_right_bottle_dim, kBitmapRightBottleDim);
+gauge::Element* const after_left_bottle_bright[] = {&right_bottle_dim.base, nullptr};
+constinit gauge::StaticImageElement left_bottle_bright =
+    static_image(kLit | kH, 445, 580, after_left_bottle_bright, kBitmapLeftBottleBright);
+gauge::Element* const after_left_bottle_dim[] = {&left_bottle_bright.base, nullptr};
+constinit gauge::StaticImageElement left_bottle_dim =
+    static_image(kT | kH, 445, 580, after_left_bottle_dim, kBitmapLeftBottleDim);
+gauge::Element* const after_engine_2_overheat_bright[] = {&left_bottle_dim.base, nullptr};
+constinit gauge::StaticImageElement engine_2_overheat_bright =
+    static_image(kLit | kH, 324, 548, after_engine_2_overheat_bright, kBitmapEngine2OverheatBright);
+gauge::Element* const after_engine_2_overheat_dim[] = {&engine_2_overheat_bright.base, nullptr};
+constinit gauge::StaticImageElement engine_2_overheat_dim =
+    static_image(kT | kH, 324, 548, after_engine_2_overheat_dim, kBitmapEngine2OverheatDim);
+gauge::Element* const after_apu_bottle_bright[] = {&engine_2_overheat_dim.base, nullptr};
+constinit gauge::StaticImageElement apu_bottle_bright =
+    static_image(kLit | kH, 190, 565, after_apu_bottle_bright, kBitmapApuBottleBright);
+gauge::Element* const after_apu_bottle_dim[] = {&apu_bottle_bright.base, nullptr};
+constinit gauge::StaticImageElement apu_bottle_dim =
+    static_image(kT | kH, 190, 565, after_apu_bottle_dim, kBitmapApuBottleDim);
+gauge::Element* const after_apu_det_inop_bright[] = {&apu_bottle_dim.base, nullptr};
+constinit gauge::StaticImageElement apu_det_inop_bright =
+    static_image(kLit | kH, 190, 535, after_apu_det_inop_bright, kBitmapApuDetInopBright);
+gauge::Element* const after_apu_det_inop_dim[] = {&apu_det_inop_bright.base, nullptr};
+constinit gauge::StaticImageElement apu_det_inop_dim =
+    static_image(kT | kH, 190, 535, after_apu_det_inop_dim, kBitmapApuDetInopDim);
+gauge::Element* const after_test_switch[] = {&apu_det_inop_dim.base, nullptr};
+constinit gauge::IconElement test_switch =
+    icon(kT, 58, 587, after_test_switch, test_switch_icon, kBitmapTestSwitch, 3);
+gauge::Element* const after_engine_1_overheat_bright[] = {&test_switch.base, nullptr};
+constinit gauge::StaticImageElement engine_1_overheat_bright =
+    static_image(kLit | kH, 54, 548, after_engine_1_overheat_bright, kBitmapEngine1OverheatBright);
+gauge::Element* const after_engine_1_overheat_dim[] = {&engine_1_overheat_bright.base, nullptr};
+constinit gauge::StaticImageElement engine_1_overheat_dim =
+    static_image(kT | kH, 54, 548, after_engine_1_overheat_dim, kBitmapEngine1OverheatDim);
+gauge::Element* const after_wheel_well[] = {&engine_1_overheat_dim.base, nullptr};
+constinit gauge::StaticImageElement wheel_well =
+    static_image(kLit | kH, 190, 505, after_wheel_well, kBitmapWheelWell);
+gauge::Element* const after_detector_2[] = {&wheel_well.base, nullptr};
+constinit gauge::IconElement detector_2 =
+    icon(kT, 324, 508, after_detector_2, detector_switch_2_icon, kBitmapDetectorSwitch2, 2);
+gauge::Element* const after_detector_1[] = {&detector_2.base, nullptr};
+constinit gauge::IconElement detector_1 =
+    icon(kT, 54, 508, after_detector_1, detector_switch_1_icon, kBitmapDetectorSwitch1, 2);
+gauge::Element* const after_parking_brake_handle[] = {&detector_1.base, nullptr};
+constinit gauge::IconElement parking_brake_handle =
+    icon(kT, 71, 381, after_parking_brake_handle, parking_brake_icon, kBitmapParkingBrakeHandle, 2);
+gauge::Element* const after_thrust_knob_2[] = {&parking_brake_handle.base, nullptr};
+constinit gauge::SliderElement thrust_knob_2 =
+    vertical_slider(kT, 270, 300, after_thrust_knob_2, thrust_lever_2_value, kBitmapThrustKnob2, -0.017);
+gauge::Element* const after_thrust_knob_1[] = {&thrust_knob_2.base, nullptr};
+constinit gauge::SliderElement thrust_knob_1 =
+    vertical_slider(kT, 130, 300, after_thrust_knob_1, thrust_lever_1_value, kBitmapThrustKnob1, -0.017);
+gauge::Element* const after_thrust_lever_2[] = {&thrust_knob_1.base, nullptr};
+constinit gauge::SliderElement thrust_lever_2 =
+    vertical_slider(kT, 285, 320, after_thrust_lever_2, thrust_lever_2_value, kBitmapThrustLever2, -0.012);
+gauge::Element* const after_thrust_lever_1[] = {&thrust_lever_2.base, nullptr};
+constinit gauge::SliderElement thrust_lever_1 =
+    vertical_slider(kT, 145, 320, after_thrust_lever_1, thrust_lever_1_value, kBitmapThrustLever1, -0.012);
+gauge::Element* const after_flap_handle[] = {&thrust_lever_1.base, nullptr};
+constinit gauge::SliderElement flap_handle =
+    vertical_slider(kT, 404, 128, after_flap_handle, flap_handle_position, kBitmapFlapHandle, 0.015);
+gauge::Element* const after_speed_brake_lever[] = {&flap_handle.base, nullptr};
+constinit gauge::SliderElement speed_brake_lever = vertical_slider(
+    kT, 67, 88, after_speed_brake_lever, speed_brake_lever_value, kBitmapSpeedBrakeLever, 0.0105);
+gauge::Element* const after_right_trim_lit[] = {&speed_brake_lever.base, nullptr};
+constinit gauge::SliderElement right_trim_lit =
+    vertical_slider(kLit | kH, 456, 281, after_right_trim_lit, trim_pointer, kBitmapRightTrimLit, 140.0);
+gauge::Element* const after_right_trim_unlit[] = {&right_trim_lit.base, nullptr};
+constinit gauge::SliderElement right_trim_unlit =
+    vertical_slider(kT, 456, 281, after_right_trim_unlit, trim_pointer, kBitmapRightTrimUnlit, 140.0);
+gauge::Element* const after_left_trim_lit[] = {&right_trim_unlit.base, nullptr};
+constinit gauge::SliderElement left_trim_lit =
+    vertical_slider(kLit | kH, 77, 266, after_left_trim_lit, trim_pointer, kBitmapLeftTrimLit, 180.0);
+gauge::Element* const after_left_trim_unlit[] = {&left_trim_lit.base, nullptr};
+constinit gauge::SliderElement left_trim_unlit =
+    vertical_slider(kT, 77, 266, after_left_trim_unlit, trim_pointer, kBitmapLeftTrimUnlit, 180.0);
+gauge::Element* const after_trim_motion[] = {&left_trim_unlit.base, nullptr};
+constinit gauge::StaticImageElement trim_motion =
+    static_image(kT | kH, 20, 250, after_trim_motion, kBitmapTrimMotion);
+gauge::Element* const after_start_lever_2[] = {&trim_motion.base, nullptr};
+constinit gauge::IconElement start_lever_2 =
+    icon(kT, 264, 353, after_start_lever_2, start_lever_2_icon, kBitmapStartLever2, 2);
+gauge::Element* const after_start_lever_1[] = {&start_lever_2.base, nullptr};
+constinit gauge::IconElement start_lever_1 =
+    icon(kT, 213, 353, after_start_lever_1, start_lever_1_icon, kBitmapStartLever1, 2);
+gauge::Element* const after_parking_brake_light[] = {&start_lever_1.base, nullptr};
+constinit gauge::StaticImageElement parking_brake_light =
+    static_image(kLit | kH, 80, 360, after_parking_brake_light, kBitmapParkingBrakeLight);
+gauge::Element* const after_overlay_4[] = {&parking_brake_light.base, nullptr};
+constinit gauge::StaticImageElement overlay_4 =
+    static_image(kLit | kH, 271, 440, after_overlay_4, kBitmapOverlay + 3);
+gauge::Element* const after_overlay_3[] = {&overlay_4.base, nullptr};
+constinit gauge::StaticImageElement overlay_3 =
+    static_image(kLit | kH, 0, 440, after_overlay_3, kBitmapOverlay + 2);
+gauge::Element* const after_overlay_2[] = {&overlay_3.base, nullptr};
+constinit gauge::StaticImageElement overlay_2 =
+    static_image(kLit | kH, 271, 0, after_overlay_2, kBitmapOverlay + 1);
+gauge::Element* const after_overlay_1[] = {&overlay_2.base, nullptr};
+constinit gauge::StaticImageElement overlay_1 =
+    static_image(kLit | kH, 0, 0, after_overlay_1, kBitmapOverlay);
+gauge::Element* const after_plate[] = {&overlay_1.base, nullptr};
+constinit gauge::StaticImageElement plate = static_image(0, 0, 0, after_plate, kBitmapPlate);
 
 constexpr auto kFunc = gauge::MouseRectType::ChildFunc;
 constexpr auto kKey = gauge::MouseRectType::ChildEvent;
@@ -581,9 +608,10 @@ const gauge::MouseRect kThrottlesMouse[] = {
 };
 
 // ---------------------------------------------------------------- strip tables
-THROTTLES_STATIC(thrust_strip, kT, 0, 0, nullptr, kBitmapThrustStrip);
-THROTTLES_STATIC(speed_brake_strip, kT, 0, 0, nullptr, kBitmapSpeedBrakeStrip);
-THROTTLES_STATIC(flap_strip, kT, 0, 0, nullptr, kBitmapFlapStrip);
+constinit gauge::StaticImageElement thrust_strip = static_image(kT, 0, 0, nullptr, kBitmapThrustStrip);
+constinit gauge::StaticImageElement speed_brake_strip =
+    static_image(kT, 0, 0, nullptr, kBitmapSpeedBrakeStrip);
+constinit gauge::StaticImageElement flap_strip = static_image(kT, 0, 0, nullptr, kBitmapFlapStrip);
 
 constexpr uint32_t kDrag = gauge::kMouseLeftDrag;
 const gauge::MouseRect kThrustStripMouse[] = {
@@ -600,11 +628,6 @@ const gauge::MouseRect kFlapStripMouse[] = {
     {kFunc, 0, 0, 52, 327, kHand, nullptr, kDrag, flap_strip_box, 0},
     {gauge::MouseRectType::End, 0, 0, 0, 0, gauge::kCursorNone, nullptr, 0, nullptr, 0},
 };
-
-#undef THROTTLES_STATIC
-#undef THROTTLES_ICON
-#undef THROTTLES_SLIDER
-#undef THROTTLES_NEXT
 
 gauge::Element* first_element(gauge::GaugeHeader* header) {
     return header != nullptr ? header->elements : nullptr;
