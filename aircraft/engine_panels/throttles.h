@@ -14,7 +14,7 @@
 // speed_brake_arm_request, fire_handles.fire_handle_counter (a handle pushed in early restarts it),
 // aural_effects.throttle_sound_state (horn cutout) and trim_motion_count (counted down here).
 //
-// Bitmaps: throttles 5400..5473; throttles2 5480; throttles3 5481; throttles4 5482.
+// Bitmaps: throttles 8000..8073; throttles2 8080; throttles3 8081; throttles4 8082.
 #pragma once
 
 #include <cstdint>

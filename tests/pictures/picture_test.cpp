@@ -165,7 +165,7 @@ TEST(GaugePictures, AnInvisibleGaugeIsOneTransparentPixel) {
 // A drag strip over the thrust levers: the gauge's size, and nothing drawn on it.
 TEST(GaugePictures, AClearGaugeIsTransparentAllOver) {
     Image img;
-    ASSERT_TRUE(load_png(host::picture_path("jetpanel", 5480), &img));
+    ASSERT_TRUE(load_png(host::picture_path("jetpanel", 8080), &img));
     EXPECT_EQ(img.width, 223);
     EXPECT_EQ(img.height, 368);
     int seen = 0;
