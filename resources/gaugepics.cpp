@@ -8,7 +8,7 @@
 // tables lack a size or a legend, DESCRIPTION_DIR/<gauge>.txt supplies it, one bitmap a line:
 //
 //   NUMBER [WxH] [STYLE] [K/N | xS] [LEGEND...]   # STYLE: plate lamp flag switch knob overlay face
-//                                                 #        sphere pointer
+//                                                 #        sphere pointer clear
 //
 // K/N: a knob or switch image shows position K of N (default: its image index of the icon's); a
 // static image described as a lamp is one lit copy of it, K/N its glass (1/3 dim, 2/3 bright).
@@ -20,7 +20,8 @@
 // another style a plate. A strip described as a pointer is a triangle at its middle on black.
 // A face is a second dial face of the gauge in other units (a metric face over the pound one): the
 // gauge's face again with the legend, each numeral of its main (widest) dial its value times S (xS,
-// default x1).
+// default x1). A clear background is all black, keyed out: a gauge that only takes the mouse over
+// another one (a drag strip).
 // A legend's " / " breaks its line. Twin gauges (MSU1, MSU2, ...) share the description of the
 // name without its digits and an underscore before them (MSU.txt, epr.txt for epr_1) unless they
 // have their own.
@@ -50,7 +51,7 @@ constexpr int kMaxSide = 4096;  // a picture side larger than this is a table fa
 constexpr int kMaxDepth = 64;   // element lists nest no deeper than this
 constexpr int kMaxElements = 100000;
 
-enum class Style { Default, Plate, Lamp, Flag, Switch, Knob, Overlay, Face, Sphere, Pointer };
+enum class Style { Default, Plate, Lamp, Flag, Switch, Knob, Overlay, Face, Sphere, Pointer, Clear };
 
 struct Description {
     int width = 0;
@@ -101,6 +102,7 @@ Style style_of(const std::string& w, bool* ok) {
     if (w == "face") return Style::Face;
     if (w == "sphere") return Style::Sphere;
     if (w == "pointer") return Style::Pointer;
+    if (w == "clear") return Style::Clear;
     *ok = false;
     return Style::Default;
 }
@@ -734,6 +736,7 @@ void gather_gauge(Module& m, const gauge::GaugeHeader& g) {
                     if (d->width > 0 && i != 0) j.width = d->width, j.height = d->height;
                     if (!d->legend.empty()) j.legend = d->legend;
                     if (i != 0 && (d->style == Style::Overlay || d->style == Style::Face)) j.style = d->style;
+                    if (i == 0 && d->style == Style::Clear) j.style = Style::Clear;
                     j.scale = d->scale;
                     // One copy of a lamp drawn as static copies: "lamp 1/3" its dim glass, "lamp 2/3"
                     // its bright glass.
@@ -916,7 +919,8 @@ bool write_picture(const Module& m, const Job& j, const std::filesystem::path& f
     cairo_t* cr = cairo_create(s);
     // A gauge of one pixel is invisible: its picture is a single transparent pixel.
     const bool invisible = j.kind == Job::Background && j.width == 1 && j.height == 1;
-    if (!invisible) {
+    const bool clear = j.kind == Job::Background && j.style == Style::Clear;
+    if (!invisible && !clear) {
         switch (j.kind) {
             case Job::Background:
                 draw_background(cr, j);

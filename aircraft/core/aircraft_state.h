@@ -565,8 +565,8 @@ struct EngineState {
     double apu_egt_target = 0.0;            // degrees C
     uint8_t apu_switch = 1;                 // 0 OFF, 1 ON, 2 START
     uint8_t apu_text_flash_counter = 60;    // 0..60: the lights panel flashes APU AVAIL from 0
-    uint8_t apu_fire_handle = 0;       // 0 in, 1 pulled, 2 turned right, 3 turned left (throttle quadrant)
-    uint8_t engine_1_fire_handle = 0;  // the same for the engines' handles
+    uint8_t apu_fire_handle = 0;            // 0 in, 1 pulled, 2 turned right, 3 turned left (throttles gauge)
+    uint8_t engine_1_fire_handle = 0;       // the same for the engines' handles
     uint8_t engine_2_fire_handle = 0;
 };
 extern EngineState engines;
@@ -986,9 +986,11 @@ struct ModeAnnunciatorState {
 extern ModeAnnunciatorState mode_annunciators;
 extern AutopilotEngageState autopilot_engage;
 
-// The throttle quadrant's fire test switch and stabiliser trim cutout, and the fire control panel's
-// three detection lamps, recomputed at every draw of the quadrant (the caution panel's OVHT/DET
-// annunciator reads them).
+// The throttle quadrant and the fire control panel (aircraft/engine_panels/throttles.h): the fire
+// test switch, the overheat detector switches, the stabiliser and autopilot trim cutouts, the flap
+// handle, and the fire control panel's three detection lamps, recomputed at every draw of the
+// quadrant (the caution panel's OVHT/DET annunciator reads them). The fire handles themselves are
+// engines.engine_1_fire_handle, apu_fire_handle and engine_2_fire_handle.
 struct ThrottleQuadrantState {
     uint8_t fire_bell_state = 1;          // 0 overheat test, 1 normal, 2 fire test (the bell rings)
     uint8_t stab_trim_cutout_switch = 0;  // 1 cut out
@@ -997,6 +999,16 @@ struct ThrottleQuadrantState {
     uint8_t engine_1_overheat_lamp = 0;
     uint8_t engine_2_overheat_lamp = 0;
     uint8_t apu_detector_inop_lamp = 0;
+    int32_t engine_1_overheat_detector_switch = 0;  // 1 inhibits the engine's OVERHEAT lamp
+    int32_t engine_2_overheat_detector_switch = 0;
+    uint8_t fire_test_counter = 16;            // draws since the test switch was last used, held at 16
+    uint8_t bottle_test_counter = 16;          // draws since the bottle test button, held at 16
+    uint8_t autopilot_trim_cutout_switch = 0;  // 1 cut out (the autopilot reads it)
+    // The first element of each drag strip (thrust levers, speed brake lever, flap handle), saved
+    // at the strip's draw; null before its first draw.
+    gauge::Element* thrust_lever_strip = nullptr;
+    gauge::Element* speed_brake_strip = nullptr;
+    gauge::Element* flap_handle_strip = nullptr;
 };
 extern ThrottleQuadrantState throttle_quadrant;
 

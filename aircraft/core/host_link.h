@@ -116,6 +116,8 @@ enum class HostVar : int32_t {
     kEngine1OilPressureRaw = 562,
     kUnnamed563 = 563,
     kUnnamed567 = 567,
+    // the speed brake handle, 0 down .. 1 up
+    kSpeedBrakeHandle = 569,
     kEngine2FuelControl = 570,
     kEngine2OilPressureRaw = 572,
     kUnnamed573 = 573,
@@ -222,6 +224,7 @@ enum HostEvent : uint32_t {
     kEventCom1Transfer = 65707,
     kEventNav1CourseSet = 65716,
     kEventLandingLightsToggle = 65751,
+    kEventParkingBrakes = 65752,
     kEventFlapExtend = 65758,
     kEventFlapRetract = 65759,
     kEventSpoilerSet = 65786,
@@ -238,6 +241,9 @@ enum HostEvent : uint32_t {
     kEventHeadingHoldOff = 65815,
     kEventAltitudeHoldOff = 65816,
     kEventNav1HoldOff = 65819,
+    // thrust levers 1 and 2, 0 .. 16384
+    kEventThrottle1Set = 65820,
+    kEventThrottle2Set = 65821,
     kEventNav1IdentOff = 65832,
     kEventNav2IdentOff = 65833,
     kEventReceiver880Off = 65836,
@@ -245,10 +251,14 @@ enum HostEvent : uint32_t {
     kEventNav2IdentOn = 65838,
     kEventReceiver880On = 65841,
     kEventFirstPanelWindow = 65907,  // the start-up sequence opens windows from here upwards
-    kEventPdcsBrightness = 65913,    // sent by the host from the PDCS display unit's BRT area
+    kEventPanelWindow3 = 65909,
+    kEventPdcsBrightness = 65913,  // sent by the host from the PDCS display unit's BRT area
     kEventSpoilersArmOff = 65923,
     kEventSpeedBrakeSet = 65924,
+    // start levers out of cutoff
+    kEventEngine1Idle = 65983,
     kEventEngine1Cutoff = 65987,
+    kEventEngine2Idle = 65988,
     kEventEngine2Cutoff = 65992,
     kEventVerticalSpeedSet = 66036,
     kEventAirspeedHoldSet = 66037,

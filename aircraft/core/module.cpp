@@ -22,6 +22,7 @@
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/overhead_hydraulic.h"
 #include "aircraft/engine_panels/ovhd_fuel.h"
+#include "aircraft/engine_panels/throttles.h"
 #include "aircraft/engine_panels/window_toggles.h"
 #include "aircraft/flight_instruments/adi.h"
 #include "aircraft/flight_instruments/alt_alert_cont.h"
@@ -101,6 +102,10 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::omi_gauge,
     &jet::comparator_gauge,
     &jet::marker_switch_gauge,
+    &jet::throttles_gauge,
+    &jet::throttles2_gauge,
+    &jet::throttles3_gauge,
+    &jet::throttles4_gauge,
     &jet::lights_gauge,
     &jet::ovhd_apu_gauge,
     &jet::ovhd_fuel_gauge,

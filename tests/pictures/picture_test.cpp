@@ -113,6 +113,9 @@ void bitmaps_of(const gauge::Element* e, int depth, std::set<uint32_t>* out) {
         case gauge::ElementKind::MovingImage:
             out->insert(reinterpret_cast<const gauge::MovingImageElement*>(e)->bitmap);
             break;
+        case gauge::ElementKind::Slider:
+            out->insert(reinterpret_cast<const gauge::SliderElement*>(e)->bitmap);
+            break;
         default:
             break;
     }
@@ -157,6 +160,18 @@ TEST(GaugePictures, AnInvisibleGaugeIsOneTransparentPixel) {
     EXPECT_EQ(img.width, 1);
     EXPECT_EQ(img.height, 1);
     EXPECT_EQ(img.at(0, 0) >> 24, 0u);
+}
+
+// A drag strip over the thrust levers: the gauge's size, and nothing drawn on it.
+TEST(GaugePictures, AClearGaugeIsTransparentAllOver) {
+    Image img;
+    ASSERT_TRUE(load_png(host::picture_path("jetpanel", 8080), &img));
+    EXPECT_EQ(img.width, 223);
+    EXPECT_EQ(img.height, 368);
+    int seen = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) seen += (img.at(x, y) & 0x00FFFFFFu) != 0 ? 1 : 0;
+    EXPECT_EQ(seen, 0) << "pixels not black";
 }
 
 TEST(GaugePictures, AnOverlayIsThePanelsFaceAgainWithItsLetteringLit) {
