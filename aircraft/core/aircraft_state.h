@@ -50,6 +50,7 @@ struct FrameState {
     int32_t systems_ready = 0;               // the host is ready (set by the fuel pass)
     uint8_t on_ground_counter = 0;           // +2 per update on the ground, held at 36
     uint8_t autobrake_counter = 0;           // +2 per update in the air, held at 72
+    uint8_t autobrake_ground_counter = 0;    // +2 per update on the ground, held at 72
     double bank_factor = 0.0;                // 360 / 2^32, set at pre-install
     double magnetic_variation_factor = 0.0;  // 360 / 65536, set at pre-install
     double ias_samples[kSmoothingSamples] = {};

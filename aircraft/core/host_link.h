@@ -91,6 +91,7 @@ enum class HostVar : int32_t {
     kRightTankGallons = 303,
     kLeftTankGallons = 304,
     kCentreTankGallons = 305,
+    kUnnamed322 = 322,
     kParkingBrake = 323,  // 0 released .. 32767
     kUnnamed324 = 324,
     kSpoilerDeflection = 325,
@@ -100,6 +101,8 @@ enum class HostVar : int32_t {
     kTrailingEdgeFlaps = 329,  // 0 .. 16383
     kGearHandle = 331,         // 0 up .. 16383 down
     kGearPosition = 333,       // 0 up .. 16383 down
+    // the other main gear's position, 0 up .. 16383 down
+    kSecondGearPosition = 334,
     kUnnamed335 = 335,
     kOutsideAirCelsius = 341,
     kKollsmanSixteenthsHpa = 342,

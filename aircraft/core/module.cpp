@@ -10,6 +10,7 @@
 #include "aircraft/core/effects.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/systems.h"
+#include "aircraft/engine_panels/autobrake.h"
 #include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/engine_instruments.h"
 #include "aircraft/engine_panels/epr.h"
@@ -102,6 +103,8 @@ gauge::GaugeHeader* const kGauges[] = {
     &jet::omi_gauge,
     &jet::comparator_gauge,
     &jet::marker_switch_gauge,
+    &jet::autobrake_gauge,
+    &jet::antiskid_gauge,
     &jet::throttles_gauge,
     &jet::throttles2_gauge,
     &jet::throttles3_gauge,

@@ -207,9 +207,11 @@ void smooth_airspeed_and_mach() {
     if (air.on_ground != 0) {
         frame.on_ground_counter = advance_by_two(frame.on_ground_counter, 36);
         frame.autobrake_counter = 0;
+        frame.autobrake_ground_counter = advance_by_two(frame.autobrake_ground_counter, 72);
     } else {
         frame.autobrake_counter = advance_by_two(frame.autobrake_counter, 72);
         frame.on_ground_counter = 0;
+        frame.autobrake_ground_counter = 0;
     }
 }
 
