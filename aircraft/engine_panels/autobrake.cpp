@@ -165,7 +165,10 @@ void autobrake_pre_draw(gauge::Element* first) {
 
     if (frame.autobrake_counter == kLandingArmAt) ab.autobrake_landing_armed = 1;
 
+    // A disarmed RTO stays off until the selector moves: the disarm itself clears
+    // autobrake_disarmed again, and the crew's brakes must not hand the aircraft back to it.
     ab.autobrake_rto_active = host_value(HostVar::kGroundSpeed) > kRtoSpeedAbove &&
+                                      ab.autobrake_rto_disarmed == 0 &&
                                       ab.autobrake_selector == kAutobrakeRto && ab.autobrake_disarmed == 0 &&
                                       air.on_ground != 0 && system_b_pressure() >= kSystemBLowBelow
                                   ? 1
