@@ -173,8 +173,10 @@ void initialise_alert_altitude() {
     plat::c_srand(plat::wall_time());
     const double drawn =
         static_cast<double>(plat::c_rand() % kFirstAltitudeSpread * 100) + host_value(HostVar::kAltitudeFeet);
-    a.selected_altitude = static_cast<uint32_t>(
-        std::max(trunc_i32(drawn * 0.01) * 100, static_cast<int32_t>(kLowestFirstAltitude)));
+    // Whole hundreds within the controller's range, whatever altitude the host reports.
+    const double hundreds = std::isfinite(drawn) ? std::trunc(drawn * 0.01) * 100.0 : 0.0;
+    a.selected_altitude = static_cast<uint32_t>(std::clamp(
+        hundreds, static_cast<double>(kLowestFirstAltitude), static_cast<double>(kSelectedAltitudeHighest)));
     a.baro_correction = compute_baro_correction(a.baro_setting, millibars, hpa, inhg);
 }
 
