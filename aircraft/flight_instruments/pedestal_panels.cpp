@@ -7,6 +7,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 
@@ -52,22 +53,6 @@ int32_t radar_mode_button(const gauge::PixPoint*, uint32_t) {
     return 0;
 }
 
-double radar_range_icon(gauge::Element*) {
-    return pedestal_panels.radar_range_selector;
-}
-double radar_tilt_value(gauge::Element*) {
-    return pedestal_panels.radar_tilt_knob;
-}
-double radar_gain_value(gauge::Element*) {
-    return pedestal_panels.radar_gain_knob;
-}
-double radar_int_value(gauge::Element*) {
-    return pedestal_panels.radar_int_knob;
-}
-double radar_stab_value(gauge::Element*) {
-    return pedestal_panels.radar_stab_knob;
-}
-
 // ---------------------------------------------------------------- memory
 constexpr int32_t kMemoryLitElements[] = {2, 4, 6, 8};
 constexpr int32_t kMemoryUnlitElements[] = {1, 3, 5, 7};
@@ -77,11 +62,6 @@ int32_t memory_wheel(const gauge::PixPoint*, uint32_t) {
     uint8_t& digit = radios.memory_digits[Wheel];
     digit = step_memory_digit(digit, Direction);
     return 0;
-}
-
-template <int Wheel>
-double memory_digit_value(gauge::Element*) {
-    return radios.memory_digits[Wheel];
 }
 
 // ---------------------------------------------------------------- transfer panels
@@ -116,16 +96,6 @@ int32_t capt_compass(const gauge::PixPoint*, uint32_t event) {
     toggle_switch(radios.gyro_true_switch);
     play_click_ungated(kCueToggleLight);
     return 0;
-}
-
-double compass_icon(gauge::Element*) {
-    return radios.gyro_true_switch;
-}
-double capt_vertical_icon(gauge::Element*) {
-    return pedestal_panels.capt_vertical_gyro_switch;
-}
-double capt_vhf_nav_icon(gauge::Element*) {
-    return pedestal_panels.capt_vhf_nav_switch;
 }
 
 // ---------------------------------------------------------------- test readout
@@ -317,13 +287,16 @@ constexpr gauge::NeedleElement knob_pointer(int32_t x, int32_t y, gauge::Element
 }
 
 gauge::NeedleElement radar_stab =
-    knob_pointer(162, kKnobPivotY, nullptr, radar_stab_value, kRadarBitmapStab, nullptr, 0);
+    knob_pointer(162, kKnobPivotY, nullptr, value_of<&pedestal_panels, &PedestalPanelState::radar_stab_knob>,
+                 kRadarBitmapStab, nullptr, 0);
 gauge::Element* const after_radar_int[] = {&radar_stab.base, nullptr};
-gauge::NeedleElement radar_int =
-    knob_pointer(kIntPivotX, kKnobPivotY, after_radar_int, radar_int_value, kRadarBitmapInt, kIntPoints, 3);
+gauge::NeedleElement radar_int = knob_pointer(kIntPivotX, kKnobPivotY, after_radar_int,
+                                              value_of<&pedestal_panels, &PedestalPanelState::radar_int_knob>,
+                                              kRadarBitmapInt, kIntPoints, 3);
 gauge::Element* const after_radar_gain[] = {&radar_int.base, nullptr};
-gauge::NeedleElement radar_gain = knob_pointer(kGainPivotX, kKnobPivotY, after_radar_gain, radar_gain_value,
-                                               kRadarBitmapGain, kGainPoints, 3);
+gauge::NeedleElement radar_gain = knob_pointer(
+    kGainPivotX, kKnobPivotY, after_radar_gain,
+    value_of<&pedestal_panels, &PedestalPanelState::radar_gain_knob>, kRadarBitmapGain, kGainPoints, 3);
 
 // The five buttons, three pictures each at the button's place, built back to front.
 constexpr int32_t kButtonX[kRadarButtons] = {85, 116, 148, 181, 214};
@@ -374,10 +347,14 @@ gauge::StaticImageElement off_released = picture(kButtonX[0], kButtonY, kT, afte
 
 gauge::Element* const after_radar_tilt[] = {&off_released.base, nullptr};
 gauge::NeedleElement radar_tilt =
-    knob_pointer(289, 48, after_radar_tilt, radar_tilt_value, kRadarBitmapTilt, nullptr, 0);
+    knob_pointer(289, 48, after_radar_tilt, value_of<&pedestal_panels, &PedestalPanelState::radar_tilt_knob>,
+                 kRadarBitmapTilt, nullptr, 0);
 gauge::Element* const after_radar_range[] = {&radar_tilt.base, nullptr};
 gauge::IconElement radar_range_knob = {
-    {gauge::ElementKind::Icon, kT, 9, 23, after_radar_range, radar_range_icon, 0.0}, kRadarBitmapRange, 8};
+    {gauge::ElementKind::Icon, kT, 9, 23, after_radar_range,
+     value_of<&pedestal_panels, &PedestalPanelState::radar_range_selector>, 0.0},
+    kRadarBitmapRange,
+    8};
 gauge::Element* const after_radar_overlay[] = {&radar_range_knob.base, nullptr};
 gauge::StaticImageElement radar_overlay = picture(0, 0, kLit, after_radar_overlay, kRadarBitmapOverlay);
 gauge::Element* const after_radar_face[] = {&radar_overlay.base, nullptr};
@@ -431,24 +408,28 @@ constexpr gauge::MovingImageElement wheel(int32_t x, uint32_t flags, uint32_t bi
 }
 
 gauge::MovingImageElement wheel_4_lit =
-    wheel(211, kLit, kMemoryBitmapLitWheel, nullptr, memory_digit_value<3>);
+    wheel(211, kLit, kMemoryBitmapLitWheel, nullptr, value_of<&radios, &RadioState::memory_digits, 3>);
 gauge::Element* const after_wheel_4[] = {&wheel_4_lit.base, nullptr};
-gauge::MovingImageElement wheel_4 = wheel(211, kT, kMemoryBitmapWheel, after_wheel_4, memory_digit_value<3>);
+gauge::MovingImageElement wheel_4 =
+    wheel(211, kT, kMemoryBitmapWheel, after_wheel_4, value_of<&radios, &RadioState::memory_digits, 3>);
 gauge::Element* const after_wheel_3_lit[] = {&wheel_4.base, nullptr};
-gauge::MovingImageElement wheel_3_lit =
-    wheel(151, kLit, kMemoryBitmapLitWheel, after_wheel_3_lit, memory_digit_value<2>);
+gauge::MovingImageElement wheel_3_lit = wheel(151, kLit, kMemoryBitmapLitWheel, after_wheel_3_lit,
+                                              value_of<&radios, &RadioState::memory_digits, 2>);
 gauge::Element* const after_wheel_3[] = {&wheel_3_lit.base, nullptr};
-gauge::MovingImageElement wheel_3 = wheel(151, kT, kMemoryBitmapWheel, after_wheel_3, memory_digit_value<2>);
+gauge::MovingImageElement wheel_3 =
+    wheel(151, kT, kMemoryBitmapWheel, after_wheel_3, value_of<&radios, &RadioState::memory_digits, 2>);
 gauge::Element* const after_wheel_2_lit[] = {&wheel_3.base, nullptr};
-gauge::MovingImageElement wheel_2_lit =
-    wheel(89, kLit, kMemoryBitmapLitWheel, after_wheel_2_lit, memory_digit_value<1>);
+gauge::MovingImageElement wheel_2_lit = wheel(89, kLit, kMemoryBitmapLitWheel, after_wheel_2_lit,
+                                              value_of<&radios, &RadioState::memory_digits, 1>);
 gauge::Element* const after_wheel_2[] = {&wheel_2_lit.base, nullptr};
-gauge::MovingImageElement wheel_2 = wheel(89, kT, kMemoryBitmapWheel, after_wheel_2, memory_digit_value<1>);
+gauge::MovingImageElement wheel_2 =
+    wheel(89, kT, kMemoryBitmapWheel, after_wheel_2, value_of<&radios, &RadioState::memory_digits, 1>);
 gauge::Element* const after_wheel_1_lit[] = {&wheel_2.base, nullptr};
-gauge::MovingImageElement wheel_1_lit =
-    wheel(29, kLit, kMemoryBitmapLitWheel, after_wheel_1_lit, memory_digit_value<0>);
+gauge::MovingImageElement wheel_1_lit = wheel(29, kLit, kMemoryBitmapLitWheel, after_wheel_1_lit,
+                                              value_of<&radios, &RadioState::memory_digits, 0>);
 gauge::Element* const after_wheel_1[] = {&wheel_1_lit.base, nullptr};
-gauge::MovingImageElement wheel_1 = wheel(29, kT, kMemoryBitmapWheel, after_wheel_1, memory_digit_value<0>);
+gauge::MovingImageElement wheel_1 =
+    wheel(29, kT, kMemoryBitmapWheel, after_wheel_1, value_of<&radios, &RadioState::memory_digits, 0>);
 gauge::Element* const after_memory_face[] = {&wheel_1.base, nullptr};
 gauge::StaticImageElement memory_face = picture(0, 0, 0, after_memory_face, kMemoryBitmapFace);
 
@@ -500,17 +481,21 @@ constexpr uint32_t kGyroCaptBitmapVertical = 5664;  // 5664, 5665: CAPT ON 1, CA
 constexpr uint32_t kGyroCaptBitmapVhfNav = 5666;    // 5666, 5667
 
 gauge::IconElement capt_vhf_nav = {
-    {gauge::ElementKind::Icon, kT, 200, 44, nullptr, capt_vhf_nav_icon, 0.0}, kGyroCaptBitmapVhfNav, 2};
+    {gauge::ElementKind::Icon, kT, 200, 44, nullptr,
+     value_of<&pedestal_panels, &PedestalPanelState::capt_vhf_nav_switch>, 0.0},
+    kGyroCaptBitmapVhfNav,
+    2};
 gauge::Element* const after_capt_vertical[] = {&capt_vhf_nav.base, nullptr};
 gauge::IconElement capt_vertical = {
-    {gauge::ElementKind::Icon, kT, 76, 40, after_capt_vertical, capt_vertical_icon, 0.0},
+    {gauge::ElementKind::Icon, kT, 76, 40, after_capt_vertical,
+     value_of<&pedestal_panels, &PedestalPanelState::capt_vertical_gyro_switch>, 0.0},
     kGyroCaptBitmapVertical,
     2};
 gauge::Element* const after_capt_compass[] = {&capt_vertical.base, nullptr};
-gauge::IconElement capt_compass_lever = {
-    {gauge::ElementKind::Icon, kT, 182, 114, after_capt_compass, compass_icon, 0.0},
-    kGyroCaptBitmapCompass,
-    2};
+gauge::IconElement capt_compass_lever = {{gauge::ElementKind::Icon, kT, 182, 114, after_capt_compass,
+                                          value_of<&radios, &RadioState::gyro_true_switch>, 0.0},
+                                         kGyroCaptBitmapCompass,
+                                         2};
 gauge::Element* const after_capt_overlay[] = {&capt_compass_lever.base, nullptr};
 gauge::StaticImageElement capt_overlay = picture(0, 0, kLit, after_capt_overlay, kGyroCaptBitmapOverlay);
 gauge::Element* const after_capt_face[] = {&capt_overlay.base, nullptr};

@@ -8,6 +8,7 @@
 #include "aircraft/core/fsuipc_link.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/panel_tables.h"
 #include "aircraft/flight_instruments/hsi.h"
 
 namespace jet {
@@ -250,22 +251,9 @@ double needle2_value(gauge::Element*) {
     return angle;
 }
 
-double needle1_selector_icon(gauge::Element*) {
-    return rmi_state.rmi_needle1_vor;
-}
-double needle2_selector_icon(gauge::Element*) {
-    return rmi_state.rmi_needle2_vor;
-}
-
 template <DmeDigits RmiState::*Digits, double DmeDigits::*Digit>
 double digit_value(gauge::Element*) {
     return (rmi_state.*Digits).*Digit;
-}
-double nav1_flag_value(gauge::Element*) {
-    return radios.nav1_dme_flag_position;
-}
-double nav2_flag_value(gauge::Element*) {
-    return rmi_state.nav2_dme_flag_position;
 }
 
 template <int32_t RmiState::*Selector>
@@ -387,9 +375,11 @@ gauge::StaticImageElement needle1_flag = picture(60, 182, after_needle1_flag, kB
 gauge::Element* const after_needle2_flag[] = {&needle1_flag.base, nullptr};
 gauge::StaticImageElement needle2_flag = picture(168, 182, after_needle2_flag, kBitmapNeedle2Flag);
 gauge::Element* const after_nav2_flag[] = {&needle2_flag.base, nullptr};
-gauge::MovingImageElement nav2_flag = dme_flag(184, after_nav2_flag, nav2_flag_value, kBitmapNav2DmeFlag);
+gauge::MovingImageElement nav2_flag = dme_flag(
+    184, after_nav2_flag, value_of<&rmi_state, &RmiState::nav2_dme_flag_position>, kBitmapNav2DmeFlag);
 gauge::Element* const after_nav1_flag[] = {&nav2_flag.base, nullptr};
-gauge::MovingImageElement nav1_flag = dme_flag(6, after_nav1_flag, nav1_flag_value, kBitmapNav1DmeFlag);
+gauge::MovingImageElement nav1_flag =
+    dme_flag(6, after_nav1_flag, value_of<&radios, &RadioState::nav1_dme_flag_position>, kBitmapNav1DmeFlag);
 gauge::Element* const after_lubber[] = {&nav1_flag.base, nullptr};
 gauge::StaticImageElement lubber =
     picture(kCardX - 6, kCardY - kCardRadius - 12, after_lubber, kBitmapLubber);
@@ -420,15 +410,15 @@ gauge::MovingImageElement nav1_tenths =
     digit(54, after_nav1_tenths, digit_value<&RmiState::nav1_digits, &DmeDigits::tenths>);
 
 gauge::Element* const after_needle2_selector[] = {&nav1_tenths.base, nullptr};
-gauge::IconElement needle2_selector = {
-    {gauge::ElementKind::Icon, kT, 200, 246, after_needle2_selector, needle2_selector_icon, 0.0},
-    kBitmapNeedle2Selector,
-    2};
+gauge::IconElement needle2_selector = {{gauge::ElementKind::Icon, kT, 200, 246, after_needle2_selector,
+                                        value_of<&rmi_state, &RmiState::rmi_needle2_vor>, 0.0},
+                                       kBitmapNeedle2Selector,
+                                       2};
 gauge::Element* const after_needle1_selector[] = {&needle2_selector.base, nullptr};
-gauge::IconElement needle1_selector = {
-    {gauge::ElementKind::Icon, kT, 4, 250, after_needle1_selector, needle1_selector_icon, 0.0},
-    kBitmapNeedle1Selector,
-    2};
+gauge::IconElement needle1_selector = {{gauge::ElementKind::Icon, kT, 4, 250, after_needle1_selector,
+                                        value_of<&rmi_state, &RmiState::rmi_needle1_vor>, 0.0},
+                                       kBitmapNeedle1Selector,
+                                       2};
 gauge::Element* const after_needle2_adf[] = {&needle1_selector.base, nullptr};
 gauge::StaticImageElement needle2_adf = picture(204, 228, after_needle2_adf, kBitmapNeedle2Adf);
 gauge::Element* const after_needle1_adf[] = {&needle2_adf.base, nullptr};

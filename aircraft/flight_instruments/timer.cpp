@@ -8,6 +8,7 @@
 #include "aircraft/core/clocks.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/needles.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 
@@ -48,19 +49,6 @@ void timer_pre_draw(gauge::Element* first) {
 template <int K>
 double digit_value(gauge::Element*) {
     return timer_state.digits[K];
-}
-
-double switch_a_icon(gauge::Element*) {
-    return clocks.clock_switch_a;
-}
-double switch_b_icon(gauge::Element*) {
-    return clocks.clock_switch_b;
-}
-double source_selector_icon(gauge::Element*) {
-    return clocks.clock_source_selector;
-}
-double switch_c_icon(gauge::Element*) {
-    return clocks.clock_control_3;
 }
 
 }  // namespace
@@ -179,17 +167,25 @@ gauge::StaticImageElement hours_label = {
     kBitmapHoursLabel};
 
 gauge::Element* const after_switch_c[] = {&hours_label.base, nullptr};
-gauge::IconElement switch_c = {
-    {gauge::ElementKind::Icon, kT, 190, 150, after_switch_c, switch_c_icon, 0.0}, kBitmapSwitchC, 3};
+gauge::IconElement switch_c = {{gauge::ElementKind::Icon, kT, 190, 150, after_switch_c,
+                                value_of<&clocks, &ClockState::clock_control_3>, 0.0},
+                               kBitmapSwitchC,
+                               3};
 gauge::Element* const after_selector[] = {&switch_c.base, nullptr};
-gauge::IconElement selector = {
-    {gauge::ElementKind::Icon, kT, 34, 150, after_selector, source_selector_icon, 0.0}, kBitmapSelector, 3};
+gauge::IconElement selector = {{gauge::ElementKind::Icon, kT, 34, 150, after_selector,
+                                value_of<&clocks, &ClockState::clock_source_selector>, 0.0},
+                               kBitmapSelector,
+                               3};
 gauge::Element* const after_switch_b[] = {&selector.base, nullptr};
-gauge::IconElement switch_b = {
-    {gauge::ElementKind::Icon, kT, 130, 17, after_switch_b, switch_b_icon, 0.0}, kBitmapSwitchB, 3};
+gauge::IconElement switch_b = {{gauge::ElementKind::Icon, kT, 130, 17, after_switch_b,
+                                value_of<&clocks, &ClockState::clock_switch_b>, 0.0},
+                               kBitmapSwitchB,
+                               3};
 gauge::Element* const after_switch_a[] = {&switch_b.base, nullptr};
-gauge::IconElement switch_a = {
-    {gauge::ElementKind::Icon, kT, 66, 17, after_switch_a, switch_a_icon, 0.0}, kBitmapSwitchA, 3};
+gauge::IconElement switch_a = {{gauge::ElementKind::Icon, kT, 66, 17, after_switch_a,
+                                value_of<&clocks, &ClockState::clock_switch_a>, 0.0},
+                               kBitmapSwitchA,
+                               3};
 
 gauge::Element* const after_dim_5[] = {&switch_a.base, nullptr};
 gauge::MovingImageElement dim_5 = make_digit(kBitmapDigitDim, 5, after_dim_5, digit_value<5>);

@@ -7,6 +7,7 @@
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/needles.h"
+#include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
 
@@ -94,22 +95,6 @@ void hundreds_knob(uint32_t event, uint32_t step_event) {
 template <int Place>
 double code_digit(gauge::Element*) {
     return bcd_digit(refresh_host_value(HostVar::kTransponderCodeBcd), Place);
-}
-
-double mode_knob_icon(gauge::Element*) {
-    return transponder.transponder_mode;
-}
-double selector_a_icon(gauge::Element*) {
-    return transponder.transponder_selector_a;
-}
-double atc_toggle_icon(gauge::Element*) {
-    return transponder.transponder_switch_a;
-}
-double test_switch_icon(gauge::Element*) {
-    return transponder.transponder_reply_test;
-}
-double alt_rptg_icon(gauge::Element*) {
-    return transponder.transponder_selector_b;
 }
 
 }  // namespace
@@ -233,20 +218,30 @@ constexpr gauge::MovingImageElement make_digit(int32_t k, uint32_t flags, gauge:
 gauge::StaticImageElement reply_light = {
     {gauge::ElementKind::StaticImage, kLit, 114, 60, nullptr, nullptr, 0.0}, kBitmapReplyLight};
 gauge::Element* const after_alt_rptg[] = {&reply_light.base, nullptr};
-gauge::IconElement alt_rptg = {
-    {gauge::ElementKind::Icon, kT, 203, 98, after_alt_rptg, alt_rptg_icon, 0.0}, kBitmapAltRptg, 3};
+gauge::IconElement alt_rptg = {{gauge::ElementKind::Icon, kT, 203, 98, after_alt_rptg,
+                                value_of<&transponder, &TransponderState::transponder_selector_b>, 0.0},
+                               kBitmapAltRptg,
+                               3};
 gauge::Element* const after_test_switch[] = {&alt_rptg.base, nullptr};
-gauge::IconElement test_switch = {
-    {gauge::ElementKind::Icon, kT, 118, 92, after_test_switch, test_switch_icon, 0.0}, kBitmapTestSwitch, 2};
+gauge::IconElement test_switch = {{gauge::ElementKind::Icon, kT, 118, 92, after_test_switch,
+                                   value_of<&transponder, &TransponderState::transponder_reply_test>, 0.0},
+                                  kBitmapTestSwitch,
+                                  2};
 gauge::Element* const after_atc_toggle[] = {&test_switch.base, nullptr};
-gauge::IconElement atc_toggle = {
-    {gauge::ElementKind::Icon, kT, 15, 97, after_atc_toggle, atc_toggle_icon, 0.0}, kBitmapAtcToggle, 2};
+gauge::IconElement atc_toggle = {{gauge::ElementKind::Icon, kT, 15, 97, after_atc_toggle,
+                                  value_of<&transponder, &TransponderState::transponder_switch_a>, 0.0},
+                                 kBitmapAtcToggle,
+                                 2};
 gauge::Element* const after_selector_a[] = {&atc_toggle.base, nullptr};
-gauge::IconElement selector_a = {
-    {gauge::ElementKind::Icon, kT, 200, 10, after_selector_a, selector_a_icon, 0.0}, kBitmapSelectorA, 4};
+gauge::IconElement selector_a = {{gauge::ElementKind::Icon, kT, 200, 10, after_selector_a,
+                                  value_of<&transponder, &TransponderState::transponder_selector_a>, 0.0},
+                                 kBitmapSelectorA,
+                                 4};
 gauge::Element* const after_mode_knob[] = {&selector_a.base, nullptr};
-gauge::IconElement mode_knob = {
-    {gauge::ElementKind::Icon, kT, 14, 10, after_mode_knob, mode_knob_icon, 0.0}, kBitmapModeKnob, 4};
+gauge::IconElement mode_knob = {{gauge::ElementKind::Icon, kT, 14, 10, after_mode_knob,
+                                 value_of<&transponder, &TransponderState::transponder_mode>, 0.0},
+                                kBitmapModeKnob,
+                                4};
 gauge::Element* const after_lit_units[] = {&mode_knob.base, nullptr};
 gauge::MovingImageElement lit_units = make_digit(3, kLit, after_lit_units, code_digit<0>);
 gauge::Element* const after_lit_tens[] = {&lit_units.base, nullptr};
