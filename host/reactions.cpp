@@ -121,8 +121,14 @@ constexpr Reaction kReactions[] = {
     {65654, Action::Digit, 38, 1, 0},
 };
 
+// The 16-bit BCD word a code variable holds; a value that is no finite number holds none.
+uint32_t bcd_word(double code) {
+    if (!std::isfinite(code)) return 0;
+    return static_cast<uint32_t>(std::fmod(std::fabs(std::trunc(code)), 65536.0));
+}
+
 double step_digit(double code, uint32_t shift, double amount) {
-    const uint32_t bcd = static_cast<uint32_t>(std::fmod(std::fabs(std::trunc(code)), 65536.0));
+    const uint32_t bcd = bcd_word(code);
     const int32_t digit = static_cast<int32_t>((bcd >> shift) & 0xF) % 8;
     const int32_t stepped = ((digit + static_cast<int32_t>(amount)) % 8 + 8) % 8;
     const uint32_t result = (bcd & ~(0xFu << shift)) | (static_cast<uint32_t>(stepped) << shift);
@@ -140,7 +146,7 @@ int32_t wrap(int32_t v, int32_t lowest, int32_t count) {
 }
 
 double step_frequency(double code, Action action, double amount) {
-    const uint32_t bcd = static_cast<uint32_t>(std::fmod(std::fabs(std::trunc(code)), 65536.0));
+    const uint32_t bcd = bcd_word(code);
     int32_t mhz = from_bcd(bcd >> 8);
     int32_t fraction = from_bcd(bcd & 0xFF);
     const int32_t step = static_cast<int32_t>(amount);

@@ -3,6 +3,7 @@
 #include "aircraft/engine_panels/autobrake.h"
 
 #include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 
@@ -243,7 +244,7 @@ void antiskid_pre_draw(gauge::Element* first) {
     AntiskidState& as = antiskid;
     for (HostVar var : kAntiskidRefreshed) refresh_host_value(var);
     toggle_switch(as.antiskid_sample_toggle);
-    as.antiskid_samples[as.antiskid_sample_toggle] = static_cast<int32_t>(host_value(HostVar::kParkingBrake));
+    as.antiskid_samples[as.antiskid_sample_toggle] = trunc_i32(host_value(HostVar::kParkingBrake));
     if (as.antiskid_samples[0] != as.antiskid_samples[1]) as.antiskid_transient_counter = 0;
     if (as.antiskid_transient_counter < kTransientDraws) ++as.antiskid_transient_counter;
     if (first == nullptr) return;

@@ -202,13 +202,16 @@ double thousand_foot_pointer(double feet) {
 }
 
 void baro_window_digits(double hpa, double inhg, uint8_t (&digits)[kBaroDigitCount]) {
-    digits[kMillibarUnits] = static_cast<uint8_t>(place_digit(hpa, kUnitsPlace));
-    digits[kMillibarTens] = static_cast<uint8_t>(place_digit(hpa, kTensPlace));
-    digits[kMillibarHundreds] = static_cast<uint8_t>(place_digit(hpa, kHundredsPlace));
-    digits[kMillibarThousands] = static_cast<uint8_t>(place_digit(hpa, kThousandsPlace));
+    // The window holds four digits: a setting the host reports outside them (or not a number)
+    // shows held at its ends.
+    const double millibars = std::isnan(hpa) ? 0.0 : std::clamp(hpa, 0.0, 9999.0);
+    digits[kMillibarUnits] = static_cast<uint8_t>(place_digit(millibars, kUnitsPlace));
+    digits[kMillibarTens] = static_cast<uint8_t>(place_digit(millibars, kTensPlace));
+    digits[kMillibarHundreds] = static_cast<uint8_t>(place_digit(millibars, kHundredsPlace));
+    digits[kMillibarThousands] = static_cast<uint8_t>(place_digit(millibars, kThousandsPlace));
     // The inch window shows the setting to the hundredth: its digits are those of the setting in
     // hundredths, so that an exact setting (28.20) never reads a hundredth low.
-    const double hundredths = std::round(std::clamp(inhg, 0.0, 99.99) * 100.0);
+    const double hundredths = std::isnan(inhg) ? 0.0 : std::round(std::clamp(inhg, 0.0, 99.99) * 100.0);
     digits[kInchHundredths] = static_cast<uint8_t>(whole_digit(hundredths, 0));
     digits[kInchTenths] = static_cast<uint8_t>(whole_digit(hundredths, 1));
     digits[kInchUnits] = static_cast<uint8_t>(whole_digit(hundredths, 2));

@@ -2,6 +2,7 @@
 // and the vertical speed indicator.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "altimeters_fixture.h"
@@ -88,6 +89,26 @@ TEST_F(AltimeterWindows, BothWindowsShowTheHostsSettingAndExactSettingsReadTrue)
         Var(HostVar::kAltimeterSettingInHg, c.inhg);
         Frame(alt(), 2);
         EXPECT_EQ(Windows(), c.digits) << c.inhg;
+    }
+}
+
+TEST_F(AltimeterWindows, ASettingOutsideTheWindowsOrNotANumberShowsHeldAtTheirEnds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double hpa, inhg;
+        std::vector<int> digits;
+    } cases[] = {
+        {-5.0, 29.92, {0, 0, 0, 0, 2, 9, 9, 2}},
+        {nan, 29.92, {0, 0, 0, 0, 2, 9, 9, 2}},
+        {12345.0, 150.0, {9, 9, 9, 9, 9, 9, 9, 9}},
+        {1013.25, -1.0, {1, 0, 1, 3, 0, 0, 0, 0}},
+        {1013.25, nan, {1, 0, 1, 3, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Var(HostVar::kAltimeterSettingHpa, c.hpa);
+        Var(HostVar::kAltimeterSettingInHg, c.inhg);
+        Frame(alt(), 3);
+        EXPECT_EQ(Windows(), c.digits) << c.hpa << " " << c.inhg;
     }
 }
 
