@@ -12,10 +12,13 @@
 #if defined(DECK_DRAWS_PICTURES)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 #endif
 
 #ifndef DECK_RESOURCE_DIR
@@ -92,6 +95,9 @@ void release_font_caches() {
 
 constexpr int kMaxWindowSide = 8192;  // a window larger than this is a placement fault
 constexpr double kPi = 3.14159265358979323846;
+// Rows of the picture compressed together: a redrawn gauge costs the compression of the strips
+// it crosses, not of the whole window.
+constexpr int kStripRows = 16;
 
 struct SurfaceFree {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -103,26 +109,67 @@ struct ContextFree {
 };
 using Context = std::unique_ptr<cairo_t, ContextFree>;
 
-// Pictures decoded once for the run (until the picture folder changes); a picture drawn with the
+// What a picture file held when it was read: a rewritten file has another size or time.
+struct FileStamp {
+    uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool stamp_of(const std::string& path, FileStamp* out) {
+    std::error_code ec;
+    out->size = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    out->written = std::filesystem::last_write_time(path, ec);
+    return !ec;
+}
+
+// A decoded picture. Its serial is new for every decoding, so a drawing that remembers the
+// serial knows whether the picture it drew is still the one in the file.
+struct Picture {
+    Surface surface;
+    FileStamp stamp;
+    uint64_t serial = 0;
+    uint64_t checked = 0;  // the drawing that last compared the stamp with the file
+};
+
+// Pictures decoded for the run; each drawing checks once that a picture's file is unchanged and
+// decodes it again when it is not (until the picture folder changes). A picture drawn with the
 // transparent flag is kept apart with its black taken out. `missing` names the first picture a
 // drawing could not find.
 struct Pictures {
-    std::map<std::pair<std::string, uint64_t>, Surface> loaded;
+    std::map<std::pair<std::string, uint64_t>, Picture> loaded;
     std::string missing;
+    uint64_t drawing = 0;  // counts draw_window calls
+    uint64_t next_serial = 1;
 
-    cairo_surface_t* get(const std::string& module, uint32_t number, bool transparent) {
-        const uint64_t key = (uint64_t{number} << 1) | (transparent ? 1 : 0);
-        auto it = loaded.find({module, key});
-        if (it != loaded.end()) return it->second.get();
+    const Picture* get(const std::string& module, uint32_t number, bool transparent) {
+        const std::pair<std::string, uint64_t> key{module, (uint64_t{number} << 1) | (transparent ? 1 : 0)};
+        auto it = loaded.find(key);
+        if (it != loaded.end() && it->second.checked == drawing) return &it->second;
         const std::string path = picture_path(module, number);
-        Surface s(cairo_image_surface_create_from_png(path.c_str()));
-        if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+        FileStamp stamp;
+        const bool present = stamp_of(path, &stamp);
+        if (it != loaded.end()) {
+            if (present && stamp == it->second.stamp) {
+                it->second.checked = drawing;
+                return &it->second;
+            }
+            loaded.erase(it);
+        }
+        Surface s(present ? cairo_image_surface_create_from_png(path.c_str()) : nullptr);
+        if (!s || cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
             if (missing.empty()) missing = "no picture " + path;
             return nullptr;
         }
         if (transparent) s = without_black(s.get());
         if (!s) return nullptr;
-        return loaded.emplace(std::make_pair(module, key), std::move(s)).first->second.get();
+        Picture& p = loaded[key];
+        p.surface = std::move(s);
+        p.stamp = stamp;
+        p.serial = next_serial++;
+        p.checked = drawing;
+        return &p;
     }
 
     // A copy in which every black pixel is transparent. Only pixels inside the picture are read.
@@ -155,69 +202,152 @@ Pictures& run_pictures() {
     return pictures;
 }
 
-// Writes the canvas as an 8-bit PNG, quickly: no row filters and the fastest compression
-// (a window is a few flat-coloured gauges, which compress well at any level).
-bool write_png(cairo_surface_t* canvas, const std::string& path) {
-    const int w = cairo_image_surface_get_width(canvas);
-    const int h = cairo_image_surface_get_height(canvas);
-    const int stride = cairo_image_surface_get_stride(canvas);
-    const unsigned char* data = cairo_image_surface_get_data(canvas);
-    auto pixels = [&](int y) {
-        return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    };
-    // An opaque canvas (the window's black ground) goes out as RGB, anything else as RGBA.
-    bool opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
-        for (int x = 0; x < w && opaque; ++x) opaque = (pixels(y)[x] >> 24) == 0xFF;
-    }
-    const size_t channels = opaque ? 3 : 4;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    std::vector<png_byte> row(static_cast<size_t>(w) * channels);
-    bool ok = png != nullptr && info != nullptr;
-    if (ok && setjmp(png_jmpbuf(png)) != 0) ok = false;
-    if (ok) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
-                     opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_compression_level(png, 1);
-        png_write_info(png, info);
-        for (int y = 0; y < h; ++y) {
-            const uint32_t* src = pixels(y);
-            for (int x = 0; x < w; ++x) {
-                // Premultiplied native-endian ARGB to straight RGB(A).
-                const uint32_t p = src[x];
-                const uint32_t a = p >> 24;
-                png_byte* out = &row[static_cast<size_t>(x) * channels];
-                const uint32_t c[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
-                for (int i = 0; i < 3; ++i) {
-                    if (a == 0xFF)
-                        out[i] = static_cast<png_byte>(c[i]);
-                    else
-                        out[i] = a == 0 ? 0 : static_cast<png_byte>((c[i] * 255 + a / 2) / a);
-                }
-                if (!opaque) out[3] = static_cast<png_byte>(a);
+// The fields of a string record its drawing reads.
+bool operator==(const gauge::StringElement& a, const gauge::StringElement& b) {
+    return a.base.image_flags == b.base.image_flags && a.base.x == b.base.x && a.base.y == b.base.y &&
+           a.width == b.width && a.height == b.height && a.font_weight == b.font_weight &&
+           a.alignment == b.alignment && a.text_color == b.text_color && a.back_color == b.back_color;
+}
+
+// What one element puts on the canvas, with every number its drawing uses: two equal ops draw
+// the same pixels, so a gauge whose ops are those of the last drawing need not be drawn again.
+struct Op {
+    gauge::ElementKind kind{};
+    cairo_surface_t* picture = nullptr;
+    uint64_t serial = 0;              // the picture's decoding
+    double clip[4] = {};              // moving image and sprite: the window (x, y, width, height)
+    double at[2] = {};                // where the picture's corner goes (needle, sprite: after turning)
+    double pivot[2] = {};             // needle and sprite: the point turned about
+    double turn = 0;                  // radians clockwise
+    double shift[2] = {};             // sprite: the offsets along its own axes
+    gauge::StringElement text_box{};  // string: the record's fields as drawn (pointers cleared)
+    std::string font;
+    std::string text;  // code page 1252
+    bool operator==(const Op&) const = default;
+};
+
+// A gauge at its place in the window and what its elements draw.
+struct GaugeDrawing {
+    int placement = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<Op> ops;
+};
+
+// The ops of one gauge in drawing order; false when a picture it names is missing.
+bool gauge_ops(Pictures& pics, int placement, GaugeDrawing* out) {
+    const std::string name = placement_name(placement);
+    const std::string module = name.substr(0, name.find('!'));
+    const gauge::GaugeHeader* g = placement_header(placement);
+    out->placement = placement;
+    internal::placement_origin(placement, &out->x, &out->y);
+    out->width = g->width;
+    out->height = g->height;
+    out->ops.clear();
+    const int count = element_count(placement);
+    for (int n = 0; n < count; ++n) {
+        // Hidden elements, elements not drawn at the last frame and icons showing no image.
+        const int image = element_image(placement, n);
+        if (image < 0) continue;
+        const gauge::Element* e = element(placement, n);
+        const bool transparent = (e->image_flags & gauge::kImageTransparent) != 0;
+        const double value = element_value(placement, n);
+        Op op;
+        op.kind = e->kind;
+        uint32_t bitmap = 0;
+        switch (e->kind) {
+            case gauge::ElementKind::StaticImage:
+                bitmap = reinterpret_cast<const gauge::StaticImageElement*>(e)->bitmap;
+                op.at[0] = e->x;
+                op.at[1] = e->y;
+                break;
+            case gauge::ElementKind::Icon:
+                bitmap = reinterpret_cast<const gauge::IconElement*>(e)->first_bitmap +
+                         static_cast<uint32_t>(image);
+                op.at[0] = e->x;
+                op.at[1] = e->y;
+                break;
+            case gauge::ElementKind::Needle: {
+                const auto* nd = reinterpret_cast<const gauge::NeedleElement*>(e);
+                bitmap = nd->bitmap;
+                // Turned about the centre of the pivot pixel, which lands on the element's pixel.
+                op.pivot[0] = e->x + 0.5;
+                op.pivot[1] = e->y + 0.5;
+                op.turn = needle_angle_deg(*nd, value) * kPi / 180.0;
+                op.at[0] = -nd->needle_pivot_x - 0.5;
+                op.at[1] = -nd->needle_pivot_y - 0.5;
+                break;
             }
-            png_write_row(png, row.data());
+            case gauge::ElementKind::MovingImage: {
+                const auto* m = reinterpret_cast<const gauge::MovingImageElement*>(e);
+                bitmap = m->bitmap;
+                double offset = 0;
+                if (m->max_value != m->min_value && std::isfinite(value)) {
+                    const double lo = std::min(m->min_value, m->max_value),
+                                 hi = std::max(m->min_value, m->max_value);
+                    offset = (std::clamp(value, lo, hi) - m->min_value) / (m->max_value - m->min_value) *
+                             m->travel;
+                }
+                op.clip[0] = e->x;
+                op.clip[1] = e->y;
+                op.clip[2] = m->window_width;
+                op.clip[3] = m->window_height;
+                op.at[0] = m->axis == gauge::Axis::Vertical ? e->x : e->x - offset;
+                op.at[1] = m->axis == gauge::Axis::Vertical ? e->y - offset : e->y;
+                break;
+            }
+            case gauge::ElementKind::Sprite: {
+                const auto* s = reinterpret_cast<const gauge::SpriteElement*>(e);
+                bitmap = s->bitmap;
+                op.clip[0] = e->x - s->window_width / 2.0;
+                op.clip[1] = e->y - s->window_height / 2.0;
+                op.clip[2] = s->window_width;
+                op.clip[3] = s->window_height;
+                op.pivot[0] = e->x + 0.5;
+                op.pivot[1] = e->y + 0.5;
+                op.turn = -(std::isfinite(value) ? value : 0.0) * kPi / 180.0;
+                op.shift[0] = element_offset(placement, n, false);
+                op.shift[1] = element_offset(placement, n, true);
+                op.at[0] = -s->pivot_x - 0.5;
+                op.at[1] = -s->pivot_y - 0.5;
+                break;
+            }
+            case gauge::ElementKind::Slider: {
+                const auto* sl = reinterpret_cast<const gauge::SliderElement*>(e);
+                bitmap = sl->bitmap;
+                const double shift = std::isfinite(value) ? value * sl->scale : 0.0;
+                op.at[0] = sl->axis == gauge::Axis::Vertical ? e->x : e->x + shift;
+                op.at[1] = sl->axis == gauge::Axis::Vertical ? e->y + shift : e->y;
+                break;
+            }
+            case gauge::ElementKind::String: {
+                const auto* s = reinterpret_cast<const gauge::StringElement*>(e);
+                if (s->width <= 0 || s->height <= 0) continue;
+                op.text_box = *s;
+                op.text_box.base.next = nullptr;
+                op.text_box.base.callback = nullptr;
+                op.text_box.font = nullptr;
+                op.text_box.text = nullptr;
+                op.text_box.save_text = nullptr;
+                op.font = s->font != nullptr ? s->font : "DejaVu Sans";
+                op.text = element_text(placement, n);
+                out->ops.push_back(std::move(op));
+                continue;
+            }
+            default:
+                continue;
         }
-        png_write_end(png, nullptr);
+        const Picture* pic = pics.get(module, bitmap, transparent);
+        if (pic == nullptr) continue;
+        op.picture = pic->surface.get();
+        op.serial = pic->serial;
+        out->ops.push_back(std::move(op));
     }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
+    return pics.missing.empty();
 }
 
 // Colours in the element records are 0x00BBGGRR.
 void set_bgr(cairo_t* cr, uint32_t c) {
     cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
-}
-
-void paint_at(cairo_t* cr, cairo_surface_t* s, double x, double y) {
-    cairo_set_source_surface(cr, s, x, y);
-    cairo_paint(cr);
 }
 
 // Gauge texts are in the Windows code page 1252 (the CDU's dots are its bullet, 0x95); cairo takes
@@ -247,10 +377,10 @@ std::string utf8_of_cp1252(const std::string& text) {
     return out;
 }
 
-void draw_string(cairo_t* cr, const gauge::StringElement& s, const std::string& code_page_text) {
+void draw_string(cairo_t* cr, const gauge::StringElement& s, const std::string& font,
+                 const std::string& code_page_text) {
     const std::string text = utf8_of_cp1252(code_page_text);
     const double x = s.base.x, y = s.base.y, w = s.width, h = s.height;
-    if (w <= 0 || h <= 0) return;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -259,7 +389,7 @@ void draw_string(cairo_t* cr, const gauge::StringElement& s, const std::string& 
         cairo_paint(cr);
     }
     if (!text.empty()) {
-        cairo_select_font_face(cr, s.font != nullptr ? s.font : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+        cairo_select_font_face(cr, font.c_str(), CAIRO_FONT_SLANT_NORMAL,
                                s.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, h * 0.85);
         cairo_font_extents_t fe;
@@ -283,121 +413,245 @@ void draw_string(cairo_t* cr, const gauge::StringElement& s, const std::string& 
     cairo_restore(cr);
 }
 
-// One gauge at its place; false when a picture it names is missing.
-bool draw_gauge(cairo_t* cr, Pictures& pics, int placement) {
-    const std::string name = placement_name(placement);
-    const std::string module = name.substr(0, name.find('!'));
-    int ox = 0, oy = 0;
-    internal::placement_origin(placement, &ox, &oy);
-    const gauge::GaugeHeader* g = placement_header(placement);
-    if (g == nullptr) return true;
+// One gauge at its place, from its ops.
+void draw_gauge(cairo_t* cr, const GaugeDrawing& g) {
     cairo_save(cr);
-    cairo_translate(cr, ox, oy);
-    cairo_rectangle(cr, 0, 0, g->width, g->height);
+    cairo_translate(cr, g.x, g.y);
+    cairo_rectangle(cr, 0, 0, g.width, g.height);
     cairo_clip(cr);
-    const int count = element_count(placement);
-    for (int n = 0; n < count; ++n) {
-        // Hidden elements, elements not drawn at the last frame and icons showing no image.
-        const int image = element_image(placement, n);
-        if (image < 0) continue;
-        const gauge::Element* e = element(placement, n);
-        const bool transparent = (e->image_flags & gauge::kImageTransparent) != 0;
-        const double value = element_value(placement, n);
-        switch (e->kind) {
-            case gauge::ElementKind::StaticImage: {
-                const auto* s = reinterpret_cast<const gauge::StaticImageElement*>(e);
-                cairo_surface_t* pic = pics.get(module, s->bitmap, transparent);
-                if (pic == nullptr) break;
-                paint_at(cr, pic, e->x, e->y);
+    for (const Op& op : g.ops) {
+        switch (op.kind) {
+            case gauge::ElementKind::StaticImage:
+            case gauge::ElementKind::Icon:
+            case gauge::ElementKind::Slider:
+                cairo_set_source_surface(cr, op.picture, op.at[0], op.at[1]);
+                cairo_paint(cr);
                 break;
-            }
-            case gauge::ElementKind::Icon: {
-                const auto* ic = reinterpret_cast<const gauge::IconElement*>(e);
-                cairo_surface_t* pic =
-                    pics.get(module, ic->first_bitmap + static_cast<uint32_t>(image), transparent);
-                if (pic == nullptr) break;
-                paint_at(cr, pic, e->x, e->y);
-                break;
-            }
-            case gauge::ElementKind::Needle: {
-                const auto* nd = reinterpret_cast<const gauge::NeedleElement*>(e);
-                cairo_surface_t* pic = pics.get(module, nd->bitmap, transparent);
-                if (pic == nullptr) break;
+            case gauge::ElementKind::Needle:
                 cairo_save(cr);
-                // Turned about the centre of the pivot pixel, which lands on the element's pixel.
-                cairo_translate(cr, e->x + 0.5, e->y + 0.5);
-                cairo_rotate(cr, needle_angle_deg(*nd, value) * kPi / 180.0);
-                cairo_set_source_surface(cr, pic, -nd->needle_pivot_x - 0.5, -nd->needle_pivot_y - 0.5);
+                cairo_translate(cr, op.pivot[0], op.pivot[1]);
+                cairo_rotate(cr, op.turn);
+                cairo_set_source_surface(cr, op.picture, op.at[0], op.at[1]);
                 cairo_paint(cr);
                 cairo_restore(cr);
                 break;
-            }
-            case gauge::ElementKind::MovingImage: {
-                const auto* m = reinterpret_cast<const gauge::MovingImageElement*>(e);
-                cairo_surface_t* pic = pics.get(module, m->bitmap, transparent);
-                if (pic == nullptr) break;
-                double offset = 0;
-                if (m->max_value != m->min_value && std::isfinite(value)) {
-                    const double lo = std::min(m->min_value, m->max_value),
-                                 hi = std::max(m->min_value, m->max_value);
-                    offset = (std::clamp(value, lo, hi) - m->min_value) / (m->max_value - m->min_value) *
-                             m->travel;
-                }
+            case gauge::ElementKind::MovingImage:
                 cairo_save(cr);
-                cairo_rectangle(cr, e->x, e->y, m->window_width, m->window_height);
+                cairo_rectangle(cr, op.clip[0], op.clip[1], op.clip[2], op.clip[3]);
                 cairo_clip(cr);
-                if (m->axis == gauge::Axis::Vertical)
-                    paint_at(cr, pic, e->x, e->y - offset);
-                else
-                    paint_at(cr, pic, e->x - offset, e->y);
-                cairo_restore(cr);
-                break;
-            }
-            case gauge::ElementKind::Sprite: {
-                const auto* s = reinterpret_cast<const gauge::SpriteElement*>(e);
-                cairo_surface_t* pic = pics.get(module, s->bitmap, transparent);
-                if (pic == nullptr) break;
-                cairo_save(cr);
-                cairo_rectangle(cr, e->x - s->window_width / 2.0, e->y - s->window_height / 2.0,
-                                s->window_width, s->window_height);
-                cairo_clip(cr);
-                cairo_translate(cr, e->x + 0.5, e->y + 0.5);
-                cairo_rotate(cr, -(std::isfinite(value) ? value : 0.0) * kPi / 180.0);
-                cairo_translate(cr, element_offset(placement, n, false), element_offset(placement, n, true));
-                cairo_set_source_surface(cr, pic, -s->pivot_x - 0.5, -s->pivot_y - 0.5);
+                cairo_set_source_surface(cr, op.picture, op.at[0], op.at[1]);
                 cairo_paint(cr);
                 cairo_restore(cr);
                 break;
-            }
-            case gauge::ElementKind::Slider: {
-                const auto* sl = reinterpret_cast<const gauge::SliderElement*>(e);
-                cairo_surface_t* pic = pics.get(module, sl->bitmap, transparent);
-                if (pic == nullptr) break;
-                const double shift = std::isfinite(value) ? value * sl->scale : 0.0;
-                if (sl->axis == gauge::Axis::Vertical)
-                    paint_at(cr, pic, e->x, e->y + shift);
-                else
-                    paint_at(cr, pic, e->x + shift, e->y);
+            case gauge::ElementKind::Sprite:
+                cairo_save(cr);
+                cairo_rectangle(cr, op.clip[0], op.clip[1], op.clip[2], op.clip[3]);
+                cairo_clip(cr);
+                cairo_translate(cr, op.pivot[0], op.pivot[1]);
+                cairo_rotate(cr, op.turn);
+                cairo_translate(cr, op.shift[0], op.shift[1]);
+                cairo_set_source_surface(cr, op.picture, op.at[0], op.at[1]);
+                cairo_paint(cr);
+                cairo_restore(cr);
                 break;
-            }
             case gauge::ElementKind::String:
-                draw_string(cr, *reinterpret_cast<const gauge::StringElement*>(e),
-                            element_text(placement, n));
+                draw_string(cr, op.text_box, op.font, op.text);
                 break;
             default:
                 break;
         }
     }
     cairo_restore(cr);
-    return pics.missing.empty();
+}
+
+bool same_place(const GaugeDrawing& a, const GaugeDrawing& b) {
+    return a.placement == b.placement && a.x == b.x && a.y == b.y && a.width == b.width &&
+           a.height == b.height;
+}
+
+// The PNG stream of a window, kept between drawings in strips of rows: each strip is one IDAT
+// chunk holding its own deflate blocks (flushed to a byte boundary, no references into other
+// strips), so an unchanged strip is written again as it stands and the stream's checksum is
+// combined from the strips' own.
+struct Strip {
+    std::vector<unsigned char> chunk;  // the whole IDAT chunk: length, type, data, CRC
+    uint32_t adler = 1;                // of the strip's filtered rows
+    size_t raw_size = 0;
+    size_t channels = 0;  // 0: not compressed yet
+    bool opaque = false;
+    bool changed = true;
+};
+
+struct WindowDrawing {
+    int width = 0, height = 0;
+    Surface canvas;
+    std::vector<GaugeDrawing> gauges;
+    std::vector<Strip> strips;
+};
+
+std::map<int, WindowDrawing>& run_windows() {
+    static std::map<int, WindowDrawing> windows;
+    return windows;
+}
+
+void put_u32(unsigned char* out, uint32_t v) {
+    out[0] = static_cast<unsigned char>(v >> 24);
+    out[1] = static_cast<unsigned char>(v >> 16);
+    out[2] = static_cast<unsigned char>(v >> 8);
+    out[3] = static_cast<unsigned char>(v);
+}
+
+// A PNG chunk of `type` around `size` bytes of data already at `chunk[8...]`.
+void close_chunk(std::vector<unsigned char>* chunk, const char* type, size_t size) {
+    chunk->resize(8 + size + 4);
+    unsigned char* c = chunk->data();
+    put_u32(c, static_cast<uint32_t>(size));
+    std::memcpy(c + 4, type, 4);
+    put_u32(c + 8 + size, static_cast<uint32_t>(crc32(0, c + 4, static_cast<uInt>(size + 4))));
+}
+
+std::vector<unsigned char> chunk_of(const char* type, const unsigned char* data, size_t size) {
+    std::vector<unsigned char> chunk(8 + size);
+    if (size > 0) std::memcpy(chunk.data() + 8, data, size);
+    close_chunk(&chunk, type, size);
+    return chunk;
+}
+
+// One deflate stream set up for the run and reset for each strip: the fastest level, which
+// flat-coloured gauges compress well at.
+struct Deflater {
+    z_stream z{};
+    bool ready = false;
+    ~Deflater() {
+        if (ready) deflateEnd(&z);
+    }
+    bool start() {
+        if (!ready) ready = deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        return ready && deflateReset(&z) == Z_OK;
+    }
+};
+
+bool rows_opaque(const unsigned char* data, int stride, int width, int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        uint32_t all = 0xFF000000u;
+        for (int x = 0; x < width; ++x) all &= row[x];
+        if (all < 0xFF000000u) return false;
+    }
+    return true;
+}
+
+// Filters (none) and compresses rows y0..y1 of the canvas into the strip's chunk.
+bool compress_strip(Strip* strip, const unsigned char* data, int stride, int width, int y0, int y1,
+                    size_t channels) {
+    static Deflater deflater;
+    static std::vector<unsigned char> raw;
+    const size_t row_size = 1 + static_cast<size_t>(width) * channels;
+    raw.resize(row_size * static_cast<size_t>(y1 - y0));
+    unsigned char* out = raw.data();
+    for (int y = y0; y < y1; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        *out++ = 0;
+        for (int x = 0; x < width; ++x) {
+            // Premultiplied native-endian ARGB to straight RGB(A).
+            const uint32_t p = src[x];
+            const uint32_t a = p >> 24;
+            const uint32_t c[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
+            for (int i = 0; i < 3; ++i) {
+                if (a == 0xFF)
+                    out[i] = static_cast<unsigned char>(c[i]);
+                else
+                    out[i] = a == 0 ? 0 : static_cast<unsigned char>((c[i] * 255 + a / 2) / a);
+            }
+            if (channels == 4) out[3] = static_cast<unsigned char>(a);
+            out += channels;
+        }
+    }
+    strip->raw_size = raw.size();
+    strip->adler = static_cast<uint32_t>(adler32(1, raw.data(), static_cast<uInt>(raw.size())));
+    if (!deflater.start()) return false;
+    z_stream& z = deflater.z;
+    z.next_in = raw.data();
+    z.avail_in = static_cast<uInt>(raw.size());
+    // Room for the stored worst case and the flush marker; grown if ever short.
+    size_t room = deflateBound(&z, static_cast<uLong>(raw.size())) + 16;
+    strip->chunk.resize(8 + room);
+    size_t size = 0;
+    for (;;) {
+        z.next_out = strip->chunk.data() + 8 + size;
+        z.avail_out = static_cast<uInt>(room - size);
+        if (deflate(&z, Z_SYNC_FLUSH) == Z_STREAM_ERROR) return false;
+        size = room - z.avail_out;
+        if (z.avail_in == 0 && z.avail_out > 0) break;
+        room *= 2;
+        strip->chunk.resize(8 + room);
+    }
+    close_chunk(&strip->chunk, "IDAT", size);
+    strip->channels = channels;
+    strip->changed = false;
+    return true;
+}
+
+// Brings the strips up to date with the canvas and writes the PNG: 8-bit RGB when every pixel is
+// opaque (the window's black ground), RGBA otherwise.
+bool write_png(WindowDrawing& wd, const std::string& path) {
+    cairo_surface_t* canvas = wd.canvas.get();
+    const int w = wd.width, h = wd.height;
+    const int stride = cairo_image_surface_get_stride(canvas);
+    const unsigned char* data = cairo_image_surface_get_data(canvas);
+    bool opaque = true;
+    for (size_t s = 0; s < wd.strips.size(); ++s) {
+        Strip& st = wd.strips[s];
+        const int y0 = static_cast<int>(s) * kStripRows, y1 = std::min(h, y0 + kStripRows);
+        if (st.changed) st.opaque = rows_opaque(data, stride, w, y0, y1);
+        opaque = opaque && st.opaque;
+    }
+    const size_t channels = opaque ? 3 : 4;
+    uint32_t adler = 1;
+    for (size_t s = 0; s < wd.strips.size(); ++s) {
+        Strip& st = wd.strips[s];
+        const int y0 = static_cast<int>(s) * kStripRows, y1 = std::min(h, y0 + kStripRows);
+        if ((st.changed || st.channels != channels) &&
+            !compress_strip(&st, data, stride, w, y0, y1, channels))
+            return false;
+        adler = static_cast<uint32_t>(adler32_combine(adler, st.adler, static_cast<z_off_t>(st.raw_size)));
+    }
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char header[13] = {};
+    put_u32(header, static_cast<uint32_t>(w));
+    put_u32(header + 4, static_cast<uint32_t>(h));
+    header[8] = 8;               // bits per sample
+    header[9] = opaque ? 2 : 6;  // RGB or RGBA; compression, filter and interlace 0
+    static const unsigned char kZlibHeader[2] = {0x78, 0x01};  // deflate, 32K window, fastest
+    // A final empty block of fixed codes ends the deflate stream; the checksum follows.
+    unsigned char tail[6] = {0x03, 0x00};
+    put_u32(tail + 2, adler);
+    const std::vector<unsigned char> ihdr = chunk_of("IHDR", header, sizeof header);
+    const std::vector<unsigned char> first = chunk_of("IDAT", kZlibHeader, sizeof kZlibHeader);
+    const std::vector<unsigned char> last = chunk_of("IDAT", tail, sizeof tail);
+    const std::vector<unsigned char> end = chunk_of("IEND", nullptr, 0);
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    auto put = [&](const std::vector<unsigned char>& v) {
+        return std::fwrite(v.data(), 1, v.size(), file) == v.size();
+    };
+    bool ok =
+        std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature && put(ihdr) && put(first);
+    for (const Strip& st : wd.strips) ok = ok && put(st.chunk);
+    ok = ok && put(last) && put(end);
+    return std::fclose(file) == 0 && ok;
 }
 
 }  // namespace
 
 void forget_pictures() {
     run_pictures().loaded.clear();
+    run_windows().clear();
 }
 
+// The window's canvas and PNG strips are kept from its last drawing: only gauges whose ops
+// changed are drawn again (on the ground, with every gauge that reaches into their place, in
+// placement order), and only the strips they cross are compressed again.
 bool draw_window(int window, const std::string& png_path) {
     static const bool caches_released_at_exit = std::atexit(release_font_caches) == 0;
     (void)caches_released_at_exit;
@@ -417,22 +671,72 @@ bool draw_window(int window, const std::string& png_path) {
         internal::set_last_error("no window " + std::to_string(window));
         return false;
     }
-    Surface canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    Context cr(cairo_create(canvas.get()));
-    cairo_set_source_rgb(cr.get(), 0, 0, 0);
-    cairo_paint(cr.get());
     Pictures& pics = run_pictures();
+    ++pics.drawing;
     pics.missing.clear();
-    for (int p : placements) {
-        if (!draw_gauge(cr.get(), pics, p)) {
-            internal::set_last_error("window " + std::to_string(window) + ", gauge " + placement_name(p) +
-                                     ": " + pics.missing);
+    std::vector<GaugeDrawing> gauges(placements.size());
+    for (size_t i = 0; i < placements.size(); ++i) {
+        if (!gauge_ops(pics, placements[i], &gauges[i])) {
+            internal::set_last_error("window " + std::to_string(window) + ", gauge " +
+                                     placement_name(placements[i]) + ": " + pics.missing);
             return false;
         }
     }
-    cr.reset();
-    cairo_surface_flush(canvas.get());
-    if (!write_png(canvas.get(), png_path)) {
+
+    WindowDrawing& wd = run_windows()[window];
+    bool whole = !wd.canvas || wd.width != width || wd.height != height || wd.gauges.size() != gauges.size();
+    for (size_t i = 0; i < gauges.size() && !whole; ++i) whole = !same_place(wd.gauges[i], gauges[i]);
+    if (!wd.canvas || wd.width != width || wd.height != height) {
+        wd.canvas.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        wd.width = width;
+        wd.height = height;
+        wd.strips.assign(static_cast<size_t>((height + kStripRows - 1) / kStripRows), Strip{});
+        if (cairo_surface_status(wd.canvas.get()) != CAIRO_STATUS_SUCCESS) {
+            run_windows().erase(window);
+            internal::set_last_error("window " + std::to_string(window) + ": no room to draw it");
+            return false;
+        }
+    }
+    struct Area {
+        int x, y, width, height;
+    };
+    std::vector<Area> areas;
+    if (whole) {
+        areas.push_back({0, 0, width, height});
+    } else {
+        for (size_t i = 0; i < gauges.size(); ++i)
+            if (wd.gauges[i].ops != gauges[i].ops)
+                areas.push_back({gauges[i].x, gauges[i].y, gauges[i].width, gauges[i].height});
+    }
+    {
+        Context cr(cairo_create(wd.canvas.get()));
+        for (const Area& a : areas) {
+            const int64_t y0 = std::clamp<int64_t>(a.y, 0, height),
+                          y1 = std::clamp<int64_t>(int64_t{a.y} + a.height, 0, height);
+            const int64_t x0 = std::clamp<int64_t>(a.x, 0, width),
+                          x1 = std::clamp<int64_t>(int64_t{a.x} + a.width, 0, width);
+            if (x0 >= x1 || y0 >= y1) continue;
+            cairo_save(cr.get());
+            cairo_rectangle(cr.get(), static_cast<double>(x0), static_cast<double>(y0),
+                            static_cast<double>(x1 - x0), static_cast<double>(y1 - y0));
+            cairo_clip(cr.get());
+            cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_rgb(cr.get(), 0, 0, 0);
+            cairo_paint(cr.get());
+            cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+            for (const GaugeDrawing& g : gauges) {
+                if (int64_t{g.x} + g.width <= x0 || g.x >= x1 || int64_t{g.y} + g.height <= y0 || g.y >= y1)
+                    continue;
+                draw_gauge(cr.get(), g);
+            }
+            cairo_restore(cr.get());
+            for (int64_t s = y0 / kStripRows; s <= (y1 - 1) / kStripRows; ++s)
+                wd.strips[static_cast<size_t>(s)].changed = true;
+        }
+    }
+    cairo_surface_flush(wd.canvas.get());
+    wd.gauges = std::move(gauges);
+    if (!write_png(wd, png_path)) {
         internal::set_last_error("cannot write " + png_path);
         return false;
     }
