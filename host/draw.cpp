@@ -109,18 +109,11 @@ struct ContextFree {
 };
 using Context = std::unique_ptr<cairo_t, ContextFree>;
 
-// What a picture file held when it was read: a rewritten file has another size or time.
-struct FileStamp {
-    uintmax_t size = 0;
-    std::filesystem::file_time_type written{};
-    bool operator==(const FileStamp&) const = default;
-};
-
-bool stamp_of(const std::string& path, FileStamp* out) {
+// When a picture file was last written: a rewritten file has another time (one look-up a file
+// and drawing, so an unchanged window stays cheap to draw).
+bool stamp_of(const std::string& path, std::filesystem::file_time_type* out) {
     std::error_code ec;
-    out->size = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    out->written = std::filesystem::last_write_time(path, ec);
+    *out = std::filesystem::last_write_time(path, ec);
     return !ec;
 }
 
@@ -128,7 +121,7 @@ bool stamp_of(const std::string& path, FileStamp* out) {
 // serial knows whether the picture it drew is still the one in the file.
 struct Picture {
     Surface surface;
-    FileStamp stamp;
+    std::filesystem::file_time_type stamp{};
     uint64_t serial = 0;
     uint64_t checked = 0;  // the drawing that last compared the stamp with the file
 };
@@ -148,7 +141,7 @@ struct Pictures {
         auto it = loaded.find(key);
         if (it != loaded.end() && it->second.checked == drawing) return &it->second;
         const std::string path = picture_path(module, number);
-        FileStamp stamp;
+        std::filesystem::file_time_type stamp{};
         const bool present = stamp_of(path, &stamp);
         if (it != loaded.end()) {
             if (present && stamp == it->second.stamp) {
@@ -632,6 +625,8 @@ bool write_png(WindowDrawing& wd, const std::string& path) {
     const std::vector<unsigned char> end = chunk_of("IEND", nullptr, 0);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return false;
+    // The chunks go out in large writes rather than one or more for each strip.
+    std::setvbuf(file, nullptr, _IOFBF, size_t{1} << 20);
     auto put = [&](const std::vector<unsigned char>& v) {
         return std::fwrite(v.data(), 1, v.size(), file) == v.size();
     };
@@ -710,12 +705,26 @@ bool draw_window(int window, const std::string& png_path) {
     }
     {
         Context cr(cairo_create(wd.canvas.get()));
+        unsigned char* data = cairo_image_surface_get_data(wd.canvas.get());
+        const int stride = cairo_image_surface_get_stride(wd.canvas.get());
+        std::vector<uint32_t> before;
         for (const Area& a : areas) {
             const int64_t y0 = std::clamp<int64_t>(a.y, 0, height),
                           y1 = std::clamp<int64_t>(int64_t{a.y} + a.height, 0, height);
             const int64_t x0 = std::clamp<int64_t>(a.x, 0, width),
                           x1 = std::clamp<int64_t>(int64_t{a.x} + a.width, 0, width);
             if (x0 >= x1 || y0 >= y1) continue;
+            const size_t row_bytes = static_cast<size_t>(x1 - x0) * 4;
+            auto row = [&](int64_t y) { return data + y * stride + x0 * 4; };
+            // The area as it was, so that only strips whose pixels the new drawing changed are
+            // compressed again (a gauge whose moved needle is short recompresses few rows).
+            cairo_surface_flush(wd.canvas.get());
+            if (!whole) {
+                before.resize(row_bytes / 4 * static_cast<size_t>(y1 - y0));
+                for (int64_t y = y0; y < y1; ++y)
+                    std::memcpy(before.data() + row_bytes / 4 * static_cast<size_t>(y - y0), row(y),
+                                row_bytes);
+            }
             cairo_save(cr.get());
             cairo_rectangle(cr.get(), static_cast<double>(x0), static_cast<double>(y0),
                             static_cast<double>(x1 - x0), static_cast<double>(y1 - y0));
@@ -730,8 +739,15 @@ bool draw_window(int window, const std::string& png_path) {
                 draw_gauge(cr.get(), g);
             }
             cairo_restore(cr.get());
-            for (int64_t s = y0 / kStripRows; s <= (y1 - 1) / kStripRows; ++s)
-                wd.strips[static_cast<size_t>(s)].changed = true;
+            cairo_surface_flush(wd.canvas.get());
+            for (int64_t y = y0; y < y1; ++y) {
+                Strip& st = wd.strips[static_cast<size_t>(y / kStripRows)];
+                if (!whole && !st.changed &&
+                    std::memcmp(before.data() + row_bytes / 4 * static_cast<size_t>(y - y0), row(y),
+                                row_bytes) == 0)
+                    continue;
+                st.changed = true;
+            }
         }
     }
     cairo_surface_flush(wd.canvas.get());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -458,6 +459,111 @@ TEST_F(DialWindow, AMissingPictureFailsTheDrawingNamingIt) {
     EXPECT_FALSE(host::draw_window(1, std::string(PICTURE_TEST_OUT) + "/missing.png"));
     EXPECT_NE(host::last_error().find("no picture"), std::string::npos) << host::last_error();
     EXPECT_NE(host::last_error().find("pictest!Dial"), std::string::npos) << host::last_error();
+    host::set_picture_dir(DECK_RESOURCE_DIR);
+}
+
+// Two drawings of the same window with nothing changed in between, or after a change, show what
+// a first drawing of the window shows: the window drawn again against one drawn with nothing kept
+// (the picture folder set anew forgets every picture and canvas). The Dial and the probe's gauge
+// overlap, so a change under one redraws the other's corner too.
+TEST(DrawnAgain, AWindowDrawnAfterAChangeShowsWhatAFirstDrawingShows) {
+    host::reset();
+    const int dial = host::load_module("pictest");
+    const int probe_module = host::load_module("hostprobe");
+    ASSERT_GE(dial, 0) << host::last_error();
+    ASSERT_GE(probe_module, 0) << host::last_error();
+    auto* dial_control = reinterpret_cast<PictestControlFn>(host::module_symbol(dial, "pictest_control"))();
+    auto* probe_control =
+        reinterpret_cast<ProbeControlFn>(host::module_symbol(probe_module, "probe_control"))();
+    *dial_control = pictest::Control{};
+    *probe_control = probe::Control{};
+    ASSERT_GE(host::place_gauge(1, "pictest!Dial", nullptr, 0, 0), 0) << host::last_error();
+    const int probe_at = host::place_gauge(1, "hostprobe!Probe", nullptr, 150, 150);
+    ASSERT_GE(probe_at, 0) << host::last_error();
+    host::open_window(1);
+    const std::string again = std::string(PICTURE_TEST_OUT) + "/drawn_again.png";
+    const std::string first = std::string(PICTURE_TEST_OUT) + "/drawn_first.png";
+    const struct {
+        const char* change;
+        void (*apply)(pictest::Control*, probe::Control*);
+    } cases[] = {
+        {"nothing", [](pictest::Control*, probe::Control*) {}},
+        {"dial needle", [](pictest::Control* d, probe::Control*) { d->needle = 17; }},
+        {"dial lamp and strip", [](pictest::Control* d, probe::Control*) { d->lamp = 2, d->strip = 4.5; }},
+        {"dial text", [](pictest::Control* d, probe::Control*) { std::strcpy(d->text, "42"); }},
+        {"dial lamp off", [](pictest::Control* d, probe::Control*) { d->lamp = -1; }},
+        {"probe needle and lamp",
+         [](pictest::Control*, probe::Control* p) { p->needle_value = 200, p->icon_value = 1; }},
+        {"probe moving image", [](pictest::Control*, probe::Control* p) { p->moving_value = 30; }},
+        {"both", [](pictest::Control* d, probe::Control* p) { d->needle = 3, p->needle_value = 10; }},
+    };
+    host::frame();
+    ASSERT_TRUE(host::draw_window(1, again)) << host::last_error();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply(dial_control, probe_control);
+        host::frame();
+        ASSERT_TRUE(host::draw_window(1, again)) << host::last_error();
+        host::set_picture_dir(DECK_RESOURCE_DIR);
+        ASSERT_TRUE(host::draw_window(1, first)) << host::last_error();
+        Image a, b;
+        ASSERT_TRUE(load_png(again, &a));
+        ASSERT_TRUE(load_png(first, &b));
+        EXPECT_EQ(a.width, 250);
+        EXPECT_EQ(a.height, 250);
+        EXPECT_TRUE(a.pixels == b.pixels);
+    }
+    // A hidden element of the probe's gauge, and shown again.
+    for (bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        gauge::Element* needle = host::element(probe_at, 2);
+        needle->image_flags = hidden ? (needle->image_flags | gauge::kImageHidden)
+                                     : (needle->image_flags & ~uint32_t{gauge::kImageHidden});
+        host::frame();
+        ASSERT_TRUE(host::draw_window(1, again)) << host::last_error();
+        host::set_picture_dir(DECK_RESOURCE_DIR);
+        ASSERT_TRUE(host::draw_window(1, first)) << host::last_error();
+        Image a, b;
+        ASSERT_TRUE(load_png(again, &a));
+        ASSERT_TRUE(load_png(first, &b));
+        EXPECT_TRUE(a.pixels == b.pixels);
+    }
+    host::reset();
+}
+
+// A picture file rewritten while the host runs is drawn as it now is, and one taken away fails the
+// drawing, rather than the picture read before being drawn again.
+TEST_F(DialWindow, APictureRewrittenOrRemovedIsNotDrawnAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(PICTURE_TEST_OUT) / "rewritten_pictures";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(DECK_RESOURCE_DIR) / "pictest", dir / "pictest");
+    host::set_picture_dir(dir.string());
+    control->lamp = 0;
+    const double dark = luminance(draw(), pictest::kLampX, pictest::kLampY, pictest::kLampW, pictest::kLampH);
+    // The dark lamp's file now holds the bright image, written later than the first reading.
+    const fs::path dark_file = host::picture_path("pictest", pictest::kLampBitmap);
+    fs::copy_file(host::picture_path("pictest", pictest::kLampBitmap + 2), dark_file,
+                  fs::copy_options::overwrite_existing);
+    fs::last_write_time(dark_file, fs::last_write_time(dark_file) + std::chrono::seconds(5));
+    const double rewritten =
+        luminance(draw(), pictest::kLampX, pictest::kLampY, pictest::kLampW, pictest::kLampH);
+    host::set_picture_dir(DECK_RESOURCE_DIR);
+    control->lamp = 2;
+    const double bright =
+        luminance(draw(), pictest::kLampX, pictest::kLampY, pictest::kLampW, pictest::kLampH);
+    EXPECT_LT(dark + 20, bright);
+    EXPECT_DOUBLE_EQ(rewritten, bright);
+
+    host::set_picture_dir(dir.string());
+    control->lamp = 0;
+    draw();
+    fs::remove(dark_file);
+    host::frame();
+    EXPECT_FALSE(host::draw_window(1, std::string(PICTURE_TEST_OUT) + "/removed.png"));
+    EXPECT_NE(host::last_error().find("no picture " + dark_file.string()), std::string::npos)
+        << host::last_error();
     host::set_picture_dir(DECK_RESOURCE_DIR);
 }
 
