@@ -72,6 +72,30 @@ void BM_DrawMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A drawing after one frame of flight: the gauges that moved are drawn and compressed again.
+void BM_DrawMainWindowAfterFrame(benchmark::State& state) {
+    std::string error;
+    if (!bench::fly_full_cockpit("inscx", DECK_SIM_ROOT, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const std::string png = std::string(DECK_SIM_ROOT) + "/main_window.png";
+    if (!host::draw_window(bench::kMainWindow, png)) {
+        state.SkipWithError(host::last_error().c_str());
+        host::reset();
+        return;
+    }
+    for (auto _ : state) {
+        host::frame();
+        if (!host::draw_window(bench::kMainWindow, png)) {
+            state.SkipWithError(host::last_error().c_str());
+            break;
+        }
+    }
+    host::reset();
+}
+BENCHMARK(BM_DrawMainWindowAfterFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 const char* ins_argument(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--ins") == 0) return argv[i + 1];

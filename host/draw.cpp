@@ -97,7 +97,7 @@ constexpr int kMaxWindowSide = 8192;  // a window larger than this is a placemen
 constexpr double kPi = 3.14159265358979323846;
 // Rows of the picture compressed together: a redrawn gauge costs the compression of the strips
 // it crosses, not of the whole window.
-constexpr int kStripRows = 16;
+constexpr int kStripRows = 8;
 
 struct SurfaceFree {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -206,17 +206,24 @@ bool operator==(const gauge::StringElement& a, const gauge::StringElement& b) {
 // the same pixels, so a gauge whose ops are those of the last drawing need not be drawn again.
 struct Op {
     gauge::ElementKind kind{};
-    cairo_surface_t* picture = nullptr;
-    uint64_t serial = 0;              // the picture's decoding
-    double clip[4] = {};              // moving image and sprite: the window (x, y, width, height)
-    double at[2] = {};                // where the picture's corner goes (needle, sprite: after turning)
-    double pivot[2] = {};             // needle and sprite: the point turned about
-    double turn = 0;                  // radians clockwise
-    double shift[2] = {};             // sprite: the offsets along its own axes
-    gauge::StringElement text_box{};  // string: the record's fields as drawn (pointers cleared)
+    cairo_surface_t* picture = nullptr;  // compared by its serial: an earlier drawing's may be gone
+    uint64_t serial = 0;                 // the picture's decoding
+    double clip[4] = {};                 // moving image and sprite: the window (x, y, width, height)
+    double at[2] = {};                   // where the picture's corner goes (needle, sprite: after turning)
+    double pivot[2] = {};                // needle and sprite: the point turned about
+    double turn = 0;                     // radians clockwise
+    double shift[2] = {};                // sprite: the offsets along its own axes
+    gauge::StringElement text_box{};     // string: the record's fields as drawn (pointers cleared)
     std::string font;
     std::string text;  // code page 1252
-    bool operator==(const Op&) const = default;
+
+    // Every field but the picture's surface.
+    bool operator==(const Op& o) const {
+        return kind == o.kind && serial == o.serial && std::ranges::equal(clip, o.clip) &&
+               std::ranges::equal(at, o.at) && std::ranges::equal(pivot, o.pivot) && turn == o.turn &&
+               std::ranges::equal(shift, o.shift) && text_box == o.text_box && font == o.font &&
+               text == o.text;
+    }
 };
 
 // A gauge at its place in the window and what its elements draw.
@@ -545,8 +552,19 @@ bool compress_strip(Strip* strip, const unsigned char* data, int stride, int wid
     for (int y = y0; y < y1; ++y) {
         const auto* src = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         *out++ = 0;
+        if (channels == 3) {
+            // Every pixel opaque: premultiplied and straight colours are the same.
+            for (int x = 0; x < width; ++x) {
+                const uint32_t p = src[x];
+                out[0] = static_cast<unsigned char>(p >> 16);
+                out[1] = static_cast<unsigned char>(p >> 8);
+                out[2] = static_cast<unsigned char>(p);
+                out += 3;
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
-            // Premultiplied native-endian ARGB to straight RGB(A).
+            // Premultiplied native-endian ARGB to straight RGBA.
             const uint32_t p = src[x];
             const uint32_t a = p >> 24;
             const uint32_t c[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
@@ -556,8 +574,8 @@ bool compress_strip(Strip* strip, const unsigned char* data, int stride, int wid
                 else
                     out[i] = a == 0 ? 0 : static_cast<unsigned char>((c[i] * 255 + a / 2) / a);
             }
-            if (channels == 4) out[3] = static_cast<unsigned char>(a);
-            out += channels;
+            out[3] = static_cast<unsigned char>(a);
+            out += 4;
         }
     }
     strip->raw_size = raw.size();
