@@ -111,7 +111,7 @@ using Context = std::unique_ptr<cairo_t, ContextFree>;
 
 // When a picture file was last written: a rewritten file has another time (one look-up a file
 // and drawing, so an unchanged window stays cheap to draw).
-bool stamp_of(const std::string& path, std::filesystem::file_time_type* out) {
+bool stamp_of(const std::filesystem::path& path, std::filesystem::file_time_type* out) {
     std::error_code ec;
     *out = std::filesystem::last_write_time(path, ec);
     return !ec;
@@ -121,6 +121,7 @@ bool stamp_of(const std::string& path, std::filesystem::file_time_type* out) {
 // serial knows whether the picture it drew is still the one in the file.
 struct Picture {
     Surface surface;
+    std::filesystem::path file;
     std::filesystem::file_time_type stamp{};
     uint64_t serial = 0;
     uint64_t checked = 0;  // the drawing that last compared the stamp with the file
@@ -140,16 +141,16 @@ struct Pictures {
         const std::pair<std::string, uint64_t> key{module, (uint64_t{number} << 1) | (transparent ? 1 : 0)};
         auto it = loaded.find(key);
         if (it != loaded.end() && it->second.checked == drawing) return &it->second;
-        const std::string path = picture_path(module, number);
         std::filesystem::file_time_type stamp{};
-        const bool present = stamp_of(path, &stamp);
         if (it != loaded.end()) {
-            if (present && stamp == it->second.stamp) {
+            if (stamp_of(it->second.file, &stamp) && stamp == it->second.stamp) {
                 it->second.checked = drawing;
                 return &it->second;
             }
             loaded.erase(it);
         }
+        const std::string path = picture_path(module, number);
+        const bool present = stamp_of(path, &stamp);
         Surface s(present ? cairo_image_surface_create_from_png(path.c_str()) : nullptr);
         if (!s || cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
             if (missing.empty()) missing = "no picture " + path;
@@ -159,6 +160,7 @@ struct Pictures {
         if (!s) return nullptr;
         Picture& p = loaded[key];
         p.surface = std::move(s);
+        p.file = path;
         p.stamp = stamp;
         p.serial = next_serial++;
         p.checked = drawing;
