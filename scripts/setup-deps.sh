@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev pkg-config libcairo2-dev libpng-dev fonts-dejavu-core)
+packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev pkg-config libcairo2-dev libpng-dev zlib1g-dev fonts-dejavu-core)
 # The fuzz step (scripts/fuzz.sh, which passes "fuzz") also needs clang and its libFuzzer run-time.
 [ "${1:-}" = "fuzz" ] && packages+=(clang libclang-rt-14-dev)
 need=()
