@@ -2,22 +2,133 @@
 #include "aircraft/core/elements.h"
 
 namespace jet {
+namespace {
 
-gauge::Element* find_list_element(gauge::Element* element, int32_t n) {
+// Root slots: a power of two, kept at most three quarters full so that every probe sequence
+// meets an empty slot.
+constexpr uint32_t kRootSlotBits = 8;
+constexpr uint32_t kRootSlots = 1u << kRootSlotBits;
+constexpr uint32_t kRootSlotMask = kRootSlots - 1;
+constexpr int32_t kMostRoots = static_cast<int32_t>(kRootSlots / 4 * 3);
+constexpr int32_t kIndexedElements = 4096;
+
+struct RootSlot {
+    const gauge::Element* root = nullptr;  // null: empty
+    gauge::Element* const* chain = nullptr;
+    int32_t length = 0;
+};
+
+// The module's own chains, written at init only: an open-addressing table of roots and the
+// elements of every indexed chain one after the other. `last` is the chain resolved last: a
+// gauge hides and shows several elements of its own chain in a row, so a look-up usually finds
+// its chain there without the root look-up. It holds only what the table gave for its `first`,
+// so it is rewritten with the table and never out of date; a chain not in the table is still
+// walked at every look-up.
+struct ChainIndex {
+    RootSlot slots[kRootSlots] = {};
+    int32_t roots = 0;
+    int32_t used = 0;
+    gauge::Element* elements[kIndexedElements] = {};
+    ElementList last;
+};
+ChainIndex chain_index;
+
+// Fibonacci hashing of the address (elements are at least 8-byte aligned).
+uint32_t slot_of(const gauge::Element* root) {
+    const auto address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(root) >> 3);
+    return (address * 0x9E3779B1u) >> (32 - kRootSlotBits);
+}
+
+ElementList look_up(gauge::Element* first) {
+    // A null `first` stops at the first empty slot, and the table always has one.
+    for (uint32_t slot = slot_of(first);; slot = (slot + 1) & kRootSlotMask) {
+        const RootSlot& s = chain_index.slots[slot];
+        if (s.root == nullptr) return {first, nullptr, 0};
+        if (s.root == first) return {first, s.chain, s.length};
+    }
+}
+
+// Copies the chain from `root` to the free end of the element store; its length, or 0 when it
+// does not end within the free space (too long, or looping).
+int32_t store_chain(gauge::Element* root) {
+    ChainIndex& index = chain_index;
+    int32_t length = 0;
+    for (gauge::Element* e = root; e != nullptr; e = e->next == nullptr ? nullptr : e->next[0]) {
+        if (index.used + length >= kIndexedElements) return 0;
+        index.elements[index.used + length] = e;
+        ++length;
+    }
+    return length;
+}
+
+void index_chain(gauge::Element* root) {
+    ChainIndex& index = chain_index;
+    if (root == nullptr || index.roots >= kMostRoots) return;
+    uint32_t slot = slot_of(root);
+    for (; index.slots[slot].root != nullptr; slot = (slot + 1) & kRootSlotMask) {
+        if (index.slots[slot].root == root) return;  // a root two gauges share
+    }
+    const int32_t length = store_chain(root);
+    if (length == 0) return;
+    index.slots[slot] = {root, &index.elements[index.used], length};
+    index.used += length;
+    ++index.roots;
+}
+
+// Element n of the last chain resolved, when that is `first`'s, indexed, and n is on it.
+bool on_last_chain(gauge::Element* first, int32_t n) {
+    const ElementList& last = chain_index.last;
+    return first == last.first && static_cast<uint32_t>(n) < static_cast<uint32_t>(last.length);
+}
+
+// Hiding and showing take the element straight from the last chain when they can, with nothing to
+// save or restore, and leave every other case to these.
+void hide_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
+    gauge::Element* found = find_list_element(element, n);
+    if (found != nullptr) found->image_flags |= flags;
+}
+
+void show_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
+    gauge::Element* found = find_list_element(element, n);
+    if (found != nullptr) found->image_flags &= ~flags;
+}
+
+}  // namespace
+
+gauge::Element* walk_list_element(gauge::Element* element, int32_t n) {
     for (int32_t step = 0; element != nullptr && step < n; ++step) {
         element = element->next == nullptr ? nullptr : element->next[0];
     }
     return element;
 }
 
+ElementList element_list(gauge::Element* first) {
+    if (first != chain_index.last.first) chain_index.last = look_up(first);
+    return chain_index.last;
+}
+
+gauge::Element* find_list_element(gauge::Element* element, int32_t n) {
+    return find_in_list(element_list(element), n);
+}
+
 void hide_list_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_list_element(element, n);
-    if (found != nullptr) found->image_flags |= flags;
+    if (!on_last_chain(element, n)) return hide_found_element(element, n, flags);
+    chain_index.last.chain[n]->image_flags |= flags;
 }
 
 void show_list_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_list_element(element, n);
-    if (found != nullptr) found->image_flags &= ~flags;
+    if (!on_last_chain(element, n)) return show_found_element(element, n, flags);
+    chain_index.last.chain[n]->image_flags &= ~flags;
+}
+
+void index_element_chains(gauge::GaugeHeader* const* gauges) {
+    clear_element_chains();
+    if (gauges == nullptr) return;
+    for (gauge::GaugeHeader* const* g = gauges; *g != nullptr; ++g) index_chain((*g)->elements);
+}
+
+void clear_element_chains() {
+    chain_index = ChainIndex{};
 }
 
 }  // namespace jet

@@ -2,6 +2,11 @@
 //
 // Every gauge passes the first element of its element list and the host's hidden-image flag;
 // n counts along the first entry of each element's list of next elements.
+//
+// The chains of the module's own gauges are constant tables: at module init they are copied once
+// into an index (index_element_chains), so that a look-up along one of them is a root look-up and
+// an array index instead of a walk of n steps. Any other chain (a test's, a stranger's, one built
+// after init) is not in the index and is walked as before; both give the same element.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +21,29 @@ gauge::Element* find_list_element(gauge::Element* element, int32_t n);
 void hide_list_element(gauge::Element* element, int32_t n, uint32_t flags);
 // Clears `flags` in the found element's image flags; nothing when none is found.
 void show_list_element(gauge::Element* element, int32_t n, uint32_t flags);
+
+// A chain resolved once for several look-ups along it: `chain` holds its elements from `first`
+// (chain[0] is `first`) when the index has it, else it is null and a look-up walks from `first`.
+struct ElementList {
+    gauge::Element* first = nullptr;
+    gauge::Element* const* chain = nullptr;
+    int32_t length = 0;
+};
+ElementList element_list(gauge::Element* first);
+// The walk itself: what find_list_element does for a chain the index does not have.
+gauge::Element* walk_list_element(gauge::Element* element, int32_t n);
+// find_list_element(list.first, n).
+inline gauge::Element* find_in_list(const ElementList& list, int32_t n) {
+    if (list.chain == nullptr) return walk_list_element(list.first, n);
+    if (static_cast<uint32_t>(n) < static_cast<uint32_t>(list.length)) return list.chain[n];
+    return n < 0 ? list.first : nullptr;
+}
+
+// Indexes the element chains from the `elements` roots of a null-terminated gauge list (the
+// module's own, at init), replacing any index there was. A chain that does not end, or that does
+// not fit the index, is left out and walked.
+void index_element_chains(gauge::GaugeHeader* const* gauges);
+// Empties the index (module deinit): every chain is walked again.
+void clear_element_chains();
 
 }  // namespace jet

@@ -8,6 +8,7 @@
 #include "aircraft/autoflight/sp177.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/effects.h"
+#include "aircraft/core/elements.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/systems.h"
 #include "aircraft/engine_panels/autobrake.h"
@@ -40,6 +41,7 @@
 namespace jet {
 
 void module_init() {
+    index_element_chains(Linkage.gauges);
     panel_services()->register_key_event_handler(key_event_handler, nullptr);
 }
 
@@ -47,6 +49,7 @@ void module_deinit() {
     panel_services()->unregister_key_event_handler(key_event_handler, nullptr);
     destroy_audio_streams();
     plat::fsuipc_close();
+    clear_element_chains();
 }
 
 }  // namespace jet

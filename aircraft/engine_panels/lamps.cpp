@@ -32,6 +32,15 @@ int32_t test_or_condition_image(bool window, bool condition, bool bus_tested) {
 
 namespace {
 
+void set_hidden(gauge::Element* element, bool hidden) {
+    if (element == nullptr) return;
+    if (hidden) {
+        element->image_flags |= gauge::kImageHidden;
+    } else {
+        element->image_flags &= ~static_cast<uint32_t>(gauge::kImageHidden);
+    }
+}
+
 void apply_copy(gauge::Element* first, int32_t n, CopyAction action) {
     if (action == CopyAction::Show) show_element(first, n);
     if (action == CopyAction::Hide) hide_element(first, n);
@@ -74,8 +83,10 @@ bool panel_lit(LightingGroup group) {
 
 void apply_lighting(gauge::Element* first, bool lit, std::span<const int32_t> lit_elements,
                     std::span<const int32_t> unlit_elements) {
-    for (int32_t n : lit_elements) show_element_when(first, n, lit);
-    for (int32_t n : unlit_elements) show_element_when(first, n, !lit);
+    // One chain look-up for every element of both lists.
+    const ElementList list = element_list(first);
+    for (int32_t n : lit_elements) set_hidden(find_in_list(list, n), !lit);
+    for (int32_t n : unlit_elements) set_hidden(find_in_list(list, n), lit);
 }
 
 void overhead_pre_draw(gauge::GaugeHeader* gauge, std::span<const HostVar> refresh,
