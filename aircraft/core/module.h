@@ -16,9 +16,10 @@ inline gauge::PanelServices* panel_services() {
     return ImportTable.panels;
 }
 
-// Registers the key-event handler.
+// Indexes the gauges' element chains (elements.h) and registers the key-event handler.
 void module_init();
-// Removes the key-event handler, destroys the sound streams and closes the FSUIPC link.
+// Removes the key-event handler, destroys the sound streams, closes the FSUIPC link and empties
+// the element chain index.
 void module_deinit();
 
 }  // namespace jet

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Chain {
         for (auto& element : e) element.image_flags = gauge::kImageBright;
         side.image_flags = gauge::kImageBright;
     }
+    Chain(const Chain&) = delete;  // the lists point into the chain itself
+    Chain& operator=(const Chain&) = delete;
     gauge::Element* root() { return &e[0]; }
 };
 
@@ -156,6 +159,13 @@ TEST_F(ElementIndex, AChainRelinkedOrRebuiltAtTheSameAddressIsFollowedAsItNowSta
     EXPECT_EQ(jet::find_list_element(root, 1), &chain->e[1]);
     EXPECT_EQ(jet::find_list_element(root, 2), nullptr);
     EXPECT_EQ(jet::find_list_element(root, 5), nullptr);
+    jet::hide_list_element(root, 5, gauge::kImageHidden);
+    jet::hide_list_element(root, 1, gauge::kImageHidden);
+    for (int n = 0; n < Chain::kMost; ++n) {
+        EXPECT_EQ(chain->e[n].image_flags,
+                  n == 1 ? gauge::kImageBright | gauge::kImageHidden : +gauge::kImageBright)
+            << n;
+    }
 }
 
 // ---------------------------------------------------------------- what the index takes
@@ -191,11 +201,35 @@ TEST_F(ElementIndex, AGaugeListIsIndexedChainByChainAndALoopIsLeftToTheWalk) {
     expect_as_walked(plain.root(), "plain, walked");
 }
 
+TEST_F(ElementIndex, AChainDroppedFromTheIndexIsFollowedAsItNowStands) {
+    for (bool by_clearing : {false, true}) {
+        SCOPED_TRACE(by_clearing ? "cleared" : "another list indexed");
+        Chain chain(6);
+        gauge::GaugeHeader header = {};
+        header.elements = chain.root();
+        gauge::GaugeHeader* const list[] = {&header, nullptr};
+        jet::index_element_chains(list);
+        ASSERT_TRUE(indexed(chain.root()));
+        EXPECT_EQ(jet::find_list_element(chain.root(), 4), &chain.e[4]);  // the chain used last
+        if (by_clearing) {
+            jet::clear_element_chains();
+        } else {
+            jet::index_element_chains(Linkage.gauges);
+        }
+        chain.e[1].next = nullptr;
+        EXPECT_EQ(jet::find_list_element(chain.root(), 1), &chain.e[1]);
+        EXPECT_EQ(jet::find_list_element(chain.root(), 4), nullptr);
+        jet::hide_list_element(chain.root(), 4, gauge::kImageHidden);
+        jet::show_list_element(chain.root(), 1, gauge::kImageBright);
+        EXPECT_EQ(chain.e[4].image_flags, gauge::kImageBright);
+        EXPECT_EQ(chain.e[1].image_flags, 0u);
+    }
+}
+
 TEST_F(ElementIndex, ChainsBeyondWhatTheIndexHoldsAreWalked) {
     // Many gauges, and one chain longer than any panel's.
     constexpr int kGauges = 400;
-    std::vector<Chain> chains;
-    chains.reserve(kGauges);
+    std::deque<Chain> chains;
     std::vector<gauge::GaugeHeader> headers(kGauges + 1);
     std::vector<gauge::GaugeHeader*> list;
     for (int i = 0; i < kGauges; ++i) {
