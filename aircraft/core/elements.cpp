@@ -33,7 +33,7 @@ struct ChainIndex {
 };
 ChainIndex chain_index;
 
-// Fibonacci hashing of the address (elements are at least 8-byte aligned).
+// Fibonacci hashing of the address, shifted past the low bits an element's alignment keeps at 0.
 uint32_t slot_of(const gauge::Element* root) {
     const auto address = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(root) >> 3);
     return (address * 0x9E3779B1u) >> (32 - kRootSlotBits);
@@ -128,7 +128,13 @@ void index_element_chains(gauge::GaugeHeader* const* gauges) {
 }
 
 void clear_element_chains() {
-    chain_index = ChainIndex{};
+    // Slot by slot, without a whole index on the stack; the element store is reached only
+    // through the slots.
+    ChainIndex& index = chain_index;
+    for (RootSlot& slot : index.slots) slot = RootSlot{};
+    index.roots = 0;
+    index.used = 0;
+    index.last = ElementList{};
 }
 
 }  // namespace jet

@@ -6,7 +6,7 @@
 // The chains of the module's own gauges are constant tables: at module init they are copied once
 // into an index (index_element_chains), so that a look-up along one of them is a root look-up and
 // an array index instead of a walk of n steps. Any other chain (a test's, a stranger's, one built
-// after init) is not in the index and is walked as before; both give the same element.
+// after init) is not in the index and is walked; both ways give the same element.
 #pragma once
 
 #include <cstdint>

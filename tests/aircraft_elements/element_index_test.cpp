@@ -228,19 +228,19 @@ TEST_F(ElementIndex, AChainDroppedFromTheIndexIsFollowedAsItNowStands) {
 
 TEST_F(ElementIndex, ChainsBeyondWhatTheIndexHoldsAreWalked) {
     // Many gauges, and one chain longer than any panel's.
-    constexpr int kGauges = 400;
+    constexpr size_t kGauges = 400;
     std::deque<Chain> chains;
     std::vector<gauge::GaugeHeader> headers(kGauges + 1);
     std::vector<gauge::GaugeHeader*> list;
-    for (int i = 0; i < kGauges; ++i) {
-        chains.emplace_back(1 + i % Chain::kMost);
+    for (size_t i = 0; i < kGauges; ++i) {
+        chains.emplace_back(1 + static_cast<int>(i % Chain::kMost));
         headers[i].elements = chains.back().root();
         list.push_back(&headers[i]);
     }
-    constexpr int kLong = 10000;
+    constexpr int32_t kLong = 10000;
     std::vector<gauge::Element> long_chain(kLong);
     std::vector<std::array<gauge::Element*, 2>> long_lists(kLong);
-    for (int i = 0; i + 1 < kLong; ++i) {
+    for (size_t i = 0; i + 1 < long_chain.size(); ++i) {
         long_lists[i] = {&long_chain[i + 1], nullptr};
         long_chain[i].next = long_lists[i].data();
     }
@@ -250,14 +250,14 @@ TEST_F(ElementIndex, ChainsBeyondWhatTheIndexHoldsAreWalked) {
     jet::index_element_chains(list.data());
 
     EXPECT_FALSE(indexed(long_chain.data()));
-    EXPECT_EQ(jet::find_list_element(long_chain.data(), kLong - 1), &long_chain[kLong - 1]);
+    EXPECT_EQ(jet::find_list_element(long_chain.data(), kLong - 1), &long_chain.back());
     EXPECT_EQ(jet::find_list_element(long_chain.data(), kLong), nullptr);
-    int indexed_roots = 0;
-    for (int i = 0; i < kGauges; ++i) {
-        if (indexed(chains[i].root())) ++indexed_roots;
-        expect_as_walked(chains[i].root(), "one of many");
+    size_t indexed_roots = 0;
+    for (Chain& chain : chains) {
+        if (indexed(chain.root())) ++indexed_roots;
+        expect_as_walked(chain.root(), "one of many");
     }
-    EXPECT_GT(indexed_roots, 0);
+    EXPECT_GT(indexed_roots, 0u);
     EXPECT_LT(indexed_roots, kGauges);
 }
 
