@@ -68,19 +68,35 @@ struct Module {
     gauge::DllMainFn dll_main = nullptr;
 };
 
+// How an element came out of the last frame.
+enum class Shown : uint8_t { NotYet, Drawn, Hidden };
+
+// What the frame walk keeps for an element besides its value: strings and sprites take a side
+// record, every other kind needs nothing more.
+enum class ElementPath : uint8_t { Plain, String, Sprite };
+
+// One element in the frame walk's flat array, small so the walk stays in cache. The kind is the
+// record's layout (the module's element tables fix it), so it is read once at placement. An icon
+// keeps only the value it was drawn with; its image follows from it when asked.
 struct ElementState {
     gauge::Element* element = nullptr;
     double value = 0;
-    double offset_x = 0;  // a sprite's offsets at the last frame
-    double offset_y = 0;
-    int image = -1;
-    bool drawn = false;      // drawn at the last frame
-    bool hidden = false;     // hidden at the last frame
+    uint32_t side = 0;  // index into the placement's texts or sprites
+    ElementPath path = ElementPath::Plain;
+    Shown shown = Shown::NotYet;
     bool needs_draw = true;  // a string is drawn at its next visible frame whatever its value
-    uint64_t redraws = 0;
+};
+
+struct TextState {
     std::unique_ptr<char[]> text;
     std::unique_ptr<char[]> save_text;
     uint32_t max_chars = 0;
+    uint64_t redraws = 0;
+};
+
+struct SpriteState {
+    double offset_x = 0;  // the offsets at the last frame
+    double offset_y = 0;
 };
 
 struct Placement {
@@ -93,6 +109,8 @@ struct Placement {
     int x = 0;
     int y = 0;
     std::vector<ElementState> elements;
+    std::vector<TextState> texts;
+    std::vector<SpriteState> sprites;
     int mouse_count = 0;
 };
 
@@ -107,6 +125,15 @@ struct NamedVariable {
     double value = 0;
     bool registered = false;
 };
+
+// Where a name was last found, keyed by the address of the caller's text: the modules pass the
+// same literal every frame. A hit is confirmed by comparing the text with the stored name, so a
+// changed text or a reused address only costs the search.
+struct NamedMemo {
+    const char* name = nullptr;
+    size_t index = 0;
+};
+constexpr size_t kNamedMemoSlots = 64;
 
 struct KeyHandler {
     gauge::KeyEventHandler handler = nullptr;
@@ -137,7 +164,9 @@ struct HostState {
     std::array<double, kDirectTokens> vars{};
     std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
     std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
-    std::vector<int32_t> lookup_log;
+    size_t lookup_count = 0;                             // tokens held in lookup_tokens
+    std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
+    std::array<NamedMemo, kNamedMemoSlots> named_memo{};
     std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
     std::vector<KeyHandler> handlers;
     int key_depth = 0;
@@ -149,6 +178,10 @@ struct HostState {
     int32_t fault_token = 0;
 };
 HostState state;
+
+// The tokens looked up since the last clear, oldest first (lookup_count of them). Outside
+// HostState so that reset does not copy it; a look-up appends with one store.
+std::array<int32_t, kLookupLogCapacity> lookup_tokens;
 
 // ---------------------------------------------------------------- small helpers
 
@@ -191,10 +224,23 @@ const char* bounded_name(const char* name) {
     return name;
 }
 
+size_t named_memo_slot(const char* name) {
+    return (reinterpret_cast<uintptr_t>(name) >> 3) & (kNamedMemoSlots - 1);
+}
+
 int named_index(const char* name) {
+    if (name == nullptr) return -1;
+    NamedMemo& memo = state.named_memo[named_memo_slot(name)];
+    // Stored names are bounded and distinct, so text equal to one of them is that name.
+    if (memo.name == name && memo.index < state.named.size() &&
+        std::strcmp(state.named[memo.index].name.c_str(), name) == 0)
+        return static_cast<int>(memo.index);
     if (bounded_name(name) == nullptr) return -1;
     for (size_t i = 0; i < state.named.size(); ++i) {
-        if (std::strcmp(state.named[i].name.c_str(), name) == 0) return static_cast<int>(i);
+        if (std::strcmp(state.named[i].name.c_str(), name) == 0) {
+            memo = NamedMemo{name, i};
+            return static_cast<int>(i);
+        }
     }
     return -1;
 }
@@ -269,55 +315,54 @@ int icon_image(double value, int32_t count) {
     return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
-void draw_element(ElementState& st) {
+// A visible string: redrawn when its value or text changed since it was last drawn, or when it
+// has to be drawn afresh.
+void draw_string(ElementState& st, TextState& ts) {
     gauge::Element* e = st.element;
-    if ((e->image_flags & gauge::kImageHidden) != 0) {
-        st.hidden = true;
-        st.drawn = false;
-        st.image = -1;
-        st.needs_draw = true;  // a string shown again is drawn afresh
-        return;
-    }
-    st.hidden = false;
     const double v = e->callback != nullptr ? e->callback(e) : e->value;
-    switch (e->kind) {
-        case gauge::ElementKind::String: {
-            char* text = st.text.get();
-            text[st.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
-            if (st.needs_draw || v != st.value || std::strcmp(text, st.save_text.get()) != 0) {
-                ++st.redraws;
-                // Most redrawn texts are a character or two: copied up to their end.
-                char* save = st.save_text.get();
-                for (const char* t = text; (*save++ = *t++) != '\0';) {
-                }
-                st.value = v;
-                e->value = v;
-                st.needs_draw = false;
-            }
-            st.image = 0;
-            break;
+    char* text = ts.text.get();
+    text[ts.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
+    if (st.needs_draw || v != st.value || std::strcmp(text, ts.save_text.get()) != 0) {
+        ++ts.redraws;
+        // Most redrawn texts are a character or two: copied up to their end.
+        char* save = ts.save_text.get();
+        for (const char* t = text; (*save++ = *t++) != '\0';) {
         }
-        case gauge::ElementKind::Icon:
-            st.value = v;
-            e->value = v;
-            st.image = icon_image(v, reinterpret_cast<gauge::IconElement*>(e)->image_count);
-            break;
-        case gauge::ElementKind::Sprite: {
-            const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
-            st.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
-            st.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
-            st.value = v;
-            e->value = v;
-            st.image = 0;
-            break;
-        }
-        default:
-            st.value = v;
-            e->value = v;
-            st.image = 0;
-            break;
+        st.value = v;
+        e->value = v;
+        st.needs_draw = false;
     }
-    st.drawn = true;
+    st.shown = Shown::Drawn;
+}
+
+// Every element of a placement in list order: a hidden one is only marked, a visible one has its
+// value callback called (a sprite its offset callbacks after it) and its value kept.
+void draw_elements(Placement& p) {
+    for (ElementState& st : p.elements) {
+        gauge::Element* e = st.element;
+        if ((e->image_flags & gauge::kImageHidden) != 0) {
+            st.shown = Shown::Hidden;
+            st.needs_draw = true;  // a string shown again is drawn afresh
+            continue;
+        }
+        if (st.path == ElementPath::Plain) {
+            const double v = e->callback != nullptr ? e->callback(e) : e->value;
+            st.value = v;
+            e->value = v;
+            st.shown = Shown::Drawn;
+        } else if (st.path == ElementPath::String) {
+            draw_string(st, p.texts[st.side]);
+        } else {
+            const double v = e->callback != nullptr ? e->callback(e) : e->value;
+            const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
+            SpriteState& sp = p.sprites[st.side];
+            sp.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
+            sp.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
+            st.value = v;
+            e->value = v;
+            st.shown = Shown::Drawn;
+        }
+    }
 }
 
 // Elements in drawing order: depth-first from the root, each before its children.
@@ -327,7 +372,7 @@ bool collect_elements(gauge::Element* e, int depth, std::unordered_set<gauge::El
     if (static_cast<int>(out.size()) >= kMaxElements || !seen.insert(e).second) return false;
     ElementState st;
     st.element = e;
-    out.push_back(std::move(st));
+    out.push_back(st);
     if (e->next == nullptr) return true;
     for (int i = 0; e->next[i] != nullptr; ++i) {
         if (i >= kMaxElements || !collect_elements(e->next[i], depth + 1, seen, out)) return false;
@@ -350,17 +395,40 @@ const void* module_base(const void* address) {
 
 // ---------------------------------------------------------------- panel services
 
+double other_var(int32_t token) {
+    for (const auto& [t, v] : state.other_vars) {
+        if (t == token) return v;
+    }
+    return 0;
+}
+
+double read_var(int32_t token) {
+    return token >= 0 && token < kDirectTokens ? state.vars[token] : other_var(token);
+}
+
+void log_lookup(int32_t token) {
+    // Full: the older half goes, so the log never grows past its capacity.
+    if (state.lookup_count == kLookupLogCapacity) [[unlikely]] {
+        constexpr size_t kKept = kLookupLogCapacity - kLookupLogCapacity / 2;
+        std::memmove(lookup_tokens.data(), lookup_tokens.data() + kLookupLogCapacity / 2,
+                     kKept * sizeof(int32_t));
+        state.lookup_count = kKept;
+    }
+    lookup_tokens[state.lookup_count++] = token;
+}
+
 void svc_lookup_var(gauge::ModuleVar* v) {
     if (v == nullptr) return;
-    append_bounded(state.lookup_log, v->id);
-    if (state.fault_armed && v->id == state.fault_token) {
+    const int32_t id = v->id;
+    log_lookup(id);
+    if (state.fault_armed && id == state.fault_token) [[unlikely]] {
         state.fault_armed = false;
         plat::standin::access_violation();  // inside the module's callback, as a bad record would
         return;
     }
-    if (v->id < 0) return;  // no such variable: the record keeps its value
+    if (id < 0) return;  // no such variable: the record keeps its value
     v->old_value = v->value;
-    v->value = var(v->id);
+    v->value = id < kDirectTokens ? state.vars[id] : other_var(id);
 }
 
 void svc_trigger_key_event(uint32_t id, uint32_t value) {
@@ -519,7 +587,6 @@ void reset() {
     unload_all();
     state = {};
     state.key_log.reserve(kKeyLogCapacity);
-    state.lookup_log.reserve(kLookupLogCapacity);
     state.toggle_log.reserve(kToggleLogCapacity);
     const std::string sim_root = plat::standin::sim_root();  // a setting, like the module folder
     plat::standin::reset();
@@ -734,13 +801,21 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
         }
     }
     for (ElementState& st : p->elements) {
+        if (st.element->kind == gauge::ElementKind::Sprite) {
+            st.path = ElementPath::Sprite;
+            st.side = static_cast<uint32_t>(p->sprites.size());
+            p->sprites.emplace_back();
+        }
         if (st.element->kind != gauge::ElementKind::String) continue;
         auto* s = reinterpret_cast<gauge::StringElement*>(st.element);
-        st.max_chars = s->max_chars;
-        st.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
-        st.save_text = std::make_unique<char[]>(s->max_chars + 1);
-        s->text = st.text.get();
-        s->save_text = st.save_text.get();
+        st.path = ElementPath::String;
+        st.side = static_cast<uint32_t>(p->texts.size());
+        TextState& ts = p->texts.emplace_back();
+        ts.max_chars = s->max_chars;
+        ts.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
+        ts.save_text = std::make_unique<char[]>(s->max_chars + 1);
+        s->text = ts.text.get();
+        s->save_text = ts.save_text.get();
     }
     if (original->mouse != nullptr) {
         while (p->mouse_count < kMaxMouseRects &&
@@ -836,7 +911,7 @@ void frame() {
             Placement& p = *state.placements[id];
             call_gauge(p, gauge::kPreUpdate);
             call_gauge(p, gauge::kPreDraw);
-            for (ElementState& st : p.elements) draw_element(st);
+            draw_elements(p);
         }
     }
 }
@@ -882,11 +957,7 @@ void set_var(int32_t token, double value) {
 }
 
 double var(int32_t token) {
-    if (token >= 0 && token < kDirectTokens) return state.vars[token];
-    for (const auto& [t, v] : state.other_vars) {
-        if (t == token) return v;
-    }
-    return 0;
+    return read_var(token);
 }
 
 void fault_next_lookup(int32_t token) {
@@ -900,10 +971,11 @@ void release_clock_vars() {
 }
 
 const std::vector<int32_t>& lookup_log() {
-    return state.lookup_log;
+    state.lookup_view.assign(lookup_tokens.begin(), lookup_tokens.begin() + state.lookup_count);
+    return state.lookup_view;
 }
 void clear_lookup_log() {
-    state.lookup_log.clear();
+    state.lookup_count = 0;
 }
 
 // ---------------------------------------------------------------- named variables
@@ -1072,20 +1144,22 @@ int element_count(int placement) {
 double element_value(int placement, int n) {
     const ElementState* st = element_state(placement, n);
     if (st == nullptr) return 0;
-    if (st->hidden && st->element->kind == gauge::ElementKind::Icon) return -1;
+    if (st->shown == Shown::Hidden && st->element->kind == gauge::ElementKind::Icon) return -1;
     return st->value;
 }
 
 double element_offset(int placement, int n, bool y) {
     const ElementState* st = element_state(placement, n);
-    if (st == nullptr) return 0;
-    return y ? st->offset_y : st->offset_x;
+    if (st == nullptr || st->path != ElementPath::Sprite) return 0;
+    const SpriteState& sp = placement_at(placement)->sprites[st->side];
+    return y ? sp.offset_y : sp.offset_x;
 }
 
 std::string element_text(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    if (st == nullptr || !st->text) return "";
-    return std::string(st->text.get(), strnlen(st->text.get(), st->max_chars));
+    if (st == nullptr || st->path != ElementPath::String) return "";
+    const TextState& ts = placement_at(placement)->texts[st->side];
+    return std::string(ts.text.get(), strnlen(ts.text.get(), ts.max_chars));
 }
 
 bool element_hidden(int placement, int n) {
@@ -1095,12 +1169,15 @@ bool element_hidden(int placement, int n) {
 
 uint64_t element_redraws(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    return st != nullptr ? st->redraws : 0;
+    if (st == nullptr || st->path != ElementPath::String) return 0;
+    return placement_at(placement)->texts[st->side].redraws;
 }
 
 int element_image(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    return st != nullptr && st->drawn ? st->image : -1;
+    if (st == nullptr || st->shown != Shown::Drawn) return -1;
+    if (st->element->kind != gauge::ElementKind::Icon) return 0;
+    return icon_image(st->value, reinterpret_cast<const gauge::IconElement*>(st->element)->image_count);
 }
 
 // ---------------------------------------------------------------- kinematics
