@@ -68,8 +68,13 @@ struct Module {
     gauge::DllMainFn dll_main = nullptr;
 };
 
-// How an element came out of the last frame.
-enum class Shown : uint8_t { NotYet, Drawn, Hidden };
+// How an element came out of the last frame (kShown bits), and whether a string is drawn at its
+// next visible frame whatever its value: one byte, so a hidden element costs one store.
+constexpr uint8_t kNotYetDrawn = 0;
+constexpr uint8_t kDrawn = 1;
+constexpr uint8_t kHidden = 2;
+constexpr uint8_t kShown = 3;
+constexpr uint8_t kNeedsDraw = 4;
 
 // What the frame walk keeps for an element besides its value: strings and sprites take a side
 // record, every other kind needs nothing more.
@@ -83,8 +88,7 @@ struct ElementState {
     double value = 0;
     uint32_t side = 0;  // index into the placement's texts or sprites
     ElementPath path = ElementPath::Plain;
-    Shown shown = Shown::NotYet;
-    bool needs_draw = true;  // a string is drawn at its next visible frame whatever its value
+    uint8_t mark = kNotYetDrawn | kNeedsDraw;
 };
 
 struct TextState {
@@ -126,12 +130,15 @@ struct NamedVariable {
     bool registered = false;
 };
 
-// Where a name was last found, keyed by the address of the caller's text: the modules pass the
-// same literal every frame. A hit is confirmed by comparing the text with the stored name, so a
-// changed text or a reused address only costs the search.
+// Where a name was last looked for, keyed by the address of the caller's text: the modules pass
+// the same literal every frame. An entry holds a copy of the text and is used only while the
+// caller's text still equals it; a miss also only while no name has been added since (names are
+// never removed but by reset), so an entry gives what the search would.
 struct NamedMemo {
     const char* name = nullptr;
-    size_t index = 0;
+    int index = -1;  // -1: no such name
+    size_t named_count = 0;
+    std::array<char, kMaxNameLength + 1> text{};
 };
 constexpr size_t kNamedMemoSlots = 64;
 
@@ -165,6 +172,7 @@ struct HostState {
     std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
     std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
     size_t lookup_count = 0;                             // tokens held in lookup_tokens
+    size_t lookup_careful_at = kLookupLogCapacity;       // 0 while a fault is armed
     std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
     std::array<NamedMemo, kNamedMemoSlots> named_memo{};
     std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
@@ -225,24 +233,31 @@ const char* bounded_name(const char* name) {
 }
 
 size_t named_memo_slot(const char* name) {
-    return (reinterpret_cast<uintptr_t>(name) >> 3) & (kNamedMemoSlots - 1);
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15;  // spreads neighbouring addresses over the slots
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * kMix) >> 58) & (kNamedMemoSlots - 1);
+}
+
+// The search behind named_index, which also makes the memo entry for the next time.
+[[gnu::noinline]] int named_search(const char* name, NamedMemo& memo) {
+    if (bounded_name(name) == nullptr) return -1;
+    int found = -1;
+    for (size_t i = 0; i < state.named.size() && found < 0; ++i) {
+        if (std::strcmp(state.named[i].name.c_str(), name) == 0) found = static_cast<int>(i);
+    }
+    memo.name = name;
+    memo.index = found;
+    memo.named_count = state.named.size();
+    std::memcpy(memo.text.data(), name, std::strlen(name) + 1);
+    return found;
 }
 
 int named_index(const char* name) {
     if (name == nullptr) return -1;
     NamedMemo& memo = state.named_memo[named_memo_slot(name)];
-    // Stored names are bounded and distinct, so text equal to one of them is that name.
-    if (memo.name == name && memo.index < state.named.size() &&
-        std::strcmp(state.named[memo.index].name.c_str(), name) == 0)
-        return static_cast<int>(memo.index);
-    if (bounded_name(name) == nullptr) return -1;
-    for (size_t i = 0; i < state.named.size(); ++i) {
-        if (std::strcmp(state.named[i].name.c_str(), name) == 0) {
-            memo = NamedMemo{name, i};
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    if (memo.name == name && std::strcmp(memo.text.data(), name) == 0 &&
+        (memo.index >= 0 || memo.named_count == state.named.size()))
+        return memo.index;
+    return named_search(name, memo);
 }
 
 int named_make(const char* name) {
@@ -322,7 +337,7 @@ void draw_string(ElementState& st, TextState& ts) {
     const double v = e->callback != nullptr ? e->callback(e) : e->value;
     char* text = ts.text.get();
     text[ts.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
-    if (st.needs_draw || v != st.value || std::strcmp(text, ts.save_text.get()) != 0) {
+    if ((st.mark & kNeedsDraw) != 0 || v != st.value || std::strcmp(text, ts.save_text.get()) != 0) {
         ++ts.redraws;
         // Most redrawn texts are a character or two: copied up to their end.
         char* save = ts.save_text.get();
@@ -330,9 +345,8 @@ void draw_string(ElementState& st, TextState& ts) {
         }
         st.value = v;
         e->value = v;
-        st.needs_draw = false;
     }
-    st.shown = Shown::Drawn;
+    st.mark = kDrawn;
 }
 
 // Every element of a placement in list order: a hidden one is only marked, a visible one has its
@@ -341,15 +355,14 @@ void draw_elements(Placement& p) {
     for (ElementState& st : p.elements) {
         gauge::Element* e = st.element;
         if ((e->image_flags & gauge::kImageHidden) != 0) {
-            st.shown = Shown::Hidden;
-            st.needs_draw = true;  // a string shown again is drawn afresh
+            st.mark = kHidden | kNeedsDraw;  // a string shown again is drawn afresh
             continue;
         }
         if (st.path == ElementPath::Plain) {
             const double v = e->callback != nullptr ? e->callback(e) : e->value;
             st.value = v;
             e->value = v;
-            st.shown = Shown::Drawn;
+            st.mark = kDrawn;
         } else if (st.path == ElementPath::String) {
             draw_string(st, p.texts[st.side]);
         } else {
@@ -360,7 +373,7 @@ void draw_elements(Placement& p) {
             sp.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
             st.value = v;
             e->value = v;
-            st.shown = Shown::Drawn;
+            st.mark = kDrawn;
         }
     }
 }
@@ -406,29 +419,41 @@ double read_var(int32_t token) {
     return token >= 0 && token < kDirectTokens ? state.vars[token] : other_var(token);
 }
 
-void log_lookup(int32_t token) {
+// The careful look-up: the log full, a fault armed, or a token outside the direct table.
+[[gnu::noinline]] void lookup_slowly(gauge::ModuleVar* v) {
+    const int32_t id = v->id;
     // Full: the older half goes, so the log never grows past its capacity.
-    if (state.lookup_count == kLookupLogCapacity) [[unlikely]] {
+    if (state.lookup_count == kLookupLogCapacity) {
         constexpr size_t kKept = kLookupLogCapacity - kLookupLogCapacity / 2;
         std::memmove(lookup_tokens.data(), lookup_tokens.data() + kLookupLogCapacity / 2,
                      kKept * sizeof(int32_t));
         state.lookup_count = kKept;
     }
-    lookup_tokens[state.lookup_count++] = token;
-}
-
-void svc_lookup_var(gauge::ModuleVar* v) {
-    if (v == nullptr) return;
-    const int32_t id = v->id;
-    log_lookup(id);
-    if (state.fault_armed && id == state.fault_token) [[unlikely]] {
+    lookup_tokens[state.lookup_count++] = id;
+    if (state.fault_armed && id == state.fault_token) {
         state.fault_armed = false;
+        state.lookup_careful_at = kLookupLogCapacity;
         plat::standin::access_violation();  // inside the module's callback, as a bad record would
         return;
     }
     if (id < 0) return;  // no such variable: the record keeps its value
     v->old_value = v->value;
-    v->value = id < kDirectTokens ? state.vars[id] : other_var(id);
+    v->value = read_var(id);
+}
+
+// Every host variable refresh of the modules comes here: the common case is one compare for
+// the log and the armed fault together, one for the token, the log store and the copy.
+void svc_lookup_var(gauge::ModuleVar* v) {
+    if (v == nullptr) return;
+    const int32_t id = v->id;
+    if (state.lookup_count >= state.lookup_careful_at ||
+        static_cast<uint32_t>(id) >= static_cast<uint32_t>(kDirectTokens)) [[unlikely]] {
+        lookup_slowly(v);
+        return;
+    }
+    lookup_tokens[state.lookup_count++] = id;
+    v->old_value = v->value;
+    v->value = state.vars[id];
 }
 
 void svc_trigger_key_event(uint32_t id, uint32_t value) {
@@ -841,7 +866,7 @@ void open_window(int window) {
     state.open_order.push_back(window);
     for (int id : w.placements) {
         Placement& p = *state.placements[id];
-        for (ElementState& st : p.elements) st.needs_draw = true;
+        for (ElementState& st : p.elements) st.mark |= kNeedsDraw;
         call_gauge(p, gauge::kConnectToWindow);
     }
 }
@@ -963,6 +988,7 @@ double var(int32_t token) {
 void fault_next_lookup(int32_t token) {
     state.fault_armed = true;
     state.fault_token = token;
+    state.lookup_careful_at = 0;
 }
 
 void release_clock_vars() {
@@ -1144,7 +1170,7 @@ int element_count(int placement) {
 double element_value(int placement, int n) {
     const ElementState* st = element_state(placement, n);
     if (st == nullptr) return 0;
-    if (st->shown == Shown::Hidden && st->element->kind == gauge::ElementKind::Icon) return -1;
+    if ((st->mark & kShown) == kHidden && st->element->kind == gauge::ElementKind::Icon) return -1;
     return st->value;
 }
 
@@ -1175,7 +1201,7 @@ uint64_t element_redraws(int placement, int n) {
 
 int element_image(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    if (st == nullptr || st->shown != Shown::Drawn) return -1;
+    if (st == nullptr || (st->mark & kShown) != kDrawn) return -1;
     if (st->element->kind != gauge::ElementKind::Icon) return 0;
     return icon_image(st->value, reinterpret_cast<const gauge::IconElement*>(st->element)->image_count);
 }
