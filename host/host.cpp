@@ -115,6 +115,7 @@ struct Placement {
     std::vector<ElementState> elements;
     std::vector<TextState> texts;
     std::vector<SpriteState> sprites;
+    std::vector<uint32_t> specials;  // the strings and sprites among the elements, ascending
     int mouse_count = 0;
 };
 
@@ -140,7 +141,8 @@ struct NamedMemo {
     size_t named_count = 0;
     std::array<char, kMaxNameLength + 1> text{};
 };
-constexpr size_t kNamedMemoSlots = 64;
+constexpr size_t kNamedMemoSlots = 256;
+constexpr int kNamedMemoShift = 56;  // the top 8 bits of the mixed address pick the slot
 
 struct KeyHandler {
     gauge::KeyEventHandler handler = nullptr;
@@ -174,7 +176,6 @@ struct HostState {
     size_t lookup_count = 0;                             // tokens held in lookup_tokens
     size_t lookup_careful_at = kLookupLogCapacity;       // 0 while a fault is armed
     std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
-    std::array<NamedMemo, kNamedMemoSlots> named_memo{};
     std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
     std::vector<KeyHandler> handlers;
     int key_depth = 0;
@@ -190,6 +191,9 @@ HostState state;
 // The tokens looked up since the last clear, oldest first (lookup_count of them). Outside
 // HostState so that reset does not copy it; a look-up appends with one store.
 std::array<int32_t, kLookupLogCapacity> lookup_tokens;
+
+// Emptied by reset together with the names it points into.
+std::array<NamedMemo, kNamedMemoSlots> named_memo;
 
 // ---------------------------------------------------------------- small helpers
 
@@ -234,7 +238,8 @@ const char* bounded_name(const char* name) {
 
 size_t named_memo_slot(const char* name) {
     constexpr uint64_t kMix = 0x9E3779B97F4A7C15;  // spreads neighbouring addresses over the slots
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * kMix) >> 58) & (kNamedMemoSlots - 1);
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * kMix) >> kNamedMemoShift) &
+           (kNamedMemoSlots - 1);
 }
 
 // The search behind named_index, which also makes the memo entry for the next time.
@@ -253,7 +258,7 @@ size_t named_memo_slot(const char* name) {
 
 int named_index(const char* name) {
     if (name == nullptr) return -1;
-    NamedMemo& memo = state.named_memo[named_memo_slot(name)];
+    NamedMemo& memo = named_memo[named_memo_slot(name)];
     if (memo.name == name && std::strcmp(memo.text.data(), name) == 0 &&
         (memo.index >= 0 || memo.named_count == state.named.size()))
         return memo.index;
@@ -349,33 +354,50 @@ void draw_string(ElementState& st, TextState& ts) {
     st.mark = kDrawn;
 }
 
-// Every element of a placement in list order: a hidden one is only marked, a visible one has its
-// value callback called (a sprite its offset callbacks after it) and its value kept.
-void draw_elements(Placement& p) {
-    for (ElementState& st : p.elements) {
-        gauge::Element* e = st.element;
-        if ((e->image_flags & gauge::kImageHidden) != 0) {
-            st.mark = kHidden | kNeedsDraw;  // a string shown again is drawn afresh
-            continue;
-        }
-        if (st.path == ElementPath::Plain) {
-            const double v = e->callback != nullptr ? e->callback(e) : e->value;
-            st.value = v;
-            e->value = v;
-            st.mark = kDrawn;
-        } else if (st.path == ElementPath::String) {
-            draw_string(st, p.texts[st.side]);
-        } else {
-            const double v = e->callback != nullptr ? e->callback(e) : e->value;
-            const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
-            SpriteState& sp = p.sprites[st.side];
-            sp.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
-            sp.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
-            st.value = v;
-            e->value = v;
-            st.mark = kDrawn;
-        }
+// A hidden element is only marked; a visible one has its value callback called and its value kept.
+void draw_plain(ElementState& st) {
+    gauge::Element* e = st.element;
+    if ((e->image_flags & gauge::kImageHidden) != 0) {
+        st.mark = kHidden | kNeedsDraw;  // a string shown again is drawn afresh
+        return;
     }
+    const double v = e->callback != nullptr ? e->callback(e) : e->value;
+    st.value = v;
+    e->value = v;
+    st.mark = kDrawn;
+}
+
+// A string, or a sprite, which also has its offset callbacks called after its value callback.
+void draw_special(Placement& p, ElementState& st) {
+    gauge::Element* e = st.element;
+    if ((e->image_flags & gauge::kImageHidden) != 0) {
+        st.mark = kHidden | kNeedsDraw;
+        return;
+    }
+    if (st.path == ElementPath::String) {
+        draw_string(st, p.texts[st.side]);
+        return;
+    }
+    const double v = e->callback != nullptr ? e->callback(e) : e->value;
+    const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
+    SpriteState& sp = p.sprites[st.side];
+    sp.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
+    sp.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
+    st.value = v;
+    e->value = v;
+    st.mark = kDrawn;
+}
+
+// Every element of a placement in list order. The strings and sprites are listed at placement,
+// so the runs of other elements between them go by without a look at their kind.
+void draw_elements(Placement& p) {
+    ElementState* st = p.elements.data();
+    ElementState* const end = st + p.elements.size();
+    for (const uint32_t special : p.specials) {
+        for (ElementState* const stop = p.elements.data() + special; st != stop; ++st) draw_plain(*st);
+        draw_special(p, *st++);
+    }
+    for (; st != end; ++st) draw_plain(*st);
 }
 
 // Elements in drawing order: depth-first from the root, each before its children.
@@ -611,6 +633,7 @@ void repeat_held_button() {
 void reset() {
     unload_all();
     state = {};
+    named_memo.fill(NamedMemo{});
     state.key_log.reserve(kKeyLogCapacity);
     state.toggle_log.reserve(kToggleLogCapacity);
     const std::string sim_root = plat::standin::sim_root();  // a setting, like the module folder
@@ -825,16 +848,19 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
             return -1;
         }
     }
-    for (ElementState& st : p->elements) {
+    for (size_t n = 0; n < p->elements.size(); ++n) {
+        ElementState& st = p->elements[n];
         if (st.element->kind == gauge::ElementKind::Sprite) {
             st.path = ElementPath::Sprite;
             st.side = static_cast<uint32_t>(p->sprites.size());
             p->sprites.emplace_back();
+            p->specials.push_back(static_cast<uint32_t>(n));
         }
         if (st.element->kind != gauge::ElementKind::String) continue;
         auto* s = reinterpret_cast<gauge::StringElement*>(st.element);
         st.path = ElementPath::String;
         st.side = static_cast<uint32_t>(p->texts.size());
+        p->specials.push_back(static_cast<uint32_t>(n));
         TextState& ts = p->texts.emplace_back();
         ts.max_chars = s->max_chars;
         ts.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
