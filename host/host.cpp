@@ -242,27 +242,40 @@ size_t named_memo_slot(const char* name) {
            (kNamedMemoSlots - 1);
 }
 
-// The search behind named_index, which also makes the memo entry for the next time.
-[[gnu::noinline]] int named_search(const char* name, NamedMemo& memo) {
+// The search behind named_index. It leaves its answer in the name's slot pair: in the free or
+// own entry, else in the first one, whose entry moves to the second (two names whose addresses
+// share a slot both stay).
+[[gnu::noinline]] int named_search(const char* name, size_t slot) {
     if (bounded_name(name) == nullptr) return -1;
     int found = -1;
     for (size_t i = 0; i < state.named.size() && found < 0; ++i) {
         if (std::strcmp(state.named[i].name.c_str(), name) == 0) found = static_cast<int>(i);
     }
-    memo.name = name;
-    memo.index = found;
-    memo.named_count = state.named.size();
-    std::memcpy(memo.text.data(), name, std::strlen(name) + 1);
+    NamedMemo* memo = &named_memo[slot];
+    if (memo->name != nullptr && memo->name != name) {
+        NamedMemo& other = named_memo[slot ^ 1];
+        if (other.name == nullptr || other.name == name)
+            memo = &other;
+        else
+            other = *memo;
+    }
+    memo->name = name;
+    memo->index = found;
+    memo->named_count = state.named.size();
+    std::memcpy(memo->text.data(), name, std::strlen(name) + 1);
     return found;
 }
 
 int named_index(const char* name) {
     if (name == nullptr) return -1;
-    NamedMemo& memo = named_memo[named_memo_slot(name)];
-    if (memo.name == name && std::strcmp(memo.text.data(), name) == 0 &&
-        (memo.index >= 0 || memo.named_count == state.named.size()))
-        return memo.index;
-    return named_search(name, memo);
+    const size_t slot = named_memo_slot(name);
+    for (const size_t k : {slot, slot ^ 1}) {
+        const NamedMemo& memo = named_memo[k];
+        if (memo.name == name && std::strcmp(memo.text.data(), name) == 0 &&
+            (memo.index >= 0 || memo.named_count == state.named.size()))
+            return memo.index;
+    }
+    return named_search(name, slot);
 }
 
 int named_make(const char* name) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -499,6 +500,24 @@ TEST_F(HostTest, NamedLookupsFollowTheTextOfTheCallersBuffer) {
         EXPECT_EQ(services->initialize_var_by_name(&record, buffer), want >= 0 ? 1 : 0) << buffer;
     }
     EXPECT_EQ(ids.at("beta"), beta);
+}
+
+// More callers than the host remembers, many sharing where it remembers them: every look-up,
+// first or again, still gives the id of its own name or -1.
+TEST_F(HostTest, NamedLookupsFromManyBuffersEachGiveTheirOwnName) {
+    constexpr int kBuffers = 1000;
+    std::vector<std::array<char, 8>> buffers(kBuffers);
+    std::map<int, int32_t> ids;  // every third name is registered
+    for (int i = 0; i < kBuffers; ++i) {
+        std::snprintf(buffers[i].data(), buffers[i].size(), "n%d", i);
+        if (i % 3 == 0) ids[i] = services->register_named_variable(buffers[i].data());
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < kBuffers; ++i) {
+            const int32_t want = i % 3 == 0 ? ids.at(i) : -1;
+            EXPECT_EQ(services->check_named_variable(buffers[i].data()), want) << buffers[i].data();
+        }
+    }
 }
 
 TEST_F(HostTest, InitializeVarByNameBindsOnlyAnExistingVariable) {
