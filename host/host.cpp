@@ -68,19 +68,39 @@ struct Module {
     gauge::DllMainFn dll_main = nullptr;
 };
 
+// How an element came out of the last frame (kShown bits), and whether a string is drawn at its
+// next visible frame whatever its value: one byte, so a hidden element costs one store.
+constexpr uint8_t kNotYetDrawn = 0;
+constexpr uint8_t kDrawn = 1;
+constexpr uint8_t kHidden = 2;
+constexpr uint8_t kShown = 3;
+constexpr uint8_t kNeedsDraw = 4;
+
+// What the frame walk keeps for an element besides its value: strings and sprites take a side
+// record, every other kind needs nothing more.
+enum class ElementPath : uint8_t { Plain, String, Sprite };
+
+// One element in the frame walk's flat array, small so the walk stays in cache. The kind is the
+// record's layout (the module's element tables fix it), so it is read once at placement. An icon
+// keeps only the value it was drawn with; its image follows from it when asked.
 struct ElementState {
     gauge::Element* element = nullptr;
     double value = 0;
-    double offset_x = 0;  // a sprite's offsets at the last frame
-    double offset_y = 0;
-    int image = -1;
-    bool drawn = false;      // drawn at the last frame
-    bool hidden = false;     // hidden at the last frame
-    bool needs_draw = true;  // a string is drawn at its next visible frame whatever its value
-    uint64_t redraws = 0;
+    uint32_t side = 0;  // index into the placement's texts or sprites
+    ElementPath path = ElementPath::Plain;
+    uint8_t mark = kNotYetDrawn | kNeedsDraw;
+};
+
+struct TextState {
     std::unique_ptr<char[]> text;
     std::unique_ptr<char[]> save_text;
     uint32_t max_chars = 0;
+    uint64_t redraws = 0;
+};
+
+struct SpriteState {
+    double offset_x = 0;  // the offsets at the last frame
+    double offset_y = 0;
 };
 
 struct Placement {
@@ -93,6 +113,9 @@ struct Placement {
     int x = 0;
     int y = 0;
     std::vector<ElementState> elements;
+    std::vector<TextState> texts;
+    std::vector<SpriteState> sprites;
+    std::vector<uint32_t> specials;  // the strings and sprites among the elements, ascending
     int mouse_count = 0;
 };
 
@@ -107,6 +130,19 @@ struct NamedVariable {
     double value = 0;
     bool registered = false;
 };
+
+// Where a name was last looked for, keyed by the address of the caller's text: the modules pass
+// the same literal every frame. An entry holds a copy of the text and is used only while the
+// caller's text still equals it; a miss also only while no name has been added since (names are
+// never removed but by reset), so an entry gives what the search would.
+struct NamedMemo {
+    const char* name = nullptr;
+    int index = -1;  // -1: no such name
+    size_t named_count = 0;
+    std::array<char, kMaxNameLength + 1> text{};
+};
+constexpr size_t kNamedMemoSlots = 256;
+constexpr int kNamedMemoShift = 56;  // the top 8 bits of the mixed address pick the slot
 
 struct KeyHandler {
     gauge::KeyEventHandler handler = nullptr;
@@ -137,7 +173,9 @@ struct HostState {
     std::array<double, kDirectTokens> vars{};
     std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
     std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
-    std::vector<int32_t> lookup_log;
+    size_t lookup_count = 0;                             // tokens held in lookup_tokens
+    size_t lookup_careful_at = kLookupLogCapacity;       // 0 while a fault is armed
+    std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
     std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
     std::vector<KeyHandler> handlers;
     int key_depth = 0;
@@ -149,6 +187,13 @@ struct HostState {
     int32_t fault_token = 0;
 };
 HostState state;
+
+// The tokens looked up since the last clear, oldest first (lookup_count of them). Outside
+// HostState so that reset does not copy it; a look-up appends with one store.
+std::array<int32_t, kLookupLogCapacity> lookup_tokens;
+
+// Emptied by reset together with the names it points into.
+std::array<NamedMemo, kNamedMemoSlots> named_memo;
 
 // ---------------------------------------------------------------- small helpers
 
@@ -191,12 +236,46 @@ const char* bounded_name(const char* name) {
     return name;
 }
 
-int named_index(const char* name) {
+size_t named_memo_slot(const char* name) {
+    constexpr uint64_t kMix = 0x9E3779B97F4A7C15;  // spreads neighbouring addresses over the slots
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(name) * kMix) >> kNamedMemoShift) &
+           (kNamedMemoSlots - 1);
+}
+
+// The search behind named_index. It leaves its answer in the name's slot pair: in the free or
+// own entry, else in the first one, whose entry moves to the second (two names whose addresses
+// share a slot both stay).
+[[gnu::noinline]] int named_search(const char* name, size_t slot) {
     if (bounded_name(name) == nullptr) return -1;
-    for (size_t i = 0; i < state.named.size(); ++i) {
-        if (std::strcmp(state.named[i].name.c_str(), name) == 0) return static_cast<int>(i);
+    int found = -1;
+    for (size_t i = 0; i < state.named.size() && found < 0; ++i) {
+        if (std::strcmp(state.named[i].name.c_str(), name) == 0) found = static_cast<int>(i);
     }
-    return -1;
+    NamedMemo* memo = &named_memo[slot];
+    if (memo->name != nullptr && memo->name != name) {
+        NamedMemo& other = named_memo[slot ^ 1];
+        if (other.name == nullptr || other.name == name)
+            memo = &other;
+        else
+            other = *memo;
+    }
+    memo->name = name;
+    memo->index = found;
+    memo->named_count = state.named.size();
+    std::memcpy(memo->text.data(), name, std::strlen(name) + 1);
+    return found;
+}
+
+int named_index(const char* name) {
+    if (name == nullptr) return -1;
+    const size_t slot = named_memo_slot(name);
+    for (const size_t k : {slot, slot ^ 1}) {
+        const NamedMemo& memo = named_memo[k];
+        if (memo.name == name && std::strcmp(memo.text.data(), name) == 0 &&
+            (memo.index >= 0 || memo.named_count == state.named.size()))
+            return memo.index;
+    }
+    return named_search(name, slot);
 }
 
 int named_make(const char* name) {
@@ -269,55 +348,69 @@ int icon_image(double value, int32_t count) {
     return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
-void draw_element(ElementState& st) {
+// A visible string: redrawn when its value or text changed since it was last drawn, or when it
+// has to be drawn afresh.
+void draw_string(ElementState& st, TextState& ts) {
+    gauge::Element* e = st.element;
+    const double v = e->callback != nullptr ? e->callback(e) : e->value;
+    char* text = ts.text.get();
+    text[ts.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
+    if ((st.mark & kNeedsDraw) != 0 || v != st.value || std::strcmp(text, ts.save_text.get()) != 0) {
+        ++ts.redraws;
+        // Most redrawn texts are a character or two: copied up to their end.
+        char* save = ts.save_text.get();
+        for (const char* t = text; (*save++ = *t++) != '\0';) {
+        }
+        st.value = v;
+        e->value = v;
+    }
+    st.mark = kDrawn;
+}
+
+// A hidden element is only marked; a visible one has its value callback called and its value kept.
+void draw_plain(ElementState& st) {
     gauge::Element* e = st.element;
     if ((e->image_flags & gauge::kImageHidden) != 0) {
-        st.hidden = true;
-        st.drawn = false;
-        st.image = -1;
-        st.needs_draw = true;  // a string shown again is drawn afresh
+        st.mark = kHidden | kNeedsDraw;  // a string shown again is drawn afresh
         return;
     }
-    st.hidden = false;
     const double v = e->callback != nullptr ? e->callback(e) : e->value;
-    switch (e->kind) {
-        case gauge::ElementKind::String: {
-            char* text = st.text.get();
-            text[st.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
-            if (st.needs_draw || v != st.value || std::strcmp(text, st.save_text.get()) != 0) {
-                ++st.redraws;
-                // Most redrawn texts are a character or two: copied up to their end.
-                char* save = st.save_text.get();
-                for (const char* t = text; (*save++ = *t++) != '\0';) {
-                }
-                st.value = v;
-                e->value = v;
-                st.needs_draw = false;
-            }
-            st.image = 0;
-            break;
-        }
-        case gauge::ElementKind::Icon:
-            st.value = v;
-            e->value = v;
-            st.image = icon_image(v, reinterpret_cast<gauge::IconElement*>(e)->image_count);
-            break;
-        case gauge::ElementKind::Sprite: {
-            const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
-            st.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
-            st.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
-            st.value = v;
-            e->value = v;
-            st.image = 0;
-            break;
-        }
-        default:
-            st.value = v;
-            e->value = v;
-            st.image = 0;
-            break;
+    st.value = v;
+    e->value = v;
+    st.mark = kDrawn;
+}
+
+// A string, or a sprite, which also has its offset callbacks called after its value callback.
+void draw_special(Placement& p, ElementState& st) {
+    gauge::Element* e = st.element;
+    if ((e->image_flags & gauge::kImageHidden) != 0) {
+        st.mark = kHidden | kNeedsDraw;
+        return;
     }
-    st.drawn = true;
+    if (st.path == ElementPath::String) {
+        draw_string(st, p.texts[st.side]);
+        return;
+    }
+    const double v = e->callback != nullptr ? e->callback(e) : e->value;
+    const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
+    SpriteState& sp = p.sprites[st.side];
+    sp.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
+    sp.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
+    st.value = v;
+    e->value = v;
+    st.mark = kDrawn;
+}
+
+// Every element of a placement in list order. The strings and sprites are listed at placement,
+// so the runs of other elements between them go by without a look at their kind.
+void draw_elements(Placement& p) {
+    ElementState* st = p.elements.data();
+    ElementState* const end = st + p.elements.size();
+    for (const uint32_t special : p.specials) {
+        for (ElementState* const stop = p.elements.data() + special; st != stop; ++st) draw_plain(*st);
+        draw_special(p, *st++);
+    }
+    for (; st != end; ++st) draw_plain(*st);
 }
 
 // Elements in drawing order: depth-first from the root, each before its children.
@@ -327,7 +420,7 @@ bool collect_elements(gauge::Element* e, int depth, std::unordered_set<gauge::El
     if (static_cast<int>(out.size()) >= kMaxElements || !seen.insert(e).second) return false;
     ElementState st;
     st.element = e;
-    out.push_back(std::move(st));
+    out.push_back(st);
     if (e->next == nullptr) return true;
     for (int i = 0; e->next[i] != nullptr; ++i) {
         if (i >= kMaxElements || !collect_elements(e->next[i], depth + 1, seen, out)) return false;
@@ -350,17 +443,52 @@ const void* module_base(const void* address) {
 
 // ---------------------------------------------------------------- panel services
 
-void svc_lookup_var(gauge::ModuleVar* v) {
-    if (v == nullptr) return;
-    append_bounded(state.lookup_log, v->id);
-    if (state.fault_armed && v->id == state.fault_token) {
+double other_var(int32_t token) {
+    for (const auto& [t, v] : state.other_vars) {
+        if (t == token) return v;
+    }
+    return 0;
+}
+
+double read_var(int32_t token) {
+    return token >= 0 && token < kDirectTokens ? state.vars[token] : other_var(token);
+}
+
+// The careful look-up: the log full, a fault armed, or a token outside the direct table.
+[[gnu::noinline]] void lookup_slowly(gauge::ModuleVar* v) {
+    const int32_t id = v->id;
+    // Full: the older half goes, so the log never grows past its capacity.
+    if (state.lookup_count == kLookupLogCapacity) {
+        constexpr size_t kKept = kLookupLogCapacity - kLookupLogCapacity / 2;
+        std::memmove(lookup_tokens.data(), lookup_tokens.data() + kLookupLogCapacity / 2,
+                     kKept * sizeof(int32_t));
+        state.lookup_count = kKept;
+    }
+    lookup_tokens[state.lookup_count++] = id;
+    if (state.fault_armed && id == state.fault_token) {
         state.fault_armed = false;
+        state.lookup_careful_at = kLookupLogCapacity;
         plat::standin::access_violation();  // inside the module's callback, as a bad record would
         return;
     }
-    if (v->id < 0) return;  // no such variable: the record keeps its value
+    if (id < 0) return;  // no such variable: the record keeps its value
     v->old_value = v->value;
-    v->value = var(v->id);
+    v->value = read_var(id);
+}
+
+// Every host variable refresh of the modules comes here: the common case is one compare for
+// the log and the armed fault together, one for the token, the log store and the copy.
+void svc_lookup_var(gauge::ModuleVar* v) {
+    if (v == nullptr) return;
+    const int32_t id = v->id;
+    if (state.lookup_count >= state.lookup_careful_at ||
+        static_cast<uint32_t>(id) >= static_cast<uint32_t>(kDirectTokens)) [[unlikely]] {
+        lookup_slowly(v);
+        return;
+    }
+    lookup_tokens[state.lookup_count++] = id;
+    v->old_value = v->value;
+    v->value = state.vars[id];
 }
 
 void svc_trigger_key_event(uint32_t id, uint32_t value) {
@@ -518,8 +646,8 @@ void repeat_held_button() {
 void reset() {
     unload_all();
     state = {};
+    named_memo.fill(NamedMemo{});
     state.key_log.reserve(kKeyLogCapacity);
-    state.lookup_log.reserve(kLookupLogCapacity);
     state.toggle_log.reserve(kToggleLogCapacity);
     const std::string sim_root = plat::standin::sim_root();  // a setting, like the module folder
     plat::standin::reset();
@@ -733,14 +861,25 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
             return -1;
         }
     }
-    for (ElementState& st : p->elements) {
+    for (size_t n = 0; n < p->elements.size(); ++n) {
+        ElementState& st = p->elements[n];
+        if (st.element->kind == gauge::ElementKind::Sprite) {
+            st.path = ElementPath::Sprite;
+            st.side = static_cast<uint32_t>(p->sprites.size());
+            p->sprites.emplace_back();
+            p->specials.push_back(static_cast<uint32_t>(n));
+        }
         if (st.element->kind != gauge::ElementKind::String) continue;
         auto* s = reinterpret_cast<gauge::StringElement*>(st.element);
-        st.max_chars = s->max_chars;
-        st.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
-        st.save_text = std::make_unique<char[]>(s->max_chars + 1);
-        s->text = st.text.get();
-        s->save_text = st.save_text.get();
+        st.path = ElementPath::String;
+        st.side = static_cast<uint32_t>(p->texts.size());
+        p->specials.push_back(static_cast<uint32_t>(n));
+        TextState& ts = p->texts.emplace_back();
+        ts.max_chars = s->max_chars;
+        ts.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
+        ts.save_text = std::make_unique<char[]>(s->max_chars + 1);
+        s->text = ts.text.get();
+        s->save_text = ts.save_text.get();
     }
     if (original->mouse != nullptr) {
         while (p->mouse_count < kMaxMouseRects &&
@@ -766,7 +905,7 @@ void open_window(int window) {
     state.open_order.push_back(window);
     for (int id : w.placements) {
         Placement& p = *state.placements[id];
-        for (ElementState& st : p.elements) st.needs_draw = true;
+        for (ElementState& st : p.elements) st.mark |= kNeedsDraw;
         call_gauge(p, gauge::kConnectToWindow);
     }
 }
@@ -836,7 +975,7 @@ void frame() {
             Placement& p = *state.placements[id];
             call_gauge(p, gauge::kPreUpdate);
             call_gauge(p, gauge::kPreDraw);
-            for (ElementState& st : p.elements) draw_element(st);
+            draw_elements(p);
         }
     }
 }
@@ -882,16 +1021,13 @@ void set_var(int32_t token, double value) {
 }
 
 double var(int32_t token) {
-    if (token >= 0 && token < kDirectTokens) return state.vars[token];
-    for (const auto& [t, v] : state.other_vars) {
-        if (t == token) return v;
-    }
-    return 0;
+    return read_var(token);
 }
 
 void fault_next_lookup(int32_t token) {
     state.fault_armed = true;
     state.fault_token = token;
+    state.lookup_careful_at = 0;
 }
 
 void release_clock_vars() {
@@ -900,10 +1036,11 @@ void release_clock_vars() {
 }
 
 const std::vector<int32_t>& lookup_log() {
-    return state.lookup_log;
+    state.lookup_view.assign(lookup_tokens.begin(), lookup_tokens.begin() + state.lookup_count);
+    return state.lookup_view;
 }
 void clear_lookup_log() {
-    state.lookup_log.clear();
+    state.lookup_count = 0;
 }
 
 // ---------------------------------------------------------------- named variables
@@ -1072,20 +1209,22 @@ int element_count(int placement) {
 double element_value(int placement, int n) {
     const ElementState* st = element_state(placement, n);
     if (st == nullptr) return 0;
-    if (st->hidden && st->element->kind == gauge::ElementKind::Icon) return -1;
+    if ((st->mark & kShown) == kHidden && st->element->kind == gauge::ElementKind::Icon) return -1;
     return st->value;
 }
 
 double element_offset(int placement, int n, bool y) {
     const ElementState* st = element_state(placement, n);
-    if (st == nullptr) return 0;
-    return y ? st->offset_y : st->offset_x;
+    if (st == nullptr || st->path != ElementPath::Sprite) return 0;
+    const SpriteState& sp = placement_at(placement)->sprites[st->side];
+    return y ? sp.offset_y : sp.offset_x;
 }
 
 std::string element_text(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    if (st == nullptr || !st->text) return "";
-    return std::string(st->text.get(), strnlen(st->text.get(), st->max_chars));
+    if (st == nullptr || st->path != ElementPath::String) return "";
+    const TextState& ts = placement_at(placement)->texts[st->side];
+    return std::string(ts.text.get(), strnlen(ts.text.get(), ts.max_chars));
 }
 
 bool element_hidden(int placement, int n) {
@@ -1095,12 +1234,15 @@ bool element_hidden(int placement, int n) {
 
 uint64_t element_redraws(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    return st != nullptr ? st->redraws : 0;
+    if (st == nullptr || st->path != ElementPath::String) return 0;
+    return placement_at(placement)->texts[st->side].redraws;
 }
 
 int element_image(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    return st != nullptr && st->drawn ? st->image : -1;
+    if (st == nullptr || (st->mark & kShown) != kDrawn) return -1;
+    if (st->element->kind != gauge::ElementKind::Icon) return 0;
+    return icon_image(st->value, reinterpret_cast<const gauge::IconElement*>(st->element)->image_count);
 }
 
 // ---------------------------------------------------------------- kinematics

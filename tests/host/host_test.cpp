@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -382,6 +385,32 @@ TEST_F(HostTest, LookupCopiesTheValueAndKeepsTheOldOneAndIsLogged) {
     EXPECT_EQ(control->looked_up, 2.5);
 }
 
+// An armed fault leaves every other look-up as it was: served, logged, in order, across a clear.
+TEST_F(HostTest, LookupsWhileAFaultIsArmedForAnotherTokenAreServedAndLogged) {
+    host::set_var(107, 5);
+    host::set_var(70000, 2.5);  // outside the direct table
+    host::fault_next_lookup(9);
+    const struct {
+        int32_t token;
+        double value;  // the record's value after the look-up (it starts at 1)
+    } cases[] = {{107, 5}, {70000, 2.5}, {-3, 1}, {4095, 0}, {4096, 0}};
+    std::vector<int32_t> logged;
+    for (const auto& c : cases) {
+        gauge::ModuleVar record{c.token, 1, 0, nullptr};
+        services->lookup_var(&record);
+        EXPECT_EQ(record.value, c.value) << c.token;
+        EXPECT_EQ(record.old_value, c.token < 0 ? 0 : 1) << c.token;
+        logged.push_back(c.token);
+        EXPECT_EQ(host::lookup_log(), logged);
+    }
+    host::clear_lookup_log();
+    gauge::ModuleVar record{107, 0, 0, nullptr};
+    services->lookup_var(&record);
+    services->lookup_var(nullptr);  // ignored
+    EXPECT_EQ(record.value, 5);
+    EXPECT_EQ(host::lookup_log(), std::vector<int32_t>{107});
+}
+
 TEST_F(HostTest, TickCountsFramesAndTheClockAdvancesExactlyEighteenFramesASecond) {
     EXPECT_EQ(host::var(1), 0);
     EXPECT_EQ(host::var(604), 1);
@@ -437,6 +466,58 @@ TEST_F(HostTest, NamedVariablesThroughThePanelServices) {
     EXPECT_EQ(host::named("unknown"), 0);
     host::unload_module(module);  // the probe unregisters its variable at pre-kill
     EXPECT_FALSE(host::named_exists("probe_updates"));
+}
+
+// A module may look a name up from a buffer it rewrites: the answer follows the text in the
+// buffer, whether the name was found, missing, added later or unregistered since.
+TEST_F(HostTest, NamedLookupsFollowTheTextOfTheCallersBuffer) {
+    const int32_t beta = services->register_named_variable("beta");
+    char buffer[16] = "alpha";
+    struct Step {
+        const char* text;    // written into the buffer, "" to keep it
+        const char* add;     // registered before the look-up, or null
+        const char* drop;    // unregistered before the look-up, or null
+        const char* expect;  // the name whose id the look-up gives, null for -1
+    };
+    const Step steps[] = {
+        {"", nullptr, nullptr, nullptr},       // alpha unknown
+        {"", nullptr, nullptr, nullptr},       // asked again: still unknown
+        {"", "alpha", nullptr, "alpha"},       // added since
+        {"beta", nullptr, nullptr, "beta"},    // same buffer, another known name
+        {"gamma", nullptr, nullptr, nullptr},  // same buffer, an unknown name
+        {"beta", nullptr, "beta", nullptr},    // known but unregistered
+        {"beta", "beta", nullptr, "beta"},     // registered again: the same id
+        {"alpha", nullptr, nullptr, "alpha"},
+    };
+    std::map<std::string, int32_t> ids{{"beta", beta}};
+    for (const Step& s : steps) {
+        if (*s.text != '\0') std::snprintf(buffer, sizeof buffer, "%s", s.text);
+        if (s.add != nullptr) ids[s.add] = services->register_named_variable(s.add);
+        if (s.drop != nullptr) services->unregister_named_variable(s.drop);
+        const int32_t want = s.expect != nullptr ? ids.at(s.expect) : -1;
+        EXPECT_EQ(services->check_named_variable(buffer), want) << buffer;
+        gauge::ModuleVar record{0, 0, 0, nullptr};
+        EXPECT_EQ(services->initialize_var_by_name(&record, buffer), want >= 0 ? 1 : 0) << buffer;
+    }
+    EXPECT_EQ(ids.at("beta"), beta);
+}
+
+// More callers than the host remembers, many sharing where it remembers them: every look-up,
+// first or again, still gives the id of its own name or -1.
+TEST_F(HostTest, NamedLookupsFromManyBuffersEachGiveTheirOwnName) {
+    constexpr int kBuffers = 1000;
+    std::vector<std::array<char, 8>> buffers(kBuffers);
+    std::map<int, int32_t> ids;  // every third name is registered
+    for (int i = 0; i < kBuffers; ++i) {
+        std::snprintf(buffers[i].data(), buffers[i].size(), "n%d", i);
+        if (i % 3 == 0) ids[i] = services->register_named_variable(buffers[i].data());
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < kBuffers; ++i) {
+            const int32_t want = i % 3 == 0 ? ids.at(i) : -1;
+            EXPECT_EQ(services->check_named_variable(buffers[i].data()), want) << buffers[i].data();
+        }
+    }
 }
 
 TEST_F(HostTest, InitializeVarByNameBindsOnlyAnExistingVariable) {
