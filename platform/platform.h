@@ -170,9 +170,72 @@ bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter
 // Raises a software exception with `code`; outside any guard it is ignored.
 void raise_exception(uint32_t code);
 
-// guarded([&] { ... }, filter): the same for a lambda.
+// The native guard's saved context is the compiler's own jump buffer, except under the address
+// sanitizer, whose bookkeeping follows only the C library's jumps (platform/native/fault_guard.cpp).
+#if !defined(_WIN32)
+#if defined(__SANITIZE_ADDRESS__)
+#define PLAT_GUARD_LIBRARY_JUMPS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAT_GUARD_LIBRARY_JUMPS 1
+#endif
+#endif
+#if !defined(PLAT_GUARD_LIBRARY_JUMPS) && defined(__x86_64__)
+#define PLAT_GUARD_INLINE 1
+#endif
+#endif
+
+#if defined(PLAT_GUARD_INLINE)
+namespace guard_internal {
+// A guard taken: the saved context (frame, resume address, stack), the filter, the next guard out.
+struct Guard {
+    void* env[5];
+    FaultFilter filter;
+    Guard* outer;
+};
+// The guard stack of the thread that took the first guard (the host's gauge thread) and that
+// thread's own pointer; both are the fault handler's (platform/native/fault_guard.cpp).
+extern Guard* shared_innermost;
+extern uintptr_t shared_owner;
+
+// Takes the guard on the owner's stack: one saved context and one pointer push, in the caller's
+// module. The body is called through a pointer the compiler cannot see through: a fault's jump
+// then lands on the nonzero return as from a call, so the compiler keeps that return and saves
+// every register the caller keeps (the jump brings back only the frame and the stack).
+template <class Body>
+bool guarded_on_owner(Body& body, FaultFilter filter) {
+    Guard guard;
+    guard.filter = filter;
+    guard.outer = shared_innermost;
+    shared_innermost = &guard;
+    if (__builtin_setjmp(guard.env) != 0) {
+        // The handler or raise_exception already took this guard off the stack.
+        return false;
+    }
+    void (*run)(void*) = [](void* c) { (*static_cast<Body*>(c))(); };
+    asm("" : "+r"(run));
+    try {
+        run(&body);
+    } catch (...) {
+        shared_innermost = guard.outer;
+        throw;
+    }
+    shared_innermost = guard.outer;
+    return true;
+}
+}  // namespace guard_internal
+#endif
+
+// guarded([&] { ... }, filter): the same for a lambda. On the thread that owns the shared guard
+// stack (the gauge thread, once it has taken its first guard) the guard is taken without a call
+// into the platform library; anywhere else it goes through guarded_call.
 template <class Body>
 bool guarded(Body&& body, FaultFilter filter) {
+#if defined(PLAT_GUARD_INLINE)
+    if (__atomic_load_n(&guard_internal::shared_owner, __ATOMIC_RELAXED) ==
+        reinterpret_cast<uintptr_t>(__builtin_thread_pointer()))
+        return guard_internal::guarded_on_owner(body, filter);
+#endif
     return guarded_call([](void* c) { (*static_cast<Body*>(c))(); }, &body, filter);
 }
 

@@ -8,7 +8,8 @@
 //
 // The gauge callbacks all run on the host's one gauge thread, so the guard stack is a plain
 // variable that the first thread to take a guard (the gauge thread) keeps: a guarded call there
-// costs one saved context and one pointer push. Any other thread keeps its guards on a stack of
+// costs one saved context and one pointer push, and plat::guarded (platform.h) takes it inline in
+// the caller's module, without a call into this library. Any other thread keeps its guards on a stack of
 // its own (a thread-local one, the slow way), so guards on several threads at once each still see
 // only their own faults. A thread started after the owner ended may be given the owner's id; it
 // then takes the shared stack too but has no alternate stack, so only its stack overflows are
@@ -31,12 +32,18 @@
 #include <setjmp.h>
 #include <signal.h>
 
-#include <atomic>
 #include <cstdlib>
 
 #include "platform/platform.h"
 
 namespace plat {
+
+#if defined(PLAT_GUARD_INLINE)
+// The gauge thread's guard stack, shared with the header's fast path.
+guard_internal::Guard* guard_internal::shared_innermost = nullptr;
+uintptr_t guard_internal::shared_owner = 0;
+#endif
+
 namespace {
 
 constexpr uint32_t kExceptionFloatDivideByZero = 0xC000008E;
@@ -48,34 +55,28 @@ constexpr size_t kAltStackBytes = 64 * 1024;
 
 // The saved context: the compiler's own jump buffer (frame, stack and resume address; the
 // registers are saved by the function that takes it), or under the address sanitizer, whose
-// bookkeeping follows only the library's jumps, a sigjmp_buf without the signal mask.
-#if defined(__SANITIZE_ADDRESS__)
-#define DECK_GUARD_LIBRARY_JUMPS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DECK_GUARD_LIBRARY_JUMPS 1
-#endif
-#endif
-
-#if defined(DECK_GUARD_LIBRARY_JUMPS)
-using JumpBuffer = sigjmp_buf;
-#define DECK_GUARD_SAVE(buffer) sigsetjmp(buffer, 0)
-#define DECK_GUARD_JUMP(buffer) siglongjmp(buffer, 1)
-#else
-using JumpBuffer = void* [5];
+// bookkeeping follows only the library's jumps, a sigjmp_buf without the signal mask. The header
+// decides which (PLAT_GUARD_INLINE), so that its own fast path and this file agree.
+#if defined(PLAT_GUARD_INLINE)
+using guard_internal::Guard;
+using guard_internal::shared_innermost;
+using guard_internal::shared_owner;
 #define DECK_GUARD_SAVE(buffer) __builtin_setjmp(buffer)
 #define DECK_GUARD_JUMP(buffer) __builtin_longjmp(buffer, 1)
-#endif
-
+#else
 struct Guard {
-    JumpBuffer env;
+    sigjmp_buf env;
     FaultFilter filter;
     Guard* outer;
 };
-
-// The shared stack and the thread that owns it (0: none yet); the guards of other threads.
+#define DECK_GUARD_SAVE(buffer) sigsetjmp(buffer, 0)
+#define DECK_GUARD_JUMP(buffer) siglongjmp(buffer, 1)
 Guard* shared_innermost = nullptr;
-std::atomic<uintptr_t> shared_owner{0};
+uintptr_t shared_owner = 0;
+#endif
+
+// The shared stack and the thread that owns it (0: none yet) are above; the guards of other
+// threads are here.
 thread_local Guard* own_innermost = nullptr;
 
 // The thread's own pointer (what pthread_self returns), read from its register without a call.
@@ -86,7 +87,7 @@ uintptr_t this_thread() {
 // The innermost guard of the calling thread, and where it is kept: the owner's guards are all on
 // the shared stack, once its filter has taken the last one off only its own (empty) stack is left.
 Guard** innermost_slot() {
-    if (shared_owner.load(std::memory_order_relaxed) == this_thread() && shared_innermost != nullptr)
+    if (__atomic_load_n(&shared_owner, __ATOMIC_RELAXED) == this_thread() && shared_innermost != nullptr)
         return &shared_innermost;
     return &own_innermost;
 }
@@ -191,7 +192,8 @@ __attribute__((noinline)) Guard** first_or_other_thread(uintptr_t self) {
     (void)installed;
     Guard** slot = &shared_innermost;
     uintptr_t none = 0;
-    if (!shared_owner.compare_exchange_strong(none, self, std::memory_order_acquire)) slot = &own_innermost;
+    if (!__atomic_compare_exchange_n(&shared_owner, &none, self, false, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED))
+        slot = &own_innermost;
     if (!alt_stack_checked) ensure_alt_stack();
     return slot;
 }
@@ -200,8 +202,8 @@ __attribute__((noinline)) Guard** first_or_other_thread(uintptr_t self) {
 
 bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter) {
     const uintptr_t self = this_thread();
-    Guard** slot = shared_owner.load(std::memory_order_relaxed) == self ? &shared_innermost
-                                                                        : first_or_other_thread(self);
+    Guard** slot = __atomic_load_n(&shared_owner, __ATOMIC_RELAXED) == self ? &shared_innermost
+                                                                            : first_or_other_thread(self);
     Guard guard;
     guard.filter = filter;
     guard.outer = *slot;

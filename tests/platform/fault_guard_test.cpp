@@ -146,6 +146,34 @@ TEST_F(FaultGuard, NestedGuardsTakeTheirOwnFaults) {
     EXPECT_EQ(seen_codes.size(), 3u);
 }
 
+// Faults with its own values in the registers a callee must keep (they live across the call).
+__attribute__((noinline)) int fault_with_registers_in_use(int seed) {
+    const int a = seed * 3;
+    const int b = seed * 5;
+    const int c = seed * 7;
+    const int d = seed * 11;
+    const int e = seed * 13;
+    const int f = seed * 17;
+    const int read = read_null();
+    return a + b + c + d + e + f + read;
+}
+
+// The jump back from a fault restores only the frame and the stack: the guard has to give the
+// caller back every register it keeps, whatever the abandoned body left in them.
+TEST_F(FaultGuard, AbandonedBodyLeavesTheCallersValuesAsTheyWere) {
+    for (int i = 1; i <= 20; ++i) {
+        const int a = i * 2;
+        const int b = i * 4;
+        const int c = i * 6;
+        const int d = i * 8;
+        const int e = i * 10;
+        const int f = i * 12;
+        EXPECT_FALSE(guarded([i] { fault_with_registers_in_use(i + 1000); }, record_and_handle));
+        EXPECT_EQ(a + b + c + d + e + f, i * 42);
+        EXPECT_EQ(a * b - c * d + e * f, i * i * 80);
+    }
+}
+
 bool filter_faulted = false;
 FaultDecision faulting_filter(uint32_t code) {
     seen_codes.push_back(code);
