@@ -2,8 +2,7 @@
 // and the code level, with the WARN mirror and the client notification through the shared block.
 #include "ins/computer/codes.h"
 
-#include <cstdio>
-
+#include "ins/computer/figures.h"
 #include "ins/computer/shared_block.h"
 
 namespace {
@@ -12,7 +11,9 @@ constexpr uint32_t kMaxCode = 99;
 
 // Two digits and a terminator; codes and categories are 0..99 by the time they get here.
 void TwoDigits(char (&text)[3], uint32_t value) {
-    std::snprintf(text, sizeof text, "%02u", value % 100);
+    FigureText t{text, sizeof text};
+    PutFigureDecimal(t, value % 100, 2);
+    EndFigureText(t);
 }
 
 bool SevereOrActive(uint32_t kind) {

@@ -3,11 +3,10 @@
 #include "ins/computer/displays.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "ins/computer/codes.h"
+#include "ins/computer/figures.h"
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/key_front.h"
 #include "ins/computer/navmath.h"
@@ -102,17 +101,24 @@ void SetDots(Shown& s, uint32_t udot1, uint32_t udot2, uint32_t ldot1, uint32_t 
     s.ldot2 = ldot2;
 }
 
-// Every figure is limited before it is printed, so nothing is cut here; the bound only keeps
-// the text inside its record whatever happens.
-__attribute__((format(printf, 2, 3))) void Print(Shown& s, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(s.text, sizeof s.text, format, args);
-    va_end(args);
+// Every figure is limited before it is written, so nothing is cut here; the bound only keeps the
+// text inside its record whatever happens.
+FigureText Figures(Shown& s) {
+    return FigureText{s.text, sizeof s.text};
 }
 
 void SetText(Shown& s, const char* text) {
-    Print(s, "%s", text);
+    FigureText t = Figures(s);
+    PutFigureString(t, text);
+    EndFigureText(t);
+}
+
+// The figure right-aligned in `width` with at least `digits` digits, then the letter if any.
+void SetNumber(Shown& s, int64_t v, int width = 0, int digits = 1, char letter = '\0') {
+    FigureText t = Figures(s);
+    PutFigureDecimal(t, v, digits, width);
+    if (letter != '\0') PutFigureChar(t, letter);
+    EndFigureText(t);
 }
 
 // Writes the display unless it already shows exactly this (a fresh row always writes), and bumps
@@ -196,7 +202,7 @@ void TrackLeft(InsUnit& unit, bool fresh) {
     const double t = unit.GroundSpeed < kTrackShownFromKt ? unit.Sim.TrueHeading : ins::Wrap360(unit.Track);
     const int64_t v = Rounded(t * 10.0, kLeft4);
     Shown s = Showing(unit.LeftDisplay);
-    Print(s, "%4ld", static_cast<long>(v));
+    SetNumber(s, v, 4);
     Put(unit, unit.LeftDisplay, s, fresh, kShownTrack, static_cast<double>(v));
 }
 
@@ -205,7 +211,7 @@ void GroundSpeedRight(InsUnit& unit, bool fresh) {
     const double gs = unit.GroundSpeed > unit.HoursFigure ? unit.GroundSpeed : unit.HoursFigure;
     const int64_t v = Rounded(gs, kRight6);
     Shown s = Showing(unit.RightDisplay);
-    Print(s, "%4ld", static_cast<long>(v));
+    SetNumber(s, v, 4);
     Put(unit, unit.RightDisplay, s, fresh, kShownGroundSpeed, static_cast<double>(v));
 }
 
@@ -218,14 +224,14 @@ void AccelSignLeft(InsUnit& unit, bool) {
 void AccelRight(InsUnit& unit, bool fresh) {
     const int64_t v = Magnitude(Rounded(unit.AlongTrackAccel, kRight6));
     Shown s = Showing(unit.RightDisplay);
-    Print(s, "%ld", static_cast<long>(v));
+    SetNumber(s, v);
     Put(unit, unit.RightDisplay, s, fresh, kShownAccel, static_cast<double>(v));
 }
 
 void HeadingLeft(InsUnit& unit, bool fresh) {
     const int64_t v = Rounded(unit.Sim.TrueHeading * 10.0, kLeft4);
     Shown s = Showing(unit.LeftDisplay);
-    Print(s, "%4ld", static_cast<long>(v));
+    SetNumber(s, v, 4);
     Put(unit, unit.LeftDisplay, s, fresh, kShownHeading, static_cast<double>(v));
 }
 
@@ -237,7 +243,7 @@ void DriftRight(InsUnit& unit, bool fresh) {
     if (d == 0) {
         SetText(s, "0");
     } else {
-        Print(s, "%ld%c", static_cast<long>(Magnitude(d)), d < 0 ? 'R' : 'L');
+        SetNumber(s, Magnitude(d), 0, 1, d < 0 ? 'R' : 'L');
     }
     unit.DisplayMemory[kMemDrift] = static_cast<double>(d);
     Put(unit, unit.RightDisplay, s, fresh, kShownDrift, static_cast<double>(d));
@@ -249,7 +255,7 @@ void CrossTrackLeft(InsUnit& unit, bool fresh) {
     const double xtk = unit.WpChgLight ? EditedLegXtk(unit).cross_track_nm : unit.SteerValues[4];
     const int64_t v = Rounded(xtk * 10.0, kLeft4);
     Shown s = Showing(unit.LeftDisplay);
-    Print(s, "%4.2ld%c", static_cast<long>(Magnitude(v)), v > 0 ? 'R' : 'L');
+    SetNumber(s, Magnitude(v), 4, 2, v > 0 ? 'R' : 'L');
     Put(unit, unit.LeftDisplay, s, fresh, kShownCrossTrack, static_cast<double>(v));
 }
 
@@ -268,7 +274,7 @@ void TrackErrorRight(InsUnit& unit, bool fresh) {
     }
     const int64_t v = Rounded(e, kRight5);
     Shown s = Showing(unit.RightDisplay);
-    Print(s, "%ld%c", static_cast<long>(Magnitude(v)), v > 0 ? 'R' : 'L');
+    SetNumber(s, Magnitude(v), 0, 1, v > 0 ? 'R' : 'L');
     Put(unit, unit.RightDisplay, s, fresh, kShownTrackError, static_cast<double>(v));
 }
 
@@ -337,7 +343,7 @@ void WaypointSide(InsUnit& unit, bool fresh, bool left, bool held) {
     }
     if (left) {
         Shown s;
-        Print(s, "%d", static_cast<int>(unit.DmeElevation[n]));
+        SetNumber(s, static_cast<int>(unit.DmeElevation[n]));
         s.letter = 1;
         SetDots(s, 0, 1, 1, 0);
         Put(unit, unit.LeftDisplay, s, fresh, kShownLatitude, static_cast<double>(unit.DmeElevation[n]));
@@ -379,7 +385,7 @@ double DistanceShown(const InsUnit& unit) {
 void DistanceLeft(InsUnit& unit, bool fresh) {
     const int64_t v = Rounded(DistanceShown(unit), kLeft5);
     Shown s = Showing(unit.LeftDisplay);
-    Print(s, "%4ld", static_cast<long>(v));
+    SetNumber(s, v, 4);
     Put(unit, unit.LeftDisplay, s, fresh, kShownDistance, static_cast<double>(v));
 }
 
@@ -404,9 +410,12 @@ void TimeRight(InsUnit& unit, bool fresh) {
     if (v == 0) {
         SetText(s, "00");
     } else if (v >= 10) {
-        Print(s, "%4ld", static_cast<long>(v));
+        SetNumber(s, v, 4);
     } else {
-        Print(s, "0%1ld", static_cast<long>(v));
+        FigureText t = Figures(s);
+        PutFigureChar(t, '0');
+        PutFigureDecimal(t, v);
+        EndFigureText(t);
     }
     Put(unit, unit.RightDisplay, s, fresh, kShownTime, static_cast<double>(v));
 }
@@ -433,7 +442,7 @@ void WindDirectionLeft(InsUnit& unit, bool fresh) {
     }
     const int64_t v = Rounded(unit.Sim.WindDirection, kLeft5);
     Shown s;
-    Print(s, "%3ld", static_cast<long>(v));
+    SetNumber(s, v, 3);
     s.udot1 = 1;
     Put(unit, unit.LeftDisplay, s, fresh, kShownWindDir, static_cast<double>(v));
 }
@@ -445,7 +454,7 @@ void WindSpeedRight(InsUnit& unit, bool fresh) {
     }
     const int64_t v = Rounded(unit.Sim.WindSpeed, kRight6);
     Shown s;
-    Print(s, "%3ld", static_cast<long>(v));
+    SetNumber(s, v, 3);
     Put(unit, unit.RightDisplay, s, fresh, kShownWindSpeed, static_cast<double>(v));
 }
 
@@ -490,7 +499,7 @@ void HeadwindRight(InsUnit& unit, bool) {
     const int64_t v = static_cast<int64_t>(h);
     unit.DisplayMemory[kMemHeadwind] = unit.HeadwindComponent;
     Shown s = Showing(unit.RightDisplay);
-    Print(s, "%ld", static_cast<long>(v));
+    SetNumber(s, v);
     Put(unit, unit.RightDisplay, s, true, kShownWindSpeed, static_cast<double>(v));
 }
 
@@ -502,7 +511,7 @@ void DesiredTrackLeft(InsUnit& unit, bool fresh) {
     }
     const int64_t v = Rounded(c, kLeft4);
     Shown s = Showing(unit.LeftDisplay);
-    Print(s, "%ld", static_cast<long>(v));
+    SetNumber(s, v);
     Put(unit, unit.LeftDisplay, s, fresh, kShownDsrtk, static_cast<double>(v));
 }
 
@@ -539,7 +548,11 @@ void UnitIdentLeft(InsUnit& unit, bool fresh) {
 void TestLeft(InsUnit& unit, bool fresh) {
     Shown s = Showing(unit.LeftDisplay);
     if (unit.HoldLight) {
-        Print(s, "%.1d%.2d%.2d", kVersionMajor, kVersionMinor, kVersionPatch);
+        FigureText t = Figures(s);
+        PutFigureDecimal(t, kVersionMajor, 1);
+        PutFigureDecimal(t, kVersionMinor, 2);
+        PutFigureDecimal(t, kVersionPatch, 2);
+        EndFigureText(t);
     } else {
         SetText(s, "88888");
     }
@@ -551,7 +564,7 @@ void TestRight(InsUnit& unit, bool fresh) {
     if (unit.HoldLight) {
         uint32_t hours = unit.OperatingTime / kSecondsPerHour;
         if (hours > kRight6) hours = static_cast<uint32_t>(kRight6);
-        Print(s, "%06u", static_cast<unsigned>(hours));
+        SetNumber(s, hours, 0, 6);
     } else {
         SetText(s, "888888");
     }

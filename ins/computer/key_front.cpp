@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "ins/computer/figures.h"
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/navmath.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 // Degrees, minutes and tenths of a minute of |v|, truncated (179.9999 stays 179 59 9). Values
 // too wide for the display show its largest figure; a value that is not a number shows 0.
-void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_degrees, const char* format) {
+void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_degrees, int degree_digits) {
     if (no_letter) {
         record.LetterSelector = 0;
     } else {
@@ -37,7 +37,11 @@ void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_
     d = std::clamp(d, 0, max_degrees);
     m = std::clamp(m, 0, 59);
     t = std::clamp(t, 0, 9);
-    std::snprintf(record.Text, sizeof record.Text, format, d, m, t);
+    FigureText text{record.Text, sizeof record.Text};
+    PutFigureDecimal(text, d, degree_digits);
+    PutFigureDecimal(text, m, 2);
+    PutFigureDecimal(text, t, 1);
+    EndFigureText(text);
     BumpChangeCounters(record.ChangeCount);
 }
 
@@ -48,9 +52,9 @@ void KeyPress(InsUnit& unit, uint32_t key_code) {
 }
 
 void FmtLatitude(DisplayRecord& record, double latitude, bool no_letter) {
-    WritePosition(record, latitude, no_letter, 99, "%02.2d%02.2d%01.1d");
+    WritePosition(record, latitude, no_letter, 99, 2);
 }
 
 void FmtLongitude(DisplayRecord& record, double longitude, bool no_letter) {
-    WritePosition(record, longitude, no_letter, 999, "%03.3d%02.2d%01.1d");
+    WritePosition(record, longitude, no_letter, 999, 3);
 }
