@@ -5,21 +5,34 @@ namespace {
 
 // More than the INS ever reads; a token beyond the table is still read, just not remembered.
 constexpr int kVarRecords = 48;
+// Tokens below this find their record through an index instead of a search of the records.
+constexpr int32_t kIndexedTokens = 1024;
 
 struct HostBridgeState {
     gauge::ModuleVar Vars[kVarRecords] = {};
     int VarCount = 0;
+    uint8_t RecordOfToken[kIndexedTokens] = {};  // record number + 1; 0: no record yet
 };
+static_assert(kVarRecords < 255);
 HostBridgeState host_bridge;
 
+// The token's record, found through the index when the record still holds the token, else by a
+// search of the records; a new token gets the next record.
 gauge::ModuleVar* RecordFor(int32_t token) {
+    const bool indexed = token >= 0 && token < kIndexedTokens;
+    if (indexed) {
+        const uint8_t known = host_bridge.RecordOfToken[token];
+        if (known != 0 && host_bridge.Vars[known - 1].id == token) return &host_bridge.Vars[known - 1];
+    }
     for (int i = 0; i < host_bridge.VarCount; ++i) {
         if (host_bridge.Vars[i].id == token) return &host_bridge.Vars[i];
     }
     if (host_bridge.VarCount == kVarRecords) return nullptr;
-    gauge::ModuleVar* var = &host_bridge.Vars[host_bridge.VarCount++];
+    const int record = host_bridge.VarCount++;
+    gauge::ModuleVar* var = &host_bridge.Vars[record];
     *var = {};
     var->id = token;
+    if (indexed) host_bridge.RecordOfToken[token] = static_cast<uint8_t>(record + 1);
     return var;
 }
 
