@@ -198,24 +198,37 @@ double RDispLDot2Cb(gauge::Element* e) {
 
 // ---------------------------------------------------------------- numeric displays
 
-// A lit, unchanged display costs one comparison; a moved counter (or a display blanked since it
-// was last drawn) rewrites it right-aligned in its width.
-void DrawNumeric(gauge::StringElement& s, const InsUnit& unit, const DisplayRecord& display, int slot,
-                 int width, int64_t& drawn, uint32_t& must_redraw) {
-    if (!UnitLit(unit)) {
-        PutText(s.text, s, "");
-        PutText(s.save_text, s, kBlankMarker);
-        ++drawn;
-        must_redraw = 1;
-        return;
-    }
-    const int64_t count = display.ChangeCount[slot];
-    if (count == drawn && !must_redraw) return;
+// An unlit display is written blank at every call, and the host sees a new value each time.
+__attribute__((noinline)) void BlankNumeric(gauge::StringElement& s, int64_t& drawn, uint32_t& must_redraw) {
+    PutText(s.text, s, "");
+    PutText(s.save_text, s, kBlankMarker);
+    ++drawn;
+    must_redraw = 1;
+}
+
+// A moved counter (or a display blanked since it was last drawn) rewrites the display
+// right-aligned in its width.
+__attribute__((noinline)) void RedrawNumeric(gauge::StringElement& s, const InsUnit& unit,
+                                             const DisplayRecord& display, int width, int64_t count,
+                                             int64_t& drawn, uint32_t& must_redraw) {
     s.text_color = DisplayColour(unit);
     PutPadded(s, display.Text, width);
     PutText(s.save_text, s, strnlen(display.Text, sizeof display.Text) == 0 ? kBlankMarker : kNoMarker);
     drawn = count;
     must_redraw = 0;
+}
+
+// A lit, unchanged display costs one comparison here, in the callback itself; the writing is
+// out of line so that this path saves no registers.
+inline void DrawNumeric(gauge::StringElement& s, const InsUnit& unit, const DisplayRecord& display, int slot,
+                        int width, int64_t& drawn, uint32_t& must_redraw) {
+    if (!UnitLit(unit)) {
+        BlankNumeric(s, drawn, must_redraw);
+        return;
+    }
+    const int64_t count = display.ChangeCount[slot];
+    if (count == drawn && !must_redraw) return;
+    RedrawNumeric(s, unit, display, width, count, drawn, must_redraw);
 }
 
 template <int Cdu>
@@ -240,32 +253,24 @@ double RDispStringCb(gauge::Element* e) {
 
 // ---------------------------------------------------------------- FROM-TO display
 
-void DrawFromTo(gauge::StringElement& s, const InsUnit& unit, CduGaugeState& g, int64_t& drawn) {
-    if (!UnitLit(unit)) {
-        PutText(s.text, s, "");
-        PutText(s.save_text, s, kBlankMarker);
-        g.FromToMustRedraw = 1;
-        return;
-    }
-    if (unit.LampTest) {
-        if (drawn == -1 && !g.FromToMustRedraw) return;
-        s.text_color = DisplayColour(unit);
-        PutText(s.text, s, "88");
-        PutText(s.save_text, s, kNoMarker);
-        drawn = -1;
-        g.FromToMustRedraw = 0;
-        return;
-    }
-    // A FROM-TO entry shows the record being keyed.
-    const bool entry = unit.EntryMode == kEntryFromTo || unit.EntryMode == kEntryDmeSelect;
-    const int32_t choice = entry ? kCduShownB : kCduShownA;
-    if (choice != g.FromToShown) {
-        drawn = choice == kCduShownB ? -2 : -3;
-        g.FromToShown = choice;
-    }
-    const FromToRecord& record = entry ? unit.FromToDisplayB : unit.FromToDisplayA;
-    const int64_t count = record.ChangeCount[CduSlotIndex(g)];
-    if (count == drawn && !g.FromToMustRedraw) return;
+__attribute__((noinline)) void BlankFromTo(gauge::StringElement& s, CduGaugeState& g) {
+    PutText(s.text, s, "");
+    PutText(s.save_text, s, kBlankMarker);
+    g.FromToMustRedraw = 1;
+}
+
+__attribute__((noinline)) void DrawLampTestFromTo(gauge::StringElement& s, const InsUnit& unit,
+                                                  CduGaugeState& g, int64_t& drawn) {
+    if (drawn == -1 && !g.FromToMustRedraw) return;
+    s.text_color = DisplayColour(unit);
+    PutText(s.text, s, "88");
+    PutText(s.save_text, s, kNoMarker);
+    drawn = -1;
+    g.FromToMustRedraw = 0;
+}
+
+__attribute__((noinline)) void RedrawFromTo(gauge::StringElement& s, const InsUnit& unit, CduGaugeState& g,
+                                            const FromToRecord& record, int64_t count, int64_t& drawn) {
     // The blank half of the blink blanks whichever record is shown.
     if (unit.FromToDisplayA.BlinkEnable && unit.FromToDisplayA.BlinkPhase) {
         PutText(s.text, s, "");
@@ -278,6 +283,29 @@ void DrawFromTo(gauge::StringElement& s, const InsUnit& unit, CduGaugeState& g, 
     PutText(s.save_text, s, TextEmpty(s) ? kBlankMarker : kNoMarker);
     drawn = count;
     g.FromToMustRedraw = 0;
+}
+
+// As the numeric displays: an unchanged display costs a few comparisons in the callback itself.
+inline void DrawFromTo(gauge::StringElement& s, const InsUnit& unit, CduGaugeState& g, int64_t& drawn) {
+    if (!UnitLit(unit)) {
+        BlankFromTo(s, g);
+        return;
+    }
+    if (unit.LampTest) {
+        DrawLampTestFromTo(s, unit, g, drawn);
+        return;
+    }
+    // A FROM-TO entry shows the record being keyed.
+    const bool entry = unit.EntryMode == kEntryFromTo || unit.EntryMode == kEntryDmeSelect;
+    const int32_t choice = entry ? kCduShownB : kCduShownA;
+    if (choice != g.FromToShown) {
+        drawn = choice == kCduShownB ? -2 : -3;
+        g.FromToShown = choice;
+    }
+    const FromToRecord& record = entry ? unit.FromToDisplayB : unit.FromToDisplayA;
+    const int64_t count = record.ChangeCount[CduSlotIndex(g)];
+    if (count == drawn && !g.FromToMustRedraw) return;
+    RedrawFromTo(s, unit, g, record, count, drawn);
 }
 
 template <int Cdu>
