@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <type_traits>
 
 namespace plat {
 
@@ -215,7 +216,7 @@ bool guarded_on_owner(Body& body, FaultFilter filter) {
     void (*run)(void*) = [](void* c) { (*static_cast<Body*>(c))(); };
     asm("" : "+r"(run));
     try {
-        run(&body);
+        run(const_cast<void*>(static_cast<const void*>(&body)));
     } catch (...) {
         shared_innermost = guard.outer;
         throw;
@@ -236,7 +237,9 @@ bool guarded(Body&& body, FaultFilter filter) {
         reinterpret_cast<uintptr_t>(__builtin_thread_pointer()))
         return guard_internal::guarded_on_owner(body, filter);
 #endif
-    return guarded_call([](void* c) { (*static_cast<Body*>(c))(); }, &body, filter);
+    using Callable = std::remove_reference_t<Body>;
+    return guarded_call([](void* c) { (*static_cast<Callable*>(c))(); },
+                        const_cast<void*>(static_cast<const void*>(&body)), filter);
 }
 
 }  // namespace plat

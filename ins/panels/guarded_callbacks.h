@@ -78,7 +78,7 @@ void CallbackFaultHandler();
 // Runs body() under the guard; after a fault runs the handler. True when the body ran to its end.
 template <class Body>
 bool GuardedRun(Body&& body) {
-    const bool ran = plat::guarded([&] { body(); }, CallbackFaultFilter);
+    const bool ran = plat::guarded(static_cast<Body&&>(body), CallbackFaultFilter);
     if (!ran) CallbackFaultHandler();
     return ran;
 }
