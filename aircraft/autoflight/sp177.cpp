@@ -768,9 +768,9 @@ void compute_sp177_windows() {
     if (s.sp177_mach_select != 0) {
         const double mach = s.sp177_selected_mach;
         d[kSpeedFirstDrum + 1] = kDrumPoint;
-        d[kSpeedFirstDrum + 2] = std::floor(std::fmod(mach * 10.0, 10.0));
+        d[kSpeedFirstDrum + 2] = std::floor(fmod_within(mach * 10.0, 10.0));
         // Not floored: the last drum rolls with the hundredths.
-        d[kSpeedFirstDrum + 3] = std::fmod(mach * 100.0, 10.0);
+        d[kSpeedFirstDrum + 3] = fmod_within(mach * 100.0, 10.0);
     } else {
         d[kSpeedFirstDrum + 1] = place_digit(s.sp177_selected_speed, kHundredsPlace);
         d[kSpeedFirstDrum + 2] = place_digit(s.sp177_selected_speed, kTensPlace);

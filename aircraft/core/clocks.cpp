@@ -1,6 +1,7 @@
 // Clocks and ILS-tuned detection.
 #include "aircraft/core/clocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "aircraft/core/aircraft_state.h"
@@ -15,17 +16,23 @@ constexpr uint8_t kLastSecond = 59;
 constexpr uint8_t kLastMinute = 59;
 constexpr double kChannelTolerance = 0.01;
 
-// The localizer channels as MHz less 100.
+// The localizer channels as MHz less 100, and for each step of the 0.05 MHz grid from 8.00 the
+// channel on it (-1 for none).
+constexpr int kGridSteps = 80;
 struct LocalizerChannels {
     double mhz[40] = {};
+    int8_t at_grid[kGridSteps + 1] = {};
 };
 constexpr LocalizerChannels make_channels() {
     LocalizerChannels channels;
+    for (int8_t& channel : channels.at_grid) channel = -1;
     int n = 0;
     for (int whole = 8; whole <= 11; ++whole)
         for (int tenths = 1; tenths <= 9; tenths += 2)
-            for (int hundredths = 0; hundredths <= 5; hundredths += 5)
+            for (int hundredths = 0; hundredths <= 5; hundredths += 5) {
+                channels.at_grid[(whole - 8) * 20 + tenths * 2 + hundredths / 5] = static_cast<int8_t>(n);
                 channels.mhz[n++] = whole + tenths * 0.1 + hundredths * 0.01;
+            }
     return channels;
 }
 constexpr LocalizerChannels kLocalizerChannels = make_channels();
@@ -88,10 +95,14 @@ double decode_nav_frequency(double host_bcd) {
     return 10.0 * d3 + d2 + 0.1 * d1 + 0.01 * d0;
 }
 
+// The channels lie on the 0.05 MHz grid, and the tolerance is a fifth of a grid step, so only the
+// channel on the grid step nearest the frequency can be within it: that one is tested, not all 40.
 bool on_localizer_channel(double decoded_mhz) {
-    for (double channel : kLocalizerChannels.mhz)
-        if (std::fabs(decoded_mhz - channel) < kChannelTolerance) return true;
-    return false;
+    const double grid = (decoded_mhz - 8.0) * 20.0;
+    if (!(grid > -1.0 && grid < kGridSteps + 1.0)) return false;  // NaN too
+    const int step = std::min(static_cast<int>(grid + 0.5), kGridSteps);
+    const int channel = kLocalizerChannels.at_grid[step];
+    return channel >= 0 && std::fabs(decoded_mhz - kLocalizerChannels.mhz[channel]) < kChannelTolerance;
 }
 
 void clock_switch_returns() {

@@ -43,10 +43,19 @@ constexpr T slew_toward(T shown, T target, T max_step) {
     return target;
 }
 
-// The part of x after the point, with the sign of x.
+// The part of x after the point, with the sign of x, as std::modf gives it. Below 2^52 a double
+// converts to a whole int64_t exactly and x less that whole part is exact, so this needs no library
+// call; copysign gives a whole x its signed zero. Larger values, infinities and NaN take modf.
 inline double fraction(double x) {
+    if (std::fabs(x) < 0x1p52) return std::copysign(x - static_cast<double>(static_cast<int64_t>(x)), x);
     double whole = 0.0;
     return std::modf(x, &whole);
+}
+
+// std::fmod(x, y) for a y above 0: x itself while it lies within (-y, y), as fmod gives it there,
+// without the library call.
+inline double fmod_within(double x, double y) {
+    return std::fabs(x) < y ? x : std::fmod(x, y);
 }
 
 // The whole digit 0..9 of v at the place `factor` picks.
@@ -59,6 +68,14 @@ inline double place_digit(double v, double factor) {
 // would).
 inline double whole_digit(double v, int place) {
     double whole = std::trunc(std::fabs(v));
+    // Below 2^53 the whole number is an exact integer and each truncated division by 10 equals the
+    // integer one, so the digit comes from integer arithmetic; larger values, infinities and NaN
+    // take the doubles.
+    if (whole < 0x1p53) {
+        auto n = static_cast<uint64_t>(whole);
+        for (int k = 0; k < place; ++k) n /= 10;
+        return static_cast<double>(n % 10);
+    }
     for (int k = 0; k < place; ++k) whole = std::trunc(whole / 10.0);
     return std::fmod(whole, 10.0);
 }

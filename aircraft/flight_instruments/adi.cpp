@@ -61,8 +61,10 @@ bool in_test() {
     return attitude_indicator.adi_test_counter < kAdiTestDone;
 }
 
-// Into [-180, 180]; a damaged value reads 0.
+// Into [-180, 180]; a damaged value reads 0. Within [-180, 180] remainder returns the value itself
+// (180 rounds its quotient to the even 0), so that needs no library call.
 double normalise_180(double degrees) {
+    if (std::fabs(degrees) <= 180.0) return degrees;
     return std::isfinite(degrees) ? std::remainder(degrees, 360.0) : 0.0;
 }
 

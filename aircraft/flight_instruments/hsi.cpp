@@ -384,6 +384,8 @@ int32_t wrap_0_359(int32_t degrees) {
 }
 
 double wrap_360(double degrees) {
+    // Already in [0, 360) (-0 included), the value stands as fmod would leave it.
+    if (degrees >= 0.0 && degrees < 360.0) return degrees;
     if (!std::isfinite(degrees)) return degrees;
     double r = std::fmod(degrees, 360.0);
     if (r < 0.0) r += 360.0;
@@ -397,8 +399,8 @@ double compute_heading_offset() {
 DmeDrums dme_drums(double distance) {
     DmeDrums d;
     d.units = lowest_drum(distance);
-    d.tens = drum_with_carry(std::floor(std::fmod(distance / 10.0, 10.0)), d.units);
-    d.hundreds = drum_with_carry(std::floor(std::fmod(distance / 100.0, 10.0)), d.tens);
+    d.tens = drum_with_carry(std::floor(fmod_within(distance / 10.0, 10.0)), d.units);
+    d.hundreds = drum_with_carry(std::floor(fmod_within(distance / 100.0, 10.0)), d.tens);
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include "aircraft/core/fsuipc_link.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/needles.h"
 #include "aircraft/engine_panels/panel_tables.h"
 #include "aircraft/flight_instruments/hsi.h"
 
@@ -281,8 +282,8 @@ DmeDigits dme_digits(double distance) {
     // The whole tenths, with a nudge against a product that falls just short of a whole tenth.
     const double tenths = std::floor(std::min(distance, 1e9) * 10.0 + 1e-6);
     const double hundreds = std::floor(tenths / 1000.0);
-    return DmeDigits{std::fmod(hundreds, 10.0), std::fmod(std::floor(tenths / 100.0), 10.0),
-                     std::fmod(std::floor(tenths / 10.0), 10.0), std::fmod(tenths, 10.0)};
+    return DmeDigits{fmod_within(hundreds, 10.0), fmod_within(std::floor(tenths / 100.0), 10.0),
+                     fmod_within(std::floor(tenths / 10.0), 10.0), fmod_within(tenths, 10.0)};
 }
 
 void rmi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {

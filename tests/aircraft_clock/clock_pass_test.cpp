@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,30 @@ TEST(ClockRules, LocalizerChannelsAreTheFortyOddTenthsFrom108To111) {
         EXPECT_FALSE(on_localizer_channel((f - 10000) / 100.0)) << f;
     EXPECT_TRUE(on_localizer_channel(8.108));
     EXPECT_FALSE(on_localizer_channel(8.112));
+}
+
+// Within 0.01 MHz of a channel, exclusive, on either side, and nowhere else: a sweep in steps of
+// 0.0005 MHz, and values no receiver gives.
+TEST(ClockRules, LocalizerChannelToleranceOnEitherSide) {
+    std::vector<double> channels;
+    for (int whole = 8; whole <= 11; ++whole)
+        for (int tenths = 1; tenths <= 9; tenths += 2)
+            for (int hundredths = 0; hundredths <= 5; hundredths += 5)
+                channels.push_back(whole + tenths * 0.1 + hundredths * 0.01);
+    for (int step = -2000; step <= 30000; ++step) {
+        const double mhz = 7.0 + step * 0.0005;
+        bool near = false;
+        for (double c : channels) near = near || std::fabs(mhz - c) < 0.01;
+        ASSERT_EQ(on_localizer_channel(mhz), near) << mhz;
+    }
+    for (double c : channels) {
+        EXPECT_TRUE(on_localizer_channel(std::nextafter(c + 0.01, 0.0) - 1e-12)) << c;
+        EXPECT_FALSE(on_localizer_channel(c + 0.0101)) << c;
+        EXPECT_FALSE(on_localizer_channel(c - 0.0101)) << c;
+    }
+    for (double odd : {-1e300, -8.0, 0.0, 7.99, 12.0, 1e300, std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(on_localizer_channel(odd)) << odd;
 }
 
 // The pass on its own, on the host values a frame's refresh would give it.

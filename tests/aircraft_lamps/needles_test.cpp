@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -63,6 +66,79 @@ TEST(Needles, SlewByAtMostTheStepLandingOnTheTarget) {
     }
     EXPECT_EQ(jet::slew_toward<uint16_t>(3, 0, 10), 0);
     EXPECT_EQ(jet::slew_toward<uint16_t>(30, 0, 10), 20);
+}
+
+// The digit helpers give the C library's results bit for bit: signed zeros, the largest doubles,
+// infinities and NaN included.
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kDigitInputs[] = {
+    0.0,
+    -0.0,
+    0.25,
+    -0.25,
+    1.0,
+    -1.0,
+    9.999999,
+    10.0,
+    -10.0,
+    123.456,
+    -123.45,
+    359.999,
+    360.0,
+    -360.0,
+    0x1p52 - 0.5,
+    -(0x1p52 - 0.5),
+    0x1p52,
+    -0x1p52,
+    0x1p53,
+    0x1p53 + 2,
+    9007199254740993.0,
+    1e300,
+    -1e300,
+    0x1p-1074,
+    -0x1p-1074,
+    std::numeric_limits<double>::max(),
+    kInf,
+    -kInf,
+    kNaN,
+    -kNaN,
+};
+
+uint64_t bits(double x) {
+    return std::bit_cast<uint64_t>(x);
+}
+
+TEST(Needles, FractionIsModfBitForBit) {
+    for (const double x : kDigitInputs) {
+        double whole = 0.0;
+        EXPECT_EQ(bits(jet::fraction(x)), bits(std::modf(x, &whole))) << x;
+    }
+}
+
+TEST(Needles, FmodWithinIsFmodBitForBit) {
+    for (const double y : {10.0, 360.0}) {
+        for (const double x : kDigitInputs)
+            EXPECT_EQ(bits(jet::fmod_within(x, y)), bits(std::fmod(x, y))) << x;
+    }
+}
+
+// Digit `place` of the whole part, by the doubles as the readouts always took it.
+double whole_digit_by_doubles(double v, int place) {
+    double whole = std::trunc(std::fabs(v));
+    for (int k = 0; k < place; ++k) whole = std::trunc(whole / 10.0);
+    return std::fmod(whole, 10.0);
+}
+
+TEST(Needles, WholeDigitIsTheDigitOfTheWholePartBitForBit) {
+    for (const double x : kDigitInputs) {
+        for (int place = 0; place <= 4; ++place)
+            EXPECT_EQ(bits(jet::whole_digit(x, place)), bits(whole_digit_by_doubles(x, place)))
+                << x << " " << place;
+    }
+    EXPECT_EQ(jet::whole_digit(1200.0, 3), 1.0);
+    EXPECT_EQ(jet::whole_digit(-987.6, 0), 7.0);
+    EXPECT_EQ(jet::whole_digit(-987.6, 2), 9.0);
 }
 
 }  // namespace
