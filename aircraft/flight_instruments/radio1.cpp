@@ -330,8 +330,24 @@ void radio1_pre_install() {
     s.adf2_fraction = static_cast<int32_t>(tenths % 100);
 }
 
-void apply_list(int32_t from, int32_t count, bool shown) {
-    for (int32_t n = from; n < from + count; ++n) show_when(n, shown);
+// Shows or hides the elements From .. From + Count - 1; with the indices fixed at compile time each
+// element's flag is one store.
+template <int32_t From, int32_t Count>
+void apply_list(bool shown) {
+    [shown]<int32_t... K>(std::integer_sequence<int32_t, K...>) {
+        if (shown)
+            ((element_at(From + K).image_flags &= ~gauge::kImageHidden), ...);
+        else
+            ((element_at(From + K).image_flags |= gauge::kImageHidden), ...);
+    }
+    (std::make_integer_sequence<int32_t, Count>{});
+}
+
+// An unlit copy and its lit copy of Count elements each: one shown, the other hidden.
+template <int32_t Unlit, int32_t Lit, int32_t Count>
+void apply_pair(bool lit) {
+    apply_list<Unlit, Count>(!lit);
+    apply_list<Lit, Count>(lit);
 }
 
 // The lit copies: NAV and COM digits and knobs, ADF digits and knobs, the microphone selectors and
@@ -342,33 +358,22 @@ void apply_radio_lighting(bool powered) {
     const bool lit = live && g.pedestal_display_gate != 0;
     show_when(kRadio1RadioOverlay, live && radios.radio_lighting_switch != 0);
     show_when(kRadio1PedestalOverlay, lit);
-    struct Pair {
-        int32_t unlit;
-        int32_t lit;
-        int32_t count;
-    };
-    constexpr Pair kPairs[] = {
-        {kRadio1LeftAcpSwitch, kRadio1LeftAcpLamp, 1},
-        {kRadio1RightAcpSwitch, kRadio1RightAcpLamp, 1},
-        {kRadio1LeftMic, kRadio1LeftMicLit, 1},
-        {kRadio1RightMic, kRadio1RightMicLit, 1},
-        {kRadio1Nav1Digits, kRadio1Nav1Digits + 5, 5},
-        {kRadio1Nav2Digits, kRadio1Nav2Digits + 5, 5},
-        {kRadio1Com1Digits, kRadio1Com1Digits + 10, 10},
-        {kRadio1Com2Digits, kRadio1Com2Digits + 10, 10},
-        {kRadio1Adf1Head + kAdfHeadDigits, kRadio1Adf1Head + kAdfHeadLitDigits, 5},
-        {kRadio1Adf2Head + kAdfHeadDigits, kRadio1Adf2Head + kAdfHeadLitDigits, 5},
-    };
-    for (const Pair& p : kPairs) {
-        apply_list(p.unlit, p.count, !lit);
-        apply_list(p.lit, p.count, lit);
-    }
-    constexpr int32_t kKnobsLit[] = {kRadio1Nav1KnobsLit,
-                                     kRadio1Nav2KnobsLit,
-                                     kRadio1Com1KnobsLit,
-                                     kRadio1Com2KnobsLit,
-                                     kRadio1Adf1Head + kAdfHeadKnobsLit,
-                                     kRadio1Adf2Head + kAdfHeadKnobsLit};
+    apply_pair<kRadio1LeftAcpSwitch, kRadio1LeftAcpLamp, 1>(lit);
+    apply_pair<kRadio1RightAcpSwitch, kRadio1RightAcpLamp, 1>(lit);
+    apply_pair<kRadio1LeftMic, kRadio1LeftMicLit, 1>(lit);
+    apply_pair<kRadio1RightMic, kRadio1RightMicLit, 1>(lit);
+    apply_pair<kRadio1Nav1Digits, kRadio1Nav1Digits + 5, 5>(lit);
+    apply_pair<kRadio1Nav2Digits, kRadio1Nav2Digits + 5, 5>(lit);
+    apply_pair<kRadio1Com1Digits, kRadio1Com1Digits + 10, 10>(lit);
+    apply_pair<kRadio1Com2Digits, kRadio1Com2Digits + 10, 10>(lit);
+    apply_pair<kRadio1Adf1Head + kAdfHeadDigits, kRadio1Adf1Head + kAdfHeadLitDigits, 5>(lit);
+    apply_pair<kRadio1Adf2Head + kAdfHeadDigits, kRadio1Adf2Head + kAdfHeadLitDigits, 5>(lit);
+    static constexpr int32_t kKnobsLit[] = {kRadio1Nav1KnobsLit,
+                                            kRadio1Nav2KnobsLit,
+                                            kRadio1Com1KnobsLit,
+                                            kRadio1Com2KnobsLit,
+                                            kRadio1Adf1Head + kAdfHeadKnobsLit,
+                                            kRadio1Adf2Head + kAdfHeadKnobsLit};
     for (const int32_t n : kKnobsLit) show_when(n, lit);
 }
 
@@ -395,7 +400,7 @@ void apply_door_and_stab(bool powered) {
 }
 
 void radio1_pre_update() {
-    constexpr HostVar kRefreshed[] = {
+    static constexpr HostVar kRefreshed[] = {
         HostVar::kNav1IdentOn,      HostVar::kNav2IdentOn,      HostVar::kUnnamed880,
         HostVar::kNav1FrequencyBcd, HostVar::kUnnamed872,       HostVar::kNav2FrequencyBcd,
         HostVar::kUnnamed873,       HostVar::kCom1ActiveBcd,    HostVar::kUnnamed617,
@@ -712,18 +717,35 @@ template <int Side>
 double adf_tone_icon(gauge::Element*) {
     return Side == 0 ? radio1_state.adf1_tone : radio1_state.adf2_tone;
 }
+// Nibble `place` of rebase_digits(value, 10, 16): below 10^7 each nibble is simply the decimal digit
+// in that place, taken by one division; larger values take the whole conversion.
+int32_t bcd_nibble(int32_t value, int place) {
+    static constexpr int32_t kPowerOfTen[5] = {1, 10, 100, 1000, 10000};
+    if (value <= 0) return 0;
+    if (value < 10000000) return value / kPowerOfTen[place] % 10;
+    return (rebase_digits(value, 10, 16) >> (4 * place)) & 0xF;
+}
+
+// x rounded half away from zero as std::lround does, for an x in [0, 2^31): x less its truncation is
+// exact, so the half is compared exactly.
+long round_non_negative(double x) {
+    const auto whole = static_cast<long>(x);
+    return x - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
+}
+
 // Digits 0..4: thousands, hundreds, tens, units and tenths of a kHz.
 template <int Side, int Digit>
 double adf_digit(gauge::Element*) {
-    int32_t code = 0;
+    int32_t tenths = 0;
     if (Side == 0) {
         const double khz = host_value(HostVar::kAdf1FrequencyKhz);
-        const long tenths = std::isfinite(khz) && khz >= 0.0 && khz < 20000.0 ? std::lround(khz * 10.0) : 0;
-        code = rebase_digits(static_cast<int32_t>(tenths), 10, 16);
+        tenths = std::isfinite(khz) && khz >= 0.0 && khz < 20000.0
+                     ? static_cast<int32_t>(round_non_negative(khz * 10.0))
+                     : 0;
     } else {
-        code = rebase_digits(radio1_state.adf2_hundreds + radio1_state.adf2_fraction, 10, 16);
+        tenths = radio1_state.adf2_hundreds + radio1_state.adf2_fraction;
     }
-    return static_cast<double>((code >> (4 * (4 - Digit))) & 0xF);
+    return static_cast<double>(bcd_nibble(tenths, 4 - Digit));
 }
 
 // ---------------------------------------------------------------- element tables

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -335,6 +336,34 @@ TEST_F(Radio1, Adf1KnobsWriteTheHostFrequencyStepped) {
     Click(kRadio1Adf1TenKhzBox, L);
     EXPECT_EQ(At<uint16_t>(0x034C), 0x0369);
     EXPECT_EQ(At<uint16_t>(0x0356), 0);
+}
+
+// The ADF 1 window shows the host frequency in tenths of a kHz, a half tenth rounding up; a value
+// out of the head's reach shows zeros.
+TEST_F(Radio1, Adf1WindowShowsTheHostFrequencyInTenths) {
+    struct Case {
+        double khz;
+        std::vector<double> digits;
+    };
+    const Case cases[] = {
+        {379.0, {0, 3, 7, 9, 0}},
+        {379.25, {0, 3, 7, 9, 3}},
+        {1234.5, {1, 2, 3, 4, 5}},
+        {1599.75, {1, 5, 9, 9, 8}},
+        {200.0, {0, 2, 0, 0, 0}},
+        {0.04, {0, 0, 0, 0, 0}},
+        {0.05, {0, 0, 0, 0, 1}},
+        {-5.0, {0, 0, 0, 0, 0}},
+        {25000.0, {0, 0, 0, 0, 0}},
+        {std::numeric_limits<double>::quiet_NaN(), {0, 0, 0, 0, 0}},
+        {std::numeric_limits<double>::infinity(), {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        fake::set_var(HostVar::kAdf1FrequencyKhz, c.khz);
+        Update();
+        Draw();
+        EXPECT_EQ(Window(kRadio1Adf1Head + kAdfHeadDigits), c.digits) << c.khz;
+    }
 }
 
 TEST_F(Radio1, AToggleThatDiffersFromTheHostSendsItsEventAtTheNextUpdateOnly) {
