@@ -58,9 +58,16 @@ inline double fmod_within(double x, double y) {
     return std::fabs(x) < y ? x : std::fmod(x, y);
 }
 
-// The whole digit 0..9 of v at the place `factor` picks.
+// The whole digit 0..9 of v at the place `factor` picks: trunc(fraction(v * factor) * 10). Below
+// 2^31 both truncations are int32_t conversions (exact there), and the digit takes the sign of
+// v * factor as the fraction does, a zero digit included.
 inline double place_digit(double v, double factor) {
-    return std::trunc(fraction(v * factor) * 10.0);
+    const double x = v * factor;
+    if (std::fabs(x) < 0x1p31) {
+        const double tenths = (x - static_cast<double>(static_cast<int32_t>(x))) * 10.0;
+        return std::copysign(static_cast<double>(static_cast<int32_t>(tenths)), x);
+    }
+    return std::trunc(fraction(x) * 10.0);
 }
 
 // Digit `place` (0 units, 1 tens, 2 hundreds, ...) of the whole part of v's magnitude, taken on the

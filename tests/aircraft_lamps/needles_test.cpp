@@ -116,6 +116,25 @@ TEST(Needles, FractionIsModfBitForBit) {
     }
 }
 
+TEST(Needles, PlaceDigitIsTheTruncatedTenthOfTheFractionBitForBit) {
+    for (const double factor : {1.0, 0.1000001, 0.0100001, 0.0010001, 0.000010000001, 1e-300, 1e300}) {
+        for (const double x : kDigitInputs) {
+            double whole = 0.0;
+            const double expected = std::trunc(std::modf(x * factor, &whole) * 10.0);
+            EXPECT_EQ(bits(jet::place_digit(x, factor)), bits(expected)) << x << " " << factor;
+        }
+    }
+    for (double x = -2.5e9; x < 2.5e9; x += 12345.678) {
+        double whole = 0.0;
+        ASSERT_EQ(bits(jet::place_digit(x, 0.0010001)),
+                  bits(std::trunc(std::modf(x * 0.0010001, &whole) * 10.0)))
+            << x;
+    }
+    EXPECT_EQ(jet::place_digit(359.0, 0.0010001), 3.0);
+    EXPECT_EQ(jet::place_digit(359.0, 0.0100001), 5.0);
+    EXPECT_EQ(jet::place_digit(359.0, 0.1000001), 9.0);
+}
+
 TEST(Needles, FmodWithinIsFmodBitForBit) {
     for (const double y : {10.0, 360.0}) {
         for (const double x : kDigitInputs)
