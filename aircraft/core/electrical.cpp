@@ -393,30 +393,32 @@ void meter_selections() {
             break;
     }
 
-    // Each source's frequency factor puts its needle a little off 400 Hz at 28 volts.
-    struct AcReading {
-        double volts;
-        double hertz;
+    // Each source's frequency factor puts its needle a little off 400 Hz at 28 volts; only the
+    // selected source's reading is worked out.
+    struct AcSource {
+        const uint8_t ElectricalState::*volts;
+        int output;  // index into generator_output_volts, or -1 for the field in `volts`
+        double hertz_per_volt;
     };
-    const double ground = e.ground_power_volts;
-    const double instruments = e.flight_instrument_volts;
-    const double generator_1 = e.generator_output_volts[0];
-    const double apu = e.generator_output_volts[kApuOutput];
-    const double generator_2 = e.generator_output_volts[1];
-    const double standby = e.battery_standby_volts;
-    const AcReading readings[7] = {
-        {instruments, instruments * 14.2},
-        {ground, ground * 14.32},
-        {generator_1, generator_1 * 14.3},
-        {apu, apu * 14.15},
-        {generator_2, generator_2 * 14.25},
-        {standby, standby * 14.32},
-        {31.6, 420.0},
+    static constexpr AcSource kAcSources[6] = {
+        {&ElectricalState::flight_instrument_volts, -1, 14.2},
+        {&ElectricalState::ground_power_volts, -1, 14.32},
+        {nullptr, 0, 14.3},
+        {nullptr, kApuOutput, 14.15},
+        {nullptr, 1, 14.25},
+        {&ElectricalState::battery_standby_volts, -1, 14.32},
     };
     const uint8_t position = e.ac_meter_selector;
     if (position > 6) return;
-    e.ac_voltmeter_target = readings[position].volts;
-    e.frequency_target = readings[position].hertz;
+    if (position == 6) {
+        e.ac_voltmeter_target = 31.6;
+        e.frequency_target = 420.0;
+    } else {
+        const AcSource& source = kAcSources[position];
+        const double volts = source.output < 0 ? e.*source.volts : e.generator_output_volts[source.output];
+        e.ac_voltmeter_target = volts;
+        e.frequency_target = volts * source.hertz_per_volt;
+    }
 
     // Residual volts: what a generator shows off load, by position 2, 3 and 4.
     if (e.residual_volts_switch == 0 || position < 2 || position > 4) return;

@@ -62,10 +62,11 @@ void compute_drum_digits() {
                                 pressurisation.standby_cabin_altitude_setting};
     for (int window = 0; window < 3; ++window) {
         const int64_t v = static_cast<int64_t>(settings[window]);
-        int64_t place = 100;
-        for (int k = 0; k < 3; ++k, place *= 10)
-            overhead_panels.pressurisation_drum_digit[window * 3 + k] =
-                static_cast<uint8_t>((v / place) % 10);
+        // By constant divisors, which the compiler turns into multiplications.
+        uint8_t* digit = overhead_panels.pressurisation_drum_digit + window * 3;
+        digit[0] = static_cast<uint8_t>(v / 100 % 10);
+        digit[1] = static_cast<uint8_t>(v / 1000 % 10);
+        digit[2] = static_cast<uint8_t>(v / 10000 % 10);
     }
 }
 
