@@ -54,6 +54,10 @@ constexpr double kReadoutFull = 999.0;       // from EPR 9.99 on every drum show
 constexpr double kOnesFactor = 0.0010001;
 constexpr double kTenthsFactor = 0.0100001;
 constexpr double kHundredthsFactor = 0.1000001;
+// The reference bug's digits over its whole range.
+const WholePlaceDigits<kEprReferenceCeiling + 1> kReferenceHundredths{kHundredthsFactor};
+const WholePlaceDigits<kEprReferenceCeiling + 1> kReferenceTenths{kTenthsFactor};
+const WholePlaceDigits<kEprReferenceCeiling + 1> kReferenceOnes{kOnesFactor};
 
 constexpr int32_t kKnobFineSteps = 3;     // degrees per unit
 constexpr int32_t kKnobCoarseSteps = 30;  // degrees per ten units
@@ -110,11 +114,11 @@ EprDrums epr_readout_drums(double display) {
 }
 
 void update_reference_drums(int engine) {
-    const double v = epr_gauges.epr_reference_bug[engine];
+    const int32_t v = epr_gauges.epr_reference_bug[engine];
     double* drums = epr_gauges.epr_bug_digits[engine];
-    drums[kEprHundredths] = place_digit(v, kHundredthsFactor);
-    drums[kEprTenths] = place_digit(v, kTenthsFactor);
-    drums[kEprOnes] = place_digit(v, kOnesFactor);
+    drums[kEprHundredths] = kReferenceHundredths(v);
+    drums[kEprTenths] = kReferenceTenths(v);
+    drums[kEprOnes] = kReferenceOnes(v);
 }
 
 void epr_reference_step(int engine, bool up, uint32_t event) {

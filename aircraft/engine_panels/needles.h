@@ -70,6 +70,20 @@ inline double place_digit(double v, double factor) {
     return std::trunc(fraction(x) * 10.0);
 }
 
+// place_digit of every whole number below N at one place, worked out once when the module loads:
+// a readout of a small whole number takes its digit from the table, anything else is worked out.
+template <int32_t N>
+struct WholePlaceDigits {
+    double factor;
+    double digit[N];
+    explicit WholePlaceDigits(double place) : factor(place), digit{} {
+        for (int32_t v = 0; v < N; ++v) digit[v] = place_digit(static_cast<double>(v), factor);
+    }
+    double operator()(int32_t v) const {
+        return v >= 0 && v < N ? digit[v] : place_digit(static_cast<double>(v), factor);
+    }
+};
+
 // Digit `place` (0 units, 1 tens, 2 hundreds, ...) of the whole part of v's magnitude, taken on the
 // whole number itself, so that no whole value reads a digit low (as 1200 / 1000 - 1 = 0.19999...
 // would).

@@ -20,6 +20,9 @@ constexpr uint8_t kSwitchLow = 0;
 constexpr uint8_t kSwitchHigh = 2;
 constexpr double kTensPlace = 0.0100001;
 constexpr double kUnitsPlace = 0.1000001;
+// The digits of every value a field can hold.
+const WholePlaceDigits<256> kTensDigits{kTensPlace};
+const WholePlaceDigits<256> kUnitsDigits{kUnitsPlace};
 
 bool left_click(uint32_t event) {
     return event == gauge::kMouseLeftSingle;
@@ -41,8 +44,8 @@ void timer_pre_draw(gauge::Element* first) {
     const uint8_t(&set)[3] = c.clock_counters[std::min<uint8_t>(c.clock_source_selector, kClockTimeSet)];
     double* d = timer_state.digits;
     for (int32_t field = 0; field < 3; ++field) {
-        d[2 * field] = place_digit(set[field], kTensPlace);
-        d[2 * field + 1] = place_digit(set[field], kUnitsPlace);
+        d[2 * field] = kTensDigits(set[field]);
+        d[2 * field + 1] = kUnitsDigits(set[field]);
     }
 }
 

@@ -135,6 +135,18 @@ TEST(Needles, PlaceDigitIsTheTruncatedTenthOfTheFractionBitForBit) {
     EXPECT_EQ(jet::place_digit(359.0, 0.1000001), 9.0);
 }
 
+// The table of a place holds place_digit of every whole number in it; outside it the digit is
+// worked out the same way.
+TEST(Needles, WholePlaceDigitsAreThePlaceDigits) {
+    const jet::WholePlaceDigits<281> tens{0.0100001};
+    for (int32_t v = -300; v <= 600; ++v)
+        EXPECT_EQ(bits(tens(v)), bits(jet::place_digit(static_cast<double>(v), 0.0100001))) << v;
+    for (int32_t v : {INT32_MIN, -1, INT32_MAX})
+        EXPECT_EQ(bits(tens(v)), bits(jet::place_digit(static_cast<double>(v), 0.0100001))) << v;
+    EXPECT_EQ(tens(214), 1.0);
+    EXPECT_EQ(jet::WholePlaceDigits<256>{0.1000001}(59), 9.0);
+}
+
 TEST(Needles, FmodWithinIsFmodBitForBit) {
     for (const double y : {10.0, 360.0}) {
         for (const double x : kDigitInputs)
