@@ -645,6 +645,10 @@ constexpr double kThousandsPlace = 0.00010001;
 constexpr double kHundredsPlace = 0.0010001;
 constexpr double kTensPlace = 0.0100001;
 constexpr double kUnitsPlace = 0.1000001;
+// The three-digit windows (course, speed, heading) take whole values from these tables.
+const WholePlaceDigits<1000> kHundredsDigits{kHundredsPlace};
+const WholePlaceDigits<1000> kTensDigits{kTensPlace};
+const WholePlaceDigits<1000> kUnitsDigits{kUnitsPlace};
 
 void heading_bug_send() {
     NavSourceState& n = nav_source;
@@ -760,9 +764,9 @@ void compute_sp177_windows() {
     const Sp177State& s = sp177;
     double* d = sp177_panel.drums;
     const double course = sp177_panel.course_value;
-    d[kCourseFirstDrum + 0] = place_digit(course, kHundredsPlace);
-    d[kCourseFirstDrum + 1] = place_digit(course, kTensPlace);
-    d[kCourseFirstDrum + 2] = place_digit(course, kUnitsPlace);
+    d[kCourseFirstDrum + 0] = kHundredsDigits(course);
+    d[kCourseFirstDrum + 1] = kTensDigits(course);
+    d[kCourseFirstDrum + 2] = kUnitsDigits(course);
 
     d[kSpeedFirstDrum] = kDrumBlank;
     if (s.sp177_mach_select != 0) {
@@ -772,15 +776,15 @@ void compute_sp177_windows() {
         // Not floored: the last drum rolls with the hundredths.
         d[kSpeedFirstDrum + 3] = fmod_within(mach * 100.0, 10.0);
     } else {
-        d[kSpeedFirstDrum + 1] = place_digit(s.sp177_selected_speed, kHundredsPlace);
-        d[kSpeedFirstDrum + 2] = place_digit(s.sp177_selected_speed, kTensPlace);
-        d[kSpeedFirstDrum + 3] = place_digit(s.sp177_selected_speed, kUnitsPlace);
+        d[kSpeedFirstDrum + 1] = kHundredsDigits(s.sp177_selected_speed);
+        d[kSpeedFirstDrum + 2] = kTensDigits(s.sp177_selected_speed);
+        d[kSpeedFirstDrum + 3] = kUnitsDigits(s.sp177_selected_speed);
     }
 
     const double heading = nav_source.heading_bug_setting;
-    d[kHeadingFirstDrum + 0] = place_digit(heading, kHundredsPlace);
-    d[kHeadingFirstDrum + 1] = place_digit(heading, kTensPlace);
-    d[kHeadingFirstDrum + 2] = place_digit(heading, kUnitsPlace);
+    d[kHeadingFirstDrum + 0] = kHundredsDigits(heading);
+    d[kHeadingFirstDrum + 1] = kTensDigits(heading);
+    d[kHeadingFirstDrum + 2] = kUnitsDigits(heading);
 
     d[kAltitudeFirstDrum + 0] = place_digit(s.sp177_selected_altitude, kTenThousandsPlace);
     d[kAltitudeFirstDrum + 1] = place_digit(s.sp177_selected_altitude, kThousandsPlace);

@@ -82,6 +82,15 @@ struct WholePlaceDigits {
     double operator()(int32_t v) const {
         return v >= 0 && v < N ? digit[v] : place_digit(static_cast<double>(v), factor);
     }
+    // A double that holds a whole number from 1 up takes the table too (0 is worked out, as -0
+    // has a digit of its own).
+    double operator()(double v) const {
+        if (v >= 1.0 && v < N) {
+            const auto whole = static_cast<int32_t>(v);
+            if (static_cast<double>(whole) == v) return digit[whole];
+        }
+        return place_digit(v, factor);
+    }
 };
 
 // Digit `place` (0 units, 1 tens, 2 hundreds, ...) of the whole part of v's magnitude, taken on the

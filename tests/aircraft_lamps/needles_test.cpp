@@ -143,6 +143,9 @@ TEST(Needles, WholePlaceDigitsAreThePlaceDigits) {
         EXPECT_EQ(bits(tens(v)), bits(jet::place_digit(static_cast<double>(v), 0.0100001))) << v;
     for (int32_t v : {INT32_MIN, -1, INT32_MAX})
         EXPECT_EQ(bits(tens(v)), bits(jet::place_digit(static_cast<double>(v), 0.0100001))) << v;
+    for (const double x : kDigitInputs) EXPECT_EQ(bits(tens(x)), bits(jet::place_digit(x, 0.0100001))) << x;
+    for (const double x : {1.0, 7.0, 99.5, 214.0, 280.0, 280.25, 281.0, 359.999, -214.0})
+        EXPECT_EQ(bits(tens(x)), bits(jet::place_digit(x, 0.0100001))) << x;
     EXPECT_EQ(tens(214), 1.0);
     EXPECT_EQ(jet::WholePlaceDigits<256>{0.1000001}(59), 9.0);
 }
