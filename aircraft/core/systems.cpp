@@ -5,7 +5,9 @@
 // the systems models from pass 12 on on this update's.
 #include "aircraft/core/systems.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "aircraft/core/aircraft_state.h"
@@ -136,6 +138,26 @@ void queue_read_batch() {
 }
 
 // ---------------------------------------------------------------- pass 5
+// The pressure altitude of a setting. The setting rarely changes, so the last result is kept with
+// the setting it was worked out for (compared bit for bit: a NaN is always worked out again).
+struct PressureAltitudeMemo {
+    bool valid = false;
+    uint64_t setting_bits = 0;
+    double altitude_ft = 0.0;
+};
+PressureAltitudeMemo pressure_altitude_memo;
+
+double pressure_altitude_of(double kollsman_hpa) {
+    PressureAltitudeMemo& m = pressure_altitude_memo;
+    const auto bits = std::bit_cast<uint64_t>(kollsman_hpa);
+    if (!m.valid || bits != m.setting_bits) {
+        m.altitude_ft = (1.0 - std::pow(kollsman_hpa / 1013.25, 0.190284)) * 145366.45;
+        m.setting_bits = bits;
+        m.valid = true;
+    }
+    return m.altitude_ft;
+}
+
 void frame_rhythm_and_air_data() {
     air.ext_brake_applied_high =
         external_brakes.ext_brake_left >= 190 || external_brakes.ext_brake_right >= 190;
@@ -163,7 +185,7 @@ void frame_rhythm_and_air_data() {
     air.gross_weight_klb = mirrors.gross_weight_lb / 1000.0;
     air.ground_speed_kt = mirrors.fsuipc_in_02b4 / 33292.288;
     air.kollsman_hpa = host_value(HostVar::kKollsmanSixteenthsHpa) / 16.0;
-    air.pressure_altitude_ft = (1.0 - std::pow(air.kollsman_hpa / 1013.25, 0.190284)) * 145366.45;
+    air.pressure_altitude_ft = pressure_altitude_of(air.kollsman_hpa);
     air.altitude_ft = host_value(HostVar::kAltitudeFeet);
     air.total_air_temperature = host_value(HostVar::kTotalAirTemperature256thCelsius) * 256.0;
     // Below -273 degrees the root has no value; the model takes 0 rather than carry NaN around.
