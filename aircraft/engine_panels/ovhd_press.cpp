@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "aircraft/core/audio.h"
+#include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_air.h"
@@ -61,7 +62,8 @@ void compute_drum_digits() {
                                 pressurisation.landing_altitude_setting,
                                 pressurisation.standby_cabin_altitude_setting};
     for (int window = 0; window < 3; ++window) {
-        const int64_t v = static_cast<int64_t>(settings[window]);
+        // Held at the int32 ends, 0 for a non-number: the landing setting starts from the host altitude.
+        const int32_t v = trunc_i32(settings[window]);
         // By constant divisors, which the compiler turns into multiplications.
         uint8_t* digit = overhead_panels.pressurisation_drum_digit + window * 3;
         digit[0] = static_cast<uint8_t>(v / 100 % 10);

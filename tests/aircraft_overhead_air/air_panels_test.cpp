@@ -4,6 +4,7 @@
 // lights; the cabin altitude horn; the air conditioning selectors and needles; and the lighting of
 // each panel.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -549,6 +550,21 @@ TEST_F(AirPanels, TheDrumsShowTheWindowsDigitsAsOfTheLastPreDraw) {
     EXPECT_EQ(value(press(), jet::kPressFirstDrum), 0) << "until the next pre-draw";
     draw(press());
     EXPECT_EQ(value(press(), jet::kPressFirstDrum), 1);
+}
+
+TEST_F(AirPanels, ALandingSettingTakenFromAnOutOfRangeHostAltitudeShowsNoUndefinedDigits) {
+    // The landing setting starts from the host's altitude, which may be anything.
+    for (double landing : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300}) {
+        pressurisation.landing_altitude_setting = landing;
+        draw(press());
+        for (int k = 3; k < 6; ++k) {
+            const double digit = value(press(), jet::kPressFirstDrum + 2 * k);
+            EXPECT_TRUE(digit >= 0 && digit <= 255) << landing << " drum " << k;
+        }
+    }
+    pressurisation.landing_altitude_setting = std::numeric_limits<double>::quiet_NaN();
+    draw(press());
+    EXPECT_EQ(value(press(), jet::kPressFirstDrum + 6), 0) << "a non-number shows 000";
 }
 
 TEST_F(AirPanels, ThePressureControllerLightsFollowItsStateAndFlags) {
