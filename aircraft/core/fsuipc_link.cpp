@@ -12,14 +12,6 @@ void fsuipc_open_link() {
     mirrors.fsuipc_last_result = plat::fsuipc_open(kModuleMemoryBytes, &mirrors.fsuipc_error) ? 1 : 0;
 }
 
-void fsuipc_queue_read(uint32_t offset, uint32_t size, void* dest) {
-    mirrors.fsuipc_last_result = plat::fsuipc_read(offset, size, dest, &mirrors.fsuipc_error_2) ? 1 : 0;
-}
-
-void fsuipc_queue_write(uint32_t offset, uint32_t size, const void* src) {
-    mirrors.fsuipc_last_result = plat::fsuipc_write(offset, size, src, &mirrors.fsuipc_error_2) ? 1 : 0;
-}
-
 void fsuipc_exchange() {
     mirrors.fsuipc_last_result = plat::fsuipc_process(&mirrors.fsuipc_error) ? 1 : 0;
 }

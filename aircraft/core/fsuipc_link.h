@@ -6,12 +6,20 @@
 
 #include <cstdint>
 
+#include "aircraft/core/aircraft_state.h"
+#include "platform/platform.h"
+
 namespace jet {
 
 // Opens the link with the client kit's 8192 bytes of module memory.
 void fsuipc_open_link();
-void fsuipc_queue_read(uint32_t offset, uint32_t size, void* dest);
-void fsuipc_queue_write(uint32_t offset, uint32_t size, const void* src);
+// Queueing goes straight to the kit, in the caller, since every gauge queues on every frame.
+inline void fsuipc_queue_read(uint32_t offset, uint32_t size, void* dest) {
+    mirrors.fsuipc_last_result = plat::fsuipc_read(offset, size, dest, &mirrors.fsuipc_error_2) ? 1 : 0;
+}
+inline void fsuipc_queue_write(uint32_t offset, uint32_t size, const void* src) {
+    mirrors.fsuipc_last_result = plat::fsuipc_write(offset, size, src, &mirrors.fsuipc_error_2) ? 1 : 0;
+}
 // Exchanges everything queued so far, by whichever pass queued it.
 void fsuipc_exchange();
 

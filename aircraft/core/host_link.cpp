@@ -6,44 +6,26 @@
 #include "aircraft/core/module.h"
 
 namespace jet {
+
+namespace host_records {
+
 namespace {
 
-// Tokens 0 .. kHostVarCount - 1 have a record whose id is the token.
-constexpr int32_t kHostVarCount = 1024;
-
-using Records = std::array<gauge::ModuleVar, kHostVarCount>;
-
-constexpr Records make_records() {
-    Records records{};
-    for (int32_t token = 0; token < kHostVarCount; ++token) records[token] = {token, 0.0, 0.0, nullptr};
-    return records;
-}
-
-Records host_variables = make_records();
-
-// The record of `var`, or null outside the table.
-gauge::ModuleVar* record_of(HostVar var) {
-    const auto token = static_cast<int32_t>(var);
-    if (token < 0 || token >= kHostVarCount) return nullptr;
-    return &host_variables[token];
+constexpr std::array<gauge::ModuleVar, kCount> make_records() {
+    std::array<gauge::ModuleVar, kCount> made{};
+    for (int32_t token = 0; token < kCount; ++token) made[token] = {token, 0.0, 0.0, nullptr};
+    return made;
 }
 
 }  // namespace
 
-double refresh_host_value(HostVar var) {
-    gauge::ModuleVar* record = record_of(var);
-    if (record == nullptr) return 0.0;
-    panel_services()->lookup_var(record);
-    return record->value;
-}
+// Constant-initialised, so every record has its id before anything runs.
+constinit std::array<gauge::ModuleVar, kCount> records = make_records();
 
-double host_value(HostVar var) {
-    const gauge::ModuleVar* record = record_of(var);
-    return record == nullptr ? 0.0 : record->value;
-}
+}  // namespace host_records
 
 void reset_host_values() {
-    host_variables = make_records();
+    host_records::records = host_records::make_records();
 }
 
 void send_host_event(uint32_t event_id, uint32_t value) {

@@ -2,9 +2,11 @@
 // FSUIPC batch. Every gauge and systems pass reads and writes the host through this header alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "aircraft/core/fsuipc_link.h"
+#include "aircraft/core/module.h"
 #include "host/gauge.h"
 
 namespace jet {
@@ -186,10 +188,32 @@ enum class HostVar : int32_t {
     kUnnamed881 = 881,
 };
 
+// The host variable records, one per token: the record of token t has id t and sits at index t,
+// made once at load, so that reading a value is an array read and a refresh hands the host its
+// ready record. Reached only through the functions below.
+namespace host_records {
+inline constexpr int32_t kCount = 1024;
+extern std::array<gauge::ModuleVar, kCount> records;
+
+// The record of `var`, or null outside the table.
+inline gauge::ModuleVar* record_of(HostVar var) {
+    const auto token = static_cast<uint32_t>(var);
+    return token < static_cast<uint32_t>(kCount) ? &records[token] : nullptr;
+}
+}  // namespace host_records
+
 // The value `var` had at its last refresh (0 before the first).
-double host_value(HostVar var);
+inline double host_value(HostVar var) {
+    const gauge::ModuleVar* record = host_records::record_of(var);
+    return record == nullptr ? 0.0 : record->value;
+}
 // Asks the host for the current value of `var` and returns it.
-double refresh_host_value(HostVar var);
+inline double refresh_host_value(HostVar var) {
+    gauge::ModuleVar* record = host_records::record_of(var);
+    if (record == nullptr) return 0.0;
+    panel_services()->lookup_var(record);
+    return record->value;
+}
 // Every host variable back to value 0 (module load).
 void reset_host_values();
 

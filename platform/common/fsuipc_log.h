@@ -12,6 +12,30 @@
 
 namespace plat::common {
 
+// Copies a request's bytes: the usual widths of one to eight bytes in place, the rest through
+// the library.
+inline void copy_bytes(uint8_t* to, const uint8_t* from, uint32_t size) {
+    switch (size) {
+        case 0:
+            return;
+        case 1:
+            *to = *from;
+            return;
+        case 2:
+            std::memcpy(to, from, 2);
+            return;
+        case 4:
+            std::memcpy(to, from, 4);
+            return;
+        case 8:
+            std::memcpy(to, from, 8);
+            return;
+        default:
+            std::memcpy(to, from, size);
+            return;
+    }
+}
+
 class FsuipcLog {
 public:
     static constexpr size_t kRecords = size_t{1} << 16;
@@ -25,19 +49,28 @@ public:
     }
 
     void append(uint32_t exchange, bool write, uint32_t offset, const uint8_t* bytes, uint32_t size) {
-        if (records_.capacity() < kRecords) {
-            records_.reserve(kRecords);
-            store_.resize(kBytes);
-        }
         if (size > kBytes / 2) size = 0;  // beyond the offset space: never queued
-        while (!records_.empty() && (records_.size() == kRecords || used_ + size > kBytes)) drop_older_half();
+        if (records_.size() == kRecords || used_ + size > kBytes || records_.capacity() < kRecords)
+            [[unlikely]] {
+            make_room(size);
+        }
         uint8_t* at = store_.data() + used_;
-        if (size > 0) std::memcpy(at, bytes, size);
+        copy_bytes(at, bytes, size);
         used_ += size;
         records_.push_back({exchange, write, offset, size, {at, size}});
     }
 
 private:
+    // Sets the stores aside at the first record; drops older halves until `size` more bytes and
+    // one more record fit.
+    void make_room(uint32_t size) {
+        if (records_.capacity() < kRecords) {
+            records_.reserve(kRecords);
+            store_.resize(kBytes);
+        }
+        while (!records_.empty() && (records_.size() == kRecords || used_ + size > kBytes)) drop_older_half();
+    }
+
     void drop_older_half() {
         const size_t keep_from = records_.size() / 2 + (records_.size() == 1 ? 1 : 0);
         const size_t bytes_from = keep_from < records_.size()

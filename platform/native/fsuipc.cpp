@@ -16,20 +16,25 @@ using common::kFsuipcWriteHeaderBytes;
 static_assert(common::kFsuipcOffsetSpaceBytes == standin::kFsuipcSpaceSize);
 
 struct Request {
-    bool write;
     uint32_t offset;
     uint32_t size;
-    void* dest;
-    uint32_t data_at;  // start of the written bytes in FsuipcState::data
+    uint8_t* dest;     // a read's destination
+    uint32_t data_at;  // a write's bytes in FsuipcState::data
+    bool write;
 };
 
+// The queue and the written bytes live in stores sized at open for the fullest queue module
+// memory allows (every request takes at least a write header, all data fits in module memory),
+// so queueing is a bounds check and a store, never an allocation.
 struct FsuipcState {
     standin::FsuipcMode mode = standin::FsuipcMode::Present;
     bool open = false;
     uint32_t memory_bytes = 0;
     uint32_t used_bytes = 0;
     std::vector<Request> queue{};
+    uint32_t queued = 0;
     std::vector<uint8_t> data{};
+    uint32_t data_used = 0;
     uint8_t space[standin::kFsuipcSpaceSize] = {};
     common::FsuipcLog log{};
     uint32_t exchanges = 0;
@@ -38,8 +43,8 @@ struct FsuipcState {
 FsuipcState fsuipc_state;
 
 void empty_queue() {
-    fsuipc_state.queue.clear();
-    fsuipc_state.data.clear();
+    fsuipc_state.queued = 0;
+    fsuipc_state.data_used = 0;
     fsuipc_state.used_bytes = kFsuipcTerminatorBytes;
 }
 
@@ -56,9 +61,8 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
     if (module_memory_bytes < kFsuipcTerminatorBytes) return common::fsuipc_fail(result, kFsuipcErrSize);
     fsuipc_state.open = true;
     fsuipc_state.memory_bytes = module_memory_bytes;
-    // Everything a full queue can need is set aside now, so queueing never allocates.
-    fsuipc_state.queue.reserve(module_memory_bytes / kFsuipcWriteHeaderBytes + 1);
-    fsuipc_state.data.reserve(module_memory_bytes);
+    fsuipc_state.queue.resize(module_memory_bytes / kFsuipcWriteHeaderBytes + 1);
+    fsuipc_state.data.resize(module_memory_bytes);
     empty_queue();
     return common::fsuipc_succeed(result);
 }
@@ -68,7 +72,7 @@ bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
     if (dest == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
     if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
     if (!fits(size, kFsuipcReadHeaderBytes)) return common::fsuipc_fail(result, kFsuipcErrSize);
-    fsuipc_state.queue.push_back({false, offset, size, dest, 0});
+    fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, static_cast<uint8_t*>(dest), 0, false};
     fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
     return common::fsuipc_succeed(result);
 }
@@ -78,10 +82,10 @@ bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* res
     if (src == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
     if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
     if (!fits(size, kFsuipcWriteHeaderBytes)) return common::fsuipc_fail(result, kFsuipcErrSize);
-    const uint32_t at = static_cast<uint32_t>(fsuipc_state.data.size());
-    const auto* bytes = static_cast<const uint8_t*>(src);
-    fsuipc_state.data.insert(fsuipc_state.data.end(), bytes, bytes + size);
-    fsuipc_state.queue.push_back({true, offset, size, nullptr, at});
+    const uint32_t at = fsuipc_state.data_used;
+    common::copy_bytes(fsuipc_state.data.data() + at, static_cast<const uint8_t*>(src), size);
+    fsuipc_state.data_used += size;
+    fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, nullptr, at, true};
     fsuipc_state.used_bytes += kFsuipcWriteHeaderBytes + size;
     return common::fsuipc_succeed(result);
 }
@@ -93,14 +97,15 @@ bool fsuipc_process(uint32_t* result) {
         empty_queue();
         return common::fsuipc_fail(result, kFsuipcErrSendMsg);
     }
-    for (const Request& r : fsuipc_state.queue) {
-        uint8_t* at = fsuipc_state.space + r.offset;
-        if (r.write) {
-            std::memcpy(at, fsuipc_state.data.data() + r.data_at, r.size);
-        } else if (r.size > 0) {
-            std::memcpy(r.dest, at, r.size);
+    const Request* const end = fsuipc_state.queue.data() + fsuipc_state.queued;
+    for (const Request* r = fsuipc_state.queue.data(); r != end; ++r) {
+        uint8_t* at = fsuipc_state.space + r->offset;
+        if (r->write) {
+            common::copy_bytes(at, fsuipc_state.data.data() + r->data_at, r->size);
+        } else {
+            common::copy_bytes(r->dest, at, r->size);
         }
-        if (fsuipc_state.logging) fsuipc_state.log.append(exchange, r.write, r.offset, at, r.size);
+        if (fsuipc_state.logging) fsuipc_state.log.append(exchange, r->write, r->offset, at, r->size);
     }
     empty_queue();
     return common::fsuipc_succeed(result);
