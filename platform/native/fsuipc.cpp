@@ -53,6 +53,14 @@ bool fits(uint32_t size, uint32_t header_bytes) {
     return common::fsuipc_fits(fsuipc_state.used_bytes, fsuipc_state.memory_bytes, header_bytes, size);
 }
 
+// Why a request was refused: no link, no data, outside the offset space, or no room.
+[[gnu::noinline]] bool refuse(uint32_t offset, uint32_t size, const void* data, uint32_t* result) {
+    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
+    if (data == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
+    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
+    return common::fsuipc_fail(result, kFsuipcErrSize);
+}
+
 }  // namespace
 
 bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
@@ -67,27 +75,29 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
     return common::fsuipc_succeed(result);
 }
 
+// Queueing checks the common case, an open link and a request that is valid and fits, in one
+// test; a refused request finds its code on the slow path, in the order the checks are listed.
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
-    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
-    if (dest == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
-    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
-    if (!fits(size, kFsuipcReadHeaderBytes)) return common::fsuipc_fail(result, kFsuipcErrSize);
-    fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, static_cast<uint8_t*>(dest), 0, false};
-    fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
-    return common::fsuipc_succeed(result);
+    if (fsuipc_state.open && (dest != nullptr || size == 0) && common::fsuipc_in_space(offset, size) &&
+        fits(size, kFsuipcReadHeaderBytes)) [[likely]] {
+        fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, static_cast<uint8_t*>(dest), 0, false};
+        fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
+        return common::fsuipc_succeed(result);
+    }
+    return refuse(offset, size, dest, result);
 }
 
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
-    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
-    if (src == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
-    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
-    if (!fits(size, kFsuipcWriteHeaderBytes)) return common::fsuipc_fail(result, kFsuipcErrSize);
-    const uint32_t at = fsuipc_state.data_used;
-    common::copy_bytes(fsuipc_state.data.data() + at, static_cast<const uint8_t*>(src), size);
-    fsuipc_state.data_used += size;
-    fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, nullptr, at, true};
-    fsuipc_state.used_bytes += kFsuipcWriteHeaderBytes + size;
-    return common::fsuipc_succeed(result);
+    if (fsuipc_state.open && (src != nullptr || size == 0) && common::fsuipc_in_space(offset, size) &&
+        fits(size, kFsuipcWriteHeaderBytes)) [[likely]] {
+        const uint32_t at = fsuipc_state.data_used;
+        common::copy_bytes(fsuipc_state.data.data() + at, static_cast<const uint8_t*>(src), size);
+        fsuipc_state.data_used += size;
+        fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, nullptr, at, true};
+        fsuipc_state.used_bytes += kFsuipcWriteHeaderBytes + size;
+        return common::fsuipc_succeed(result);
+    }
+    return refuse(offset, size, src, result);
 }
 
 bool fsuipc_process(uint32_t* result) {
