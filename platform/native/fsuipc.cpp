@@ -61,6 +61,35 @@ bool fits(uint32_t size, uint32_t header_bytes) {
     return common::fsuipc_fail(result, kFsuipcErrSize);
 }
 
+// Carries out the queue in order: writes into the offset space, reads out of it.
+void carry_out() {
+    const Request* const end = fsuipc_state.queue.data() + fsuipc_state.queued;
+    const uint8_t* const data = fsuipc_state.data.data();
+    for (const Request* r = fsuipc_state.queue.data(); r != end; ++r) {
+        uint8_t* at = fsuipc_state.space + r->offset;
+        if (r->write) {
+            common::copy_bytes(at, data + r->data_at, r->size);
+        } else {
+            common::copy_bytes(r->dest, at, r->size);
+        }
+    }
+}
+
+// The same, logging each request with its bytes as exchange `exchange`.
+[[gnu::noinline]] void carry_out_logged(uint32_t exchange) {
+    const Request* const end = fsuipc_state.queue.data() + fsuipc_state.queued;
+    const uint8_t* const data = fsuipc_state.data.data();
+    for (const Request* r = fsuipc_state.queue.data(); r != end; ++r) {
+        uint8_t* at = fsuipc_state.space + r->offset;
+        if (r->write) {
+            common::copy_bytes(at, data + r->data_at, r->size);
+        } else {
+            common::copy_bytes(r->dest, at, r->size);
+        }
+        fsuipc_state.log.append(exchange, r->write, r->offset, at, r->size);
+    }
+}
+
 }  // namespace
 
 bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
@@ -107,15 +136,10 @@ bool fsuipc_process(uint32_t* result) {
         empty_queue();
         return common::fsuipc_fail(result, kFsuipcErrSendMsg);
     }
-    const Request* const end = fsuipc_state.queue.data() + fsuipc_state.queued;
-    for (const Request* r = fsuipc_state.queue.data(); r != end; ++r) {
-        uint8_t* at = fsuipc_state.space + r->offset;
-        if (r->write) {
-            common::copy_bytes(at, fsuipc_state.data.data() + r->data_at, r->size);
-        } else {
-            common::copy_bytes(r->dest, at, r->size);
-        }
-        if (fsuipc_state.logging) fsuipc_state.log.append(exchange, r->write, r->offset, at, r->size);
+    if (fsuipc_state.logging) {
+        carry_out_logged(exchange);
+    } else {
+        carry_out();
     }
     empty_queue();
     return common::fsuipc_succeed(result);
