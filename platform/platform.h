@@ -38,6 +38,15 @@ enum FsuipcResult : uint32_t {
 bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result);
 // Queues a read; `dest` is filled at the next fsuipc_process.
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result);
+// One read of a batch: `size` bytes from `offset` into `dest`.
+struct FsuipcRead {
+    uint32_t offset;
+    uint32_t size;
+    void* dest;
+};
+// Queues `count` reads in their order, each as fsuipc_read would; returns the last one's outcome,
+// whose code `result` keeps (true and `result` untouched for none).
+bool fsuipc_read_all(const FsuipcRead* reads, uint32_t count, uint32_t* result);
 // Queues a write; `src` is copied now.
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result);
 // Exchanges the whole queue in queue order and empties it. On failure no destination changes.

@@ -4,6 +4,7 @@
 // destination as it was, so the model runs on the last values.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "aircraft/core/aircraft_state.h"
@@ -16,6 +17,11 @@ void fsuipc_open_link();
 // Queueing goes straight to the kit, in the caller, since every gauge queues on every frame.
 inline void fsuipc_queue_read(uint32_t offset, uint32_t size, void* dest) {
     mirrors.fsuipc_last_result = plat::fsuipc_read(offset, size, dest, &mirrors.fsuipc_error_2) ? 1 : 0;
+}
+// Queues a table of reads in one call, in table order, as the reads one by one would be.
+template <size_t N>
+void fsuipc_queue_reads(const plat::FsuipcRead (&reads)[N]) {
+    mirrors.fsuipc_last_result = plat::fsuipc_read_all(reads, N, &mirrors.fsuipc_error_2) ? 1 : 0;
 }
 inline void fsuipc_queue_write(uint32_t offset, uint32_t size, const void* src) {
     mirrors.fsuipc_last_result = plat::fsuipc_write(offset, size, src, &mirrors.fsuipc_error_2) ? 1 : 0;

@@ -92,49 +92,53 @@ void refresh_host_variables() {
 // ---------------------------------------------------------------- pass 4
 // One read of the frame's batch; the mirror's width is the offset's.
 template <uint32_t Size, class T>
-void batch_read(uint32_t offset, T& dest) {
+constexpr plat::FsuipcRead batch_read(uint32_t offset, T& dest) {
     static_assert(sizeof(T) == Size, "mirror width differs from the offset's");
-    fsuipc_read(offset, dest);
+    return {offset, Size, &dest};
 }
 
-// The frame's batch, in queue order.
+// The frame's batch, in queue order, handed to the kit in one call.
+constinit const plat::FsuipcRead kReadBatch[] = {
+    batch_read<1>(0x3365, mirrors.menu_or_dialog_open),
+    batch_read<1>(0x115E, mirrors.display_gate_state),
+    batch_read<4>(0x02BC, mirrors.indicated_airspeed_x128),
+    batch_read<8>(0x35A0, mirrors.fsuipc_in_35a0),
+    batch_read<4>(0x02B4, mirrors.fsuipc_in_02b4),
+    batch_read<8>(0x30C0, mirrors.gross_weight_lb),
+    batch_read<2>(0x3328, mirrors.fsuipc_in_3328),
+    batch_read<2>(0x332A, mirrors.fsuipc_in_332a),
+    batch_read<4>(0x057C, mirrors.bank_raw),
+    batch_read<2>(0x0894, mirrors.fsuipc_in_0894),
+    batch_read<2>(0x092C, mirrors.fsuipc_in_092c),
+    batch_read<2>(0x0BC4, mirrors.fsuipc_in_0bc4),
+    batch_read<2>(0x0BC6, mirrors.fsuipc_in_0bc6),
+    batch_read<2>(0x0264, mirrors.fsuipc_in_0264),
+    batch_read<2>(0x05DC, mirrors.fsuipc_in_05dc),
+    batch_read<1>(0x6D10, mirrors.external_control),
+    batch_read<2>(0x3330, mirrors.fsuipc_in_3330),
+    batch_read<1>(0x6D11, mirrors.external_command),
+    batch_read<1>(0x6D12, mirrors.external_left_brake_command),
+    batch_read<1>(0x6D13, mirrors.external_right_brake_command),
+    batch_read<2>(0x0BC8, mirrors.parking_brake_word),
+    batch_read<1>(0x02FB, mirrors.fsuipc_in_02fb),
+    batch_read<2>(0x0B20, mirrors.sound_state_word),
+    batch_read<1>(0x8320, mirrors.sound_state_byte),
+    batch_read<4>(0x2EE0, mirrors.fd_switch),
+    batch_read<8>(0x2EE8, mirrors.fsuipc_in_2ee8),
+    batch_read<8>(0x2EF0, mirrors.fsuipc_in_2ef0),
+    batch_read<2>(0x3300, mirrors.fsuipc_in_3300),
+    batch_read<4>(0x07C4, mirrors.fsuipc_in_07c4),
+    batch_read<4>(0x0800, mirrors.fsuipc_in_0800),
+    batch_read<4>(0x07FC, mirrors.fsuipc_in_07fc),
+    batch_read<4>(0x2AAC, mirrors.fsuipc_in_2aac),
+    batch_read<1>(0x0C49, mirrors.fsuipc_in_0c49),
+    batch_read<4>(0x0578, mirrors.fsuipc_in_0578),
+    batch_read<2>(0x0842, mirrors.vertical_speed_raw),
+    batch_read<2>(0x0BC0, mirrors.fsuipc_in_0bc0),
+};
+
 void queue_read_batch() {
-    batch_read<1>(0x3365, mirrors.menu_or_dialog_open);
-    batch_read<1>(0x115E, mirrors.display_gate_state);
-    batch_read<4>(0x02BC, mirrors.indicated_airspeed_x128);
-    batch_read<8>(0x35A0, mirrors.fsuipc_in_35a0);
-    batch_read<4>(0x02B4, mirrors.fsuipc_in_02b4);
-    batch_read<8>(0x30C0, mirrors.gross_weight_lb);
-    batch_read<2>(0x3328, mirrors.fsuipc_in_3328);
-    batch_read<2>(0x332A, mirrors.fsuipc_in_332a);
-    batch_read<4>(0x057C, mirrors.bank_raw);
-    batch_read<2>(0x0894, mirrors.fsuipc_in_0894);
-    batch_read<2>(0x092C, mirrors.fsuipc_in_092c);
-    batch_read<2>(0x0BC4, mirrors.fsuipc_in_0bc4);
-    batch_read<2>(0x0BC6, mirrors.fsuipc_in_0bc6);
-    batch_read<2>(0x0264, mirrors.fsuipc_in_0264);
-    batch_read<2>(0x05DC, mirrors.fsuipc_in_05dc);
-    batch_read<1>(0x6D10, mirrors.external_control);
-    batch_read<2>(0x3330, mirrors.fsuipc_in_3330);
-    batch_read<1>(0x6D11, mirrors.external_command);
-    batch_read<1>(0x6D12, mirrors.external_left_brake_command);
-    batch_read<1>(0x6D13, mirrors.external_right_brake_command);
-    batch_read<2>(0x0BC8, mirrors.parking_brake_word);
-    batch_read<1>(0x02FB, mirrors.fsuipc_in_02fb);
-    batch_read<2>(0x0B20, mirrors.sound_state_word);
-    batch_read<1>(0x8320, mirrors.sound_state_byte);
-    batch_read<4>(0x2EE0, mirrors.fd_switch);
-    batch_read<8>(0x2EE8, mirrors.fsuipc_in_2ee8);
-    batch_read<8>(0x2EF0, mirrors.fsuipc_in_2ef0);
-    batch_read<2>(0x3300, mirrors.fsuipc_in_3300);
-    batch_read<4>(0x07C4, mirrors.fsuipc_in_07c4);
-    batch_read<4>(0x0800, mirrors.fsuipc_in_0800);
-    batch_read<4>(0x07FC, mirrors.fsuipc_in_07fc);
-    batch_read<4>(0x2AAC, mirrors.fsuipc_in_2aac);
-    batch_read<1>(0x0C49, mirrors.fsuipc_in_0c49);
-    batch_read<4>(0x0578, mirrors.fsuipc_in_0578);
-    batch_read<2>(0x0842, mirrors.vertical_speed_raw);
-    batch_read<2>(0x0BC0, mirrors.fsuipc_in_0bc0);
+    fsuipc_queue_reads(kReadBatch);
 }
 
 // ---------------------------------------------------------------- pass 5

@@ -90,6 +90,18 @@ void carry_out() {
     }
 }
 
+// Queueing checks the common case, an open link and a request that is valid and fits, in one
+// test; a refused request finds its code on the slow path, in the order the checks are listed.
+inline bool queue_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
+    if (fsuipc_state.open && (dest != nullptr || size == 0) && common::fsuipc_in_space(offset, size) &&
+        fits(size, kFsuipcReadHeaderBytes)) [[likely]] {
+        fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, static_cast<uint8_t*>(dest), 0, false};
+        fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
+        return common::fsuipc_succeed(result);
+    }
+    return refuse(offset, size, dest, result);
+}
+
 }  // namespace
 
 bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
@@ -107,13 +119,14 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
 // Queueing checks the common case, an open link and a request that is valid and fits, in one
 // test; a refused request finds its code on the slow path, in the order the checks are listed.
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
-    if (fsuipc_state.open && (dest != nullptr || size == 0) && common::fsuipc_in_space(offset, size) &&
-        fits(size, kFsuipcReadHeaderBytes)) [[likely]] {
-        fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, static_cast<uint8_t*>(dest), 0, false};
-        fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
-        return common::fsuipc_succeed(result);
-    }
-    return refuse(offset, size, dest, result);
+    return queue_read(offset, size, dest, result);
+}
+
+bool fsuipc_read_all(const FsuipcRead* reads, uint32_t count, uint32_t* result) {
+    bool queued = true;
+    for (const FsuipcRead* r = reads; r != reads + count; ++r)
+        queued = queue_read(r->offset, r->size, r->dest, result);
+    return queued;
 }
 
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {

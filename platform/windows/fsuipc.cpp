@@ -162,6 +162,13 @@ bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
     return common::fsuipc_succeed(result);
 }
 
+bool fsuipc_read_all(const FsuipcRead* reads, uint32_t count, uint32_t* result) {
+    bool queued = true;
+    for (const FsuipcRead* r = reads; r != reads + count; ++r)
+        queued = fsuipc_read(r->offset, r->size, r->dest, result);
+    return queued;
+}
+
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
     if (!is_open()) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
     if (src == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);

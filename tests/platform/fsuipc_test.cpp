@@ -100,6 +100,46 @@ TEST_F(Fsuipc, QueueBeyondModuleMemoryIsRefusedAndQueuesNothing) {
     EXPECT_TRUE(fsuipc_read(0x3D00, 256, big, &result));
 }
 
+// A table of reads queued in one call goes into the queue as the reads one by one would: in
+// order, each refused one left out, the outcome and code of the last.
+TEST_F(Fsuipc, ReadTableQueuesAsTheReadsOneByOne) {
+    put32(0x0264, 0x11223344);
+    put32(0x3304, 0x55667788);
+    uint32_t first = 0, last = 0;
+    uint16_t middle = 0;
+    const FsuipcRead reads[] = {
+        {0x0264, 4, &first},  {0xFFFE, 4, &last},  // outside the offset space: refused
+        {0x0264, 2, nullptr},                      // no destination: refused
+        {0x3306, 2, &middle}, {0x3304, 4, &last},
+    };
+    ASSERT_TRUE(fsuipc_read_all(reads, 5, &result));
+    EXPECT_EQ(result, kFsuipcOk);
+    ASSERT_TRUE(fsuipc_process(&result));
+    EXPECT_EQ(first, 0x11223344u);
+    EXPECT_EQ(middle, 0x5566);
+    EXPECT_EQ(last, 0x55667788u);
+    const auto& log = standin::fsuipc_log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].offset, 0x0264u);
+    EXPECT_EQ(log[0].data, (std::vector<uint8_t>{0x44, 0x33, 0x22, 0x11}));
+    EXPECT_EQ(log[1].offset, 0x3306u);
+    EXPECT_EQ(log[1].data, (std::vector<uint8_t>{0x66, 0x55}));
+    EXPECT_EQ(log[2].offset, 0x3304u);
+    EXPECT_FALSE(log[2].write);
+
+    // The last read refused: the table's outcome is that refusal, though earlier reads queued.
+    const FsuipcRead ending_refused[] = {{0x0264, 4, &first}, {0x0264, 8192, &last}};
+    EXPECT_FALSE(fsuipc_read_all(ending_refused, 2, &result));
+    EXPECT_EQ(result, kFsuipcErrSize);
+    result = 99;
+    EXPECT_TRUE(fsuipc_read_all(reads, 0, &result)) << "an empty table queues nothing and succeeds";
+    EXPECT_EQ(result, 99u);
+    standin::clear_fsuipc_log();
+    ASSERT_TRUE(fsuipc_process(&result));
+    ASSERT_EQ(standin::fsuipc_log().size(), 1u);
+    EXPECT_EQ(standin::fsuipc_log()[0].size, 4u);
+}
+
 TEST_F(Fsuipc, RequestOutsideTheOffsetSpaceIsRefused) {
     uint32_t v = 0;
     EXPECT_FALSE(fsuipc_read(0xFFFE, 4, &v, &result));
