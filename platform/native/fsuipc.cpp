@@ -54,11 +54,15 @@ bool fits(uint32_t size, uint32_t header_bytes) {
 }
 
 // Why a request was refused: no link, no data, outside the offset space, or no room.
+FsuipcResult refusal(uint32_t offset, uint32_t size, const void* data) {
+    if (!fsuipc_state.open) return kFsuipcErrNotOpen;
+    if (data == nullptr && size > 0) return kFsuipcErrData;
+    if (!common::fsuipc_in_space(offset, size)) return kFsuipcErrData;
+    return kFsuipcErrSize;
+}
+
 [[gnu::noinline]] bool refuse(uint32_t offset, uint32_t size, const void* data, uint32_t* result) {
-    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
-    if (data == nullptr && size > 0) return common::fsuipc_fail(result, kFsuipcErrData);
-    if (!common::fsuipc_in_space(offset, size)) return common::fsuipc_fail(result, kFsuipcErrData);
-    return common::fsuipc_fail(result, kFsuipcErrSize);
+    return common::fsuipc_fail(result, refusal(offset, size, data));
 }
 
 // Carries out the queue in order: writes into the offset space, reads out of it.
@@ -122,11 +126,29 @@ bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
     return queue_read(offset, size, dest, result);
 }
 
+// The table's reads go through the same checks as single reads, with the queue's counts held in
+// locals over the loop and the code of the last read stored once at the end.
 bool fsuipc_read_all(const FsuipcRead* reads, uint32_t count, uint32_t* result) {
-    bool queued = true;
-    for (const FsuipcRead* r = reads; r != reads + count; ++r)
-        queued = queue_read(r->offset, r->size, r->dest, result);
-    return queued;
+    if (count == 0) return true;
+    Request* const queue = fsuipc_state.queue.data();
+    const bool open = fsuipc_state.open;
+    const uint32_t memory_bytes = fsuipc_state.memory_bytes;
+    uint32_t queued = fsuipc_state.queued;
+    uint32_t used_bytes = fsuipc_state.used_bytes;
+    FsuipcResult code = kFsuipcOk;
+    for (const FsuipcRead* r = reads; r != reads + count; ++r) {
+        if (open && (r->dest != nullptr || r->size == 0) && common::fsuipc_in_space(r->offset, r->size) &&
+            common::fsuipc_fits(used_bytes, memory_bytes, kFsuipcReadHeaderBytes, r->size)) [[likely]] {
+            queue[queued++] = {r->offset, r->size, static_cast<uint8_t*>(r->dest), 0, false};
+            used_bytes += kFsuipcReadHeaderBytes + r->size;
+            code = kFsuipcOk;
+        } else {
+            code = refusal(r->offset, r->size, r->dest);
+        }
+    }
+    fsuipc_state.queued = queued;
+    fsuipc_state.used_bytes = used_bytes;
+    return code == kFsuipcOk ? common::fsuipc_succeed(result) : common::fsuipc_fail(result, code);
 }
 
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
