@@ -169,6 +169,26 @@ TEST(fsuipc_queue_is_bounded_by_module_memory) {
     stop_server();
 }
 
+TEST(fsuipc_read_table_queues_as_the_reads_one_by_one) {
+    start_server(ServerMode::Serve);
+    uint32_t result = 0;
+    CHECK(plat::fsuipc_open(8192, &result));
+    server.space[0x0264] = 0x21;
+    server.space[0x0BC8] = 0x34;
+    uint8_t pause = 0;
+    uint8_t brake = 0;
+    const plat::FsuipcRead reads[] = {{0x0264, 1, &pause}, {0xFFFF, 2, &brake}, {0x0BC8, 1, &brake}};
+    CHECK(plat::fsuipc_read_all(reads, 3, &result));  // the refused middle read is left out
+    CHECK_EQ(result, plat::kFsuipcOk);
+    CHECK(plat::fsuipc_process(&result));
+    CHECK_EQ(pause, 0x21);
+    CHECK_EQ(brake, 0x34);
+    const plat::FsuipcRead ending_refused[] = {{0x0264, 1, &pause}, {0xFFFF, 2, &brake}};
+    CHECK(!plat::fsuipc_read_all(ending_refused, 2, &result));
+    CHECK_EQ(result, plat::kFsuipcErrData);
+    stop_server();
+}
+
 TEST(fsuipc_failed_exchange_leaves_destinations_alone) {
     static const ServerMode kModes[] = {ServerMode::Refuse, ServerMode::SpoilHeaders};
     for (const ServerMode mode : kModes) {
