@@ -38,7 +38,10 @@ __attribute__((noinline, no_sanitize("undefined", "address"))) int read_null() {
 __attribute__((noinline, no_sanitize("undefined"))) int divide(int a, int b) {
     volatile int x = a;
     volatile int y = b;
-    return x / y;
+    // Stored before it is returned: a caller that drops the result cannot let the compiler drop
+    // the division with it.
+    volatile int quotient = x / y;
+    return quotient;
 }
 
 class FaultGuard : public ::testing::Test {
