@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -91,9 +92,11 @@ struct ElementState {
     uint8_t mark = kNotYetDrawn | kNeedsDraw;
 };
 
+// A string's text and the copy it was last drawn with lie side by side in the placement's text
+// store, so the compare after its callback reads neighbouring memory.
 struct TextState {
-    std::unique_ptr<char[]> text;
-    std::unique_ptr<char[]> save_text;
+    char* text = nullptr;
+    char* save_text = nullptr;
     uint32_t max_chars = 0;
     uint64_t redraws = 0;
 };
@@ -114,6 +117,7 @@ struct Placement {
     int y = 0;
     std::vector<ElementState> elements;
     std::vector<TextState> texts;
+    std::unique_ptr<char[]> text_store;  // every string's text and saved text
     std::vector<SpriteState> sprites;
     std::vector<uint32_t> specials;  // the strings and sprites among the elements, ascending
     int mouse_count = 0;
@@ -164,6 +168,30 @@ struct HeldButton {
     uint32_t frames = 0;  // frames since the press
 };
 
+// The hour, minute and second of the local time at the platform clock's from_ms; they hold until
+// the clock reaches the next whole second (until_ms) or its start time is moved, so the calendar
+// is worked out once a simulated second instead of every frame.
+struct ClockMemo {
+    plat::LocalTime zero{};  // the platform clock's local time at 0 the entry was made with
+    uint64_t from_ms = 0;
+    uint64_t span_ms = 0;  // 0: no entry
+    double hour = 0;
+    double minute = 0;
+    double second = 0;
+};
+
+// Sine and cosine of the last step angle and of the last track the kinematics moved along, keyed
+// by the angles' bits: the speed and the track mostly hold from frame to frame.
+struct KinematicsMemo {
+    bool known = false;
+    uint64_t delta_bits = 0;
+    uint64_t track_bits = 0;
+    double sin_delta = 0;
+    double cos_delta = 0;
+    double sin_track = 0;
+    double cos_track = 0;
+};
+
 struct HostState {
     std::vector<Module> modules;
     std::vector<std::unique_ptr<Placement>> placements;
@@ -183,6 +211,8 @@ struct HostState {
     std::vector<WindowToggleRecord> toggle_log;
     uint64_t frames = 0;
     bool kinematics = false;
+    ClockMemo clock;
+    KinematicsMemo moving;
     bool fault_armed = false;  // the next look-up of fault_token faults
     int32_t fault_token = 0;
 };
@@ -301,10 +331,23 @@ uint64_t frame_ms(uint64_t frame) {
     return frame * 1000 / kFramesPerSecond;
 }
 
+// The platform's local time is a pure function of its clock's milliseconds and start time: within
+// one second of it the hour, minute and second stay, so they are worked out again only when the
+// clock has left the second of the memo (or gone back) or its start time differs.
 void update_clock_vars() {
-    const plat::LocalTime t = plat::local_time();
+    ClockMemo& m = state.clock;
+    const plat::standin::Clock& c = plat::standin::clock();
+    if (c.ms - m.from_ms >= m.span_ms || std::memcmp(&c.local_at_zero, &m.zero, sizeof m.zero) != 0) {
+        const plat::LocalTime t = plat::local_time();
+        m.zero = c.local_at_zero;
+        m.from_ms = c.ms;
+        m.span_ms = uint64_t{1000} - t.millisecond;
+        m.hour = double(t.hour);
+        m.minute = double(t.minute);
+        m.second = double(t.second);
+    }
     const int32_t tokens[4] = {kTokenHour, kTokenMinute, kTokenSecond, kTokenSimSeconds};
-    const double values[4] = {double(t.hour), double(t.minute), double(t.second), sim_seconds()};
+    const double values[4] = {m.hour, m.minute, m.second, sim_seconds()};
     for (int i = 0; i < 4; ++i) {
         if (!state.clock_pinned[i]) state.vars[tokens[i]] = values[i];
     }
@@ -321,11 +364,26 @@ void move_aircraft() {
     const double track = heading_deg * kRadPerDeg;
     const double delta = ground_speed_ms / static_cast<double>(kFramesPerSecond) / kEarthRadiusM;
 
-    const double sin_lat2 = std::clamp(
-        std::sin(lat) * std::cos(delta) + std::cos(lat) * std::sin(delta) * std::cos(track), -1.0, 1.0);
+    KinematicsMemo& m = state.moving;
+    const auto delta_bits = std::bit_cast<uint64_t>(delta);
+    const auto track_bits = std::bit_cast<uint64_t>(track);
+    if (!m.known || m.delta_bits != delta_bits) {
+        m.sin_delta = std::sin(delta);
+        m.cos_delta = std::cos(delta);
+        m.delta_bits = delta_bits;
+    }
+    if (!m.known || m.track_bits != track_bits) {
+        m.sin_track = std::sin(track);
+        m.cos_track = std::cos(track);
+        m.track_bits = track_bits;
+    }
+    m.known = true;
+
+    const double sin_lat2 =
+        std::clamp(std::sin(lat) * m.cos_delta + std::cos(lat) * m.sin_delta * m.cos_track, -1.0, 1.0);
     const double lat2 = std::asin(sin_lat2);
-    const double lon2 = lon + std::atan2(std::sin(track) * std::sin(delta) * std::cos(lat),
-                                         std::cos(delta) - std::sin(lat) * sin_lat2);
+    const double lon2 =
+        lon + std::atan2(m.sin_track * m.sin_delta * std::cos(lat), m.cos_delta - std::sin(lat) * sin_lat2);
     // Over a pole the track turns round: the final bearing differs from the initial by ~180°.
     const double final_bearing =
         std::atan2(std::sin(lon - lon2) * std::cos(lat),
@@ -353,12 +411,12 @@ int icon_image(double value, int32_t count) {
 void draw_string(ElementState& st, TextState& ts) {
     gauge::Element* e = st.element;
     const double v = e->callback != nullptr ? e->callback(e) : e->value;
-    char* text = ts.text.get();
+    char* text = ts.text;
     text[ts.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
-    if ((st.mark & kNeedsDraw) != 0 || v != st.value || std::strcmp(text, ts.save_text.get()) != 0) {
+    if ((st.mark & kNeedsDraw) != 0 || v != st.value || std::strcmp(text, ts.save_text) != 0) {
         ++ts.redraws;
         // Most redrawn texts are a character or two: copied up to their end.
-        char* save = ts.save_text.get();
+        char* save = ts.save_text;
         for (const char* t = text; (*save++ = *t++) != '\0';) {
         }
         st.value = v;
@@ -861,6 +919,13 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
             return -1;
         }
     }
+    size_t text_bytes = 0;
+    for (const ElementState& st : p->elements) {
+        if (st.element->kind == gauge::ElementKind::String)
+            text_bytes += 2 * (size_t{reinterpret_cast<gauge::StringElement*>(st.element)->max_chars} + 1);
+    }
+    if (text_bytes != 0) p->text_store = std::make_unique<char[]>(text_bytes);  // zeroed
+    char* text_at = p->text_store.get();
     for (size_t n = 0; n < p->elements.size(); ++n) {
         ElementState& st = p->elements[n];
         if (st.element->kind == gauge::ElementKind::Sprite) {
@@ -876,10 +941,11 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
         p->specials.push_back(static_cast<uint32_t>(n));
         TextState& ts = p->texts.emplace_back();
         ts.max_chars = s->max_chars;
-        ts.text = std::make_unique<char[]>(s->max_chars + 1);  // zeroed
-        ts.save_text = std::make_unique<char[]>(s->max_chars + 1);
-        s->text = ts.text.get();
-        s->save_text = ts.save_text.get();
+        ts.text = text_at;
+        ts.save_text = text_at + s->max_chars + 1;
+        text_at = ts.save_text + s->max_chars + 1;
+        s->text = ts.text;
+        s->save_text = ts.save_text;
     }
     if (original->mouse != nullptr) {
         while (p->mouse_count < kMaxMouseRects &&
@@ -1224,7 +1290,7 @@ std::string element_text(int placement, int n) {
     const ElementState* st = element_state(placement, n);
     if (st == nullptr || st->path != ElementPath::String) return "";
     const TextState& ts = placement_at(placement)->texts[st->side];
-    return std::string(ts.text.get(), strnlen(ts.text.get(), ts.max_chars));
+    return std::string(ts.text, strnlen(ts.text, ts.max_chars));
 }
 
 bool element_hidden(int placement, int n) {
