@@ -49,6 +49,8 @@ constexpr int32_t kTokenLongitude = 72;
 constexpr int32_t kTokenTrueHeading = 86;
 constexpr int32_t kTokenGroundSpeed = 551;
 constexpr int32_t kTokenSimSeconds = 604;
+static_assert(kTokenLatitude < kDirectTokens && kTokenLongitude < kDirectTokens &&
+              kTokenTrueHeading < kDirectTokens && kTokenGroundSpeed < kDirectTokens);
 
 constexpr double kLatDegPerRaw = 8.998425275459816e-6;
 constexpr double kLonDegPerRaw = 1.278976924368144e-12;
@@ -353,13 +355,20 @@ void update_clock_vars() {
     }
 }
 
+// fmod(x, y) for y > 0: exact, and x itself when |x| < y, so the library call is needed only
+// past one turn.
+double wrap_turn(double x, double y) {
+    return std::fabs(x) < y ? x : std::fmod(x, y);
+}
+
+// The kinematic tokens all lie in the direct table.
 void move_aircraft() {
-    const double ground_speed_ms = var(kTokenGroundSpeed);
+    const double ground_speed_ms = state.vars[kTokenGroundSpeed];
     if (ground_speed_ms == 0 || !std::isfinite(ground_speed_ms)) return;
-    const double heading_deg = var(kTokenTrueHeading);
-    double lon_deg = var(kTokenLongitude) * kLonDegPerRaw;
+    const double heading_deg = state.vars[kTokenTrueHeading];
+    double lon_deg = state.vars[kTokenLongitude] * kLonDegPerRaw;
     if (lon_deg > 180) lon_deg -= 360;
-    const double lat = std::clamp(var(kTokenLatitude) * kLatDegPerRaw, -90.0, 90.0) * kRadPerDeg;
+    const double lat = std::clamp(state.vars[kTokenLatitude] * kLatDegPerRaw, -90.0, 90.0) * kRadPerDeg;
     const double lon = lon_deg * kRadPerDeg;
     const double track = heading_deg * kRadPerDeg;
     const double delta = ground_speed_ms / static_cast<double>(kFramesPerSecond) / kEarthRadiusM;
@@ -389,14 +398,14 @@ void move_aircraft() {
         std::atan2(std::sin(lon - lon2) * std::cos(lat),
                    std::cos(lat2) * std::sin(lat) - std::sin(lat2) * std::cos(lat) * std::cos(lon - lon2)) +
         kPi;
-    double turn = std::fmod(std::fabs(final_bearing - track), 2 * kPi);
+    double turn = wrap_turn(std::fabs(final_bearing - track), 2 * kPi);
     if (turn > kPi) turn = 2 * kPi - turn;
     if (turn > kPi / 2) set_var(kTokenTrueHeading, std::fmod(heading_deg + 180.0, 360.0));
 
-    double lon2_deg = std::fmod(lon2 / kRadPerDeg, 360.0);
+    double lon2_deg = wrap_turn(lon2 / kRadPerDeg, 360.0);
     if (lon2_deg < 0) lon2_deg += 360.0;
-    set_var(kTokenLatitude, lat2 / kRadPerDeg / kLatDegPerRaw);
-    set_var(kTokenLongitude, lon2_deg / kLonDegPerRaw);
+    state.vars[kTokenLatitude] = lat2 / kRadPerDeg / kLatDegPerRaw;
+    state.vars[kTokenLongitude] = lon2_deg / kLonDegPerRaw;
 }
 
 // The value rounded half away from zero when that is 0 to count - 1, else -1 (NaN included).
@@ -425,16 +434,22 @@ void draw_string(ElementState& st, TextState& ts) {
     st.mark = kDrawn;
 }
 
-// A hidden element is only marked; a visible one has its value callback called and its value kept.
+// A hidden element is only marked; a visible one has its value callback called and its value kept
+// (an element without a callback already holds its value).
 void draw_plain(ElementState& st) {
     gauge::Element* e = st.element;
     if ((e->image_flags & gauge::kImageHidden) != 0) {
         st.mark = kHidden | kNeedsDraw;  // a string shown again is drawn afresh
         return;
     }
-    const double v = e->callback != nullptr ? e->callback(e) : e->value;
-    st.value = v;
-    e->value = v;
+    if (e->callback != nullptr) [[likely]] {
+        const double v = e->callback(e);
+        st.value = v;
+        e->value = v;
+        st.mark = kDrawn;
+        return;
+    }
+    st.value = e->value;
     st.mark = kDrawn;
 }
 
