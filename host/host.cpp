@@ -207,6 +207,7 @@ struct HostState {
     size_t lookup_careful_at = kLookupLogCapacity;       // 0 while a fault is armed
     std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
     std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
+    size_t named_count = 0;           // named.size(), kept beside it for the memo's check
     std::vector<KeyHandler> handlers;
     int key_depth = 0;
     std::vector<KeyEventRecord> key_log;
@@ -293,7 +294,7 @@ size_t named_memo_slot(const char* name) {
     }
     memo->name = name;
     memo->index = found;
-    memo->named_count = state.named.size();
+    memo->named_count = state.named_count;
     std::memcpy(memo->text.data(), name, std::strlen(name) + 1);
     return found;
 }
@@ -304,7 +305,7 @@ int named_index(const char* name) {
     for (const size_t k : {slot, slot ^ 1}) {
         const NamedMemo& memo = named_memo[k];
         if (memo.name == name && std::strcmp(memo.text.data(), name) == 0 &&
-            (memo.index >= 0 || memo.named_count == state.named.size()))
+            (memo.index >= 0 || memo.named_count == state.named_count))
             return memo.index;
     }
     return named_search(name, slot);
@@ -314,6 +315,7 @@ int named_make(const char* name) {
     int i = named_index(name);
     if (i < 0) {
         state.named.push_back(NamedVariable{name, 0, false});
+        state.named_count = state.named.size();
         i = static_cast<int>(state.named.size() - 1);
     }
     state.named[i].registered = true;
