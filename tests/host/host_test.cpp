@@ -433,6 +433,32 @@ TEST_F(HostTest, TickCountsFramesAndTheClockAdvancesExactlyEighteenFramesASecond
     EXPECT_EQ(host::var(1), 1001);
 }
 
+// The clock tokens follow the platform clock however a test moves it: its start time changed
+// within a second, its milliseconds set back or forward. Each row is one frame (55 or 56 ms) after
+// the row's setting; the rows run in order, each from the state the last one left.
+TEST_F(HostTest, ClockVariablesFollowThePlatformClockWhenItIsMoved) {
+    struct Row {
+        plat::LocalTime zero;
+        int64_t ms;  // -1: left as it is
+        double hour, minute, second;
+    } rows[] = {
+        {{2026, 1, 4, 1, 0, 0, 0, 0}, 0, 0, 0, 0},
+        {{2026, 1, 4, 1, 13, 59, 59, 900}, -1, 14, 0, 0},   // 13:59:59.900 + 111 ms
+        {{2026, 1, 4, 1, 13, 59, 59, 900}, 0, 13, 59, 59},  // back to 13:59:59.955
+        {{2026, 1, 4, 1, 0, 0, 0, 0}, 7'322'000, 2, 2, 2},
+        {{2026, 1, 4, 1, 0, 0, 0, 0}, 7'321'000, 2, 2, 1},  // one second back
+        {{2026, 1, 5, 2, 0, 0, 0, 0}, 86'399'000, 23, 59, 59},
+    };
+    for (const Row& r : rows) {
+        plat::standin::clock().local_at_zero = r.zero;
+        if (r.ms >= 0) plat::standin::clock().ms = static_cast<uint64_t>(r.ms);
+        host::frame();
+        EXPECT_EQ(host::var(3), r.hour) << r.zero.hour << " " << r.ms;
+        EXPECT_EQ(host::var(4), r.minute) << r.zero.hour << " " << r.ms;
+        EXPECT_EQ(host::var(5), r.second) << r.zero.hour << " " << r.ms;
+    }
+}
+
 TEST_F(HostTest, SetClockVariablesHoldUntilReleased) {
     host::set_var(5, 42);
     host::set_var(604, 7);
