@@ -94,8 +94,7 @@ struct ElementState {
     uint8_t mark = kNotYetDrawn | kNeedsDraw;
 };
 
-// A string's text and the copy it was last drawn with lie side by side in the placement's text
-// store, so the compare after its callback reads neighbouring memory.
+// A string's text and the copy it was last drawn with (the placement's text buffers own both).
 struct TextState {
     char* text = nullptr;
     char* save_text = nullptr;
@@ -119,7 +118,9 @@ struct Placement {
     int y = 0;
     std::vector<ElementState> elements;
     std::vector<TextState> texts;
-    std::unique_ptr<char[]> text_store;  // every string's text and saved text
+    // Every string's text and saved text, each in a block of its own, so that a module writing past
+    // one meets the address sanitizer rather than the next.
+    std::vector<std::unique_ptr<char[]>> text_buffers;
     std::vector<SpriteState> sprites;
     std::vector<uint32_t> specials;  // the strings and sprites among the elements, ascending
     int mouse_count = 0;
@@ -936,13 +937,6 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
             return -1;
         }
     }
-    size_t text_bytes = 0;
-    for (const ElementState& st : p->elements) {
-        if (st.element->kind == gauge::ElementKind::String)
-            text_bytes += 2 * (size_t{reinterpret_cast<gauge::StringElement*>(st.element)->max_chars} + 1);
-    }
-    if (text_bytes != 0) p->text_store = std::make_unique<char[]>(text_bytes);  // zeroed
-    char* text_at = p->text_store.get();
     for (size_t n = 0; n < p->elements.size(); ++n) {
         ElementState& st = p->elements[n];
         if (st.element->kind == gauge::ElementKind::Sprite) {
@@ -958,9 +952,8 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
         p->specials.push_back(static_cast<uint32_t>(n));
         TextState& ts = p->texts.emplace_back();
         ts.max_chars = s->max_chars;
-        ts.text = text_at;
-        ts.save_text = text_at + s->max_chars + 1;
-        text_at = ts.save_text + s->max_chars + 1;
+        ts.text = p->text_buffers.emplace_back(std::make_unique<char[]>(s->max_chars + 1)).get();  // zeroed
+        ts.save_text = p->text_buffers.emplace_back(std::make_unique<char[]>(s->max_chars + 1)).get();
         s->text = ts.text;
         s->save_text = ts.save_text;
     }
