@@ -36,15 +36,21 @@ void set_hidden_along(const ElementList& list, std::span<const int32_t> elements
         for (int32_t n : elements) set_hidden(walk_list_element(first, n), hidden);
         return;
     }
+    // An indexed chain holds no null element, and its first is its non-null root.
     constexpr auto kHidden = static_cast<uint32_t>(gauge::kImageHidden);
-    for (int32_t n : elements) {
-        // An indexed chain holds no null element.
-        gauge::Element* element = static_cast<uint32_t>(n) < length ? chain[n] : n < 0 ? first : nullptr;
-        if (element == nullptr) continue;
-        if (hidden) {
-            element->image_flags |= kHidden;
-        } else {
-            element->image_flags &= ~kHidden;
+    if (hidden) {
+        for (int32_t n : elements) {
+            if (static_cast<uint32_t>(n) < length)
+                chain[n]->image_flags |= kHidden;
+            else if (n < 0)
+                first->image_flags |= kHidden;
+        }
+    } else {
+        for (int32_t n : elements) {
+            if (static_cast<uint32_t>(n) < length)
+                chain[n]->image_flags &= ~kHidden;
+            else if (n < 0)
+                first->image_flags &= ~kHidden;
         }
     }
 }
