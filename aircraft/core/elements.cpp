@@ -19,17 +19,13 @@ struct RootSlot {
 };
 
 // The module's own chains, written at init only: an open-addressing table of roots and the
-// elements of every indexed chain one after the other. `last` is the chain resolved last: a
-// gauge hides and shows several elements of its own chain in a row, so a look-up usually finds
-// its chain there without the root look-up. It holds only what the table gave for its `first`,
-// so it is rewritten with the table and never out of date; a chain not in the table is still
-// walked at every look-up.
+// elements of every indexed chain one after the other. last_element_list keeps the chain
+// resolved last, so that a run of look-ups along one chain needs no root look-up.
 struct ChainIndex {
     RootSlot slots[kRootSlots] = {};
     int32_t roots = 0;
     int32_t used = 0;
     gauge::Element* elements[kIndexedElements] = {};
-    ElementList last;
 };
 ChainIndex chain_index;
 
@@ -75,25 +71,20 @@ void index_chain(gauge::Element* root) {
     ++index.roots;
 }
 
-// Element n of the last chain resolved, when that is `first`'s, indexed, and n is on it.
-bool on_last_chain(gauge::Element* first, int32_t n) {
-    const ElementList& last = chain_index.last;
-    return first == last.first && static_cast<uint32_t>(n) < static_cast<uint32_t>(last.length);
-}
+}  // namespace
 
-// Hiding and showing take the element straight from the last chain when they can, with nothing to
-// save or restore, and leave every other case to these.
+ElementList last_element_list;
+
+// The chain changes or is not indexed: resolve it (and remember it as the last one), then find.
 void hide_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_list_element(element, n);
+    gauge::Element* found = find_in_list(element_list(element), n);
     if (found != nullptr) found->image_flags |= flags;
 }
 
 void show_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_list_element(element, n);
+    gauge::Element* found = find_in_list(element_list(element), n);
     if (found != nullptr) found->image_flags &= ~flags;
 }
-
-}  // namespace
 
 gauge::Element* walk_list_element(gauge::Element* element, int32_t n) {
     for (int32_t step = 0; element != nullptr && step < n; ++step) {
@@ -103,22 +94,12 @@ gauge::Element* walk_list_element(gauge::Element* element, int32_t n) {
 }
 
 ElementList element_list(gauge::Element* first) {
-    if (first != chain_index.last.first) chain_index.last = look_up(first);
-    return chain_index.last;
+    if (first != last_element_list.first) last_element_list = look_up(first);
+    return last_element_list;
 }
 
 gauge::Element* find_list_element(gauge::Element* element, int32_t n) {
     return find_in_list(element_list(element), n);
-}
-
-void hide_list_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    if (!on_last_chain(element, n)) return hide_found_element(element, n, flags);
-    chain_index.last.chain[n]->image_flags |= flags;
-}
-
-void show_list_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    if (!on_last_chain(element, n)) return show_found_element(element, n, flags);
-    chain_index.last.chain[n]->image_flags &= ~flags;
 }
 
 void index_element_chains(gauge::GaugeHeader* const* gauges) {
@@ -134,7 +115,7 @@ void clear_element_chains() {
     for (RootSlot& slot : index.slots) slot = RootSlot{};
     index.roots = 0;
     index.used = 0;
-    index.last = ElementList{};
+    last_element_list = ElementList{};
 }
 
 }  // namespace jet

@@ -17,10 +17,6 @@ namespace jet {
 
 // `element` itself for n = 0; null when `element` is null or the chain ends before n steps.
 gauge::Element* find_list_element(gauge::Element* element, int32_t n);
-// ORs `flags` into the found element's image flags; nothing when none is found.
-void hide_list_element(gauge::Element* element, int32_t n, uint32_t flags);
-// Clears `flags` in the found element's image flags; nothing when none is found.
-void show_list_element(gauge::Element* element, int32_t n, uint32_t flags);
 
 // A chain resolved once for several look-ups along it: `chain` holds its elements from `first`
 // (chain[0] is `first`) when the index has it, else it is null and a look-up walks from `first`.
@@ -37,6 +33,36 @@ inline gauge::Element* find_in_list(const ElementList& list, int32_t n) {
     if (list.chain == nullptr) return walk_list_element(list.first, n);
     if (static_cast<uint32_t>(n) < static_cast<uint32_t>(list.length)) return list.chain[n];
     return n < 0 ? list.first : nullptr;
+}
+
+// The chain resolved last (what element_list gave last). A gauge hides and shows several elements
+// of its own chain in a row, so hiding and showing take the element straight from here, inline,
+// when `element` is its first and n is on it. It holds only what the index gave for its `first`
+// and is rewritten with the index, so it is never out of date; a chain the index does not have
+// has a length of 0 here and is walked at every look-up.
+extern ElementList last_element_list;
+
+// The look-ups that the last chain does not answer.
+void hide_found_element(gauge::Element* element, int32_t n, uint32_t flags);
+void show_found_element(gauge::Element* element, int32_t n, uint32_t flags);
+
+// ORs `flags` into the found element's image flags; nothing when none is found.
+inline void hide_list_element(gauge::Element* element, int32_t n, uint32_t flags) {
+    const ElementList& last = last_element_list;
+    if (element == last.first && static_cast<uint32_t>(n) < static_cast<uint32_t>(last.length)) {
+        last.chain[n]->image_flags |= flags;
+        return;
+    }
+    hide_found_element(element, n, flags);
+}
+// Clears `flags` in the found element's image flags; nothing when none is found.
+inline void show_list_element(gauge::Element* element, int32_t n, uint32_t flags) {
+    const ElementList& last = last_element_list;
+    if (element == last.first && static_cast<uint32_t>(n) < static_cast<uint32_t>(last.length)) {
+        last.chain[n]->image_flags &= ~flags;
+        return;
+    }
+    show_found_element(element, n, flags);
 }
 
 // Indexes the element chains from the `elements` roots of a null-terminated gauge list (the

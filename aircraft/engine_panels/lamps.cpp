@@ -6,22 +6,6 @@
 
 namespace jet {
 
-bool panel_powered() {
-    return panel_powered(electrical.panel_power_1_volts, electrical.panel_power_2_volts);
-}
-
-bool panel_any_power() {
-    return electrical.panel_power_1_volts != 0 || electrical.panel_power_2_volts != 0;
-}
-
-bool lamp_power() {
-    return electrical.lamp_bus_volts != 0;
-}
-
-int32_t lamp_image(bool condition) {
-    return lamp_image(display_gates.lamp_mode, lamp_power(), condition);
-}
-
 int32_t lamp_image_publishing(bool condition, uint8_t& lit_flag) {
     return lamp_image_publishing(display_gates.lamp_mode, lamp_power(), condition, lit_flag);
 }
@@ -41,9 +25,34 @@ void set_hidden(gauge::Element* element, bool hidden) {
     }
 }
 
-void apply_copy(gauge::Element* first, int32_t n, CopyAction action) {
-    if (action == CopyAction::Show) show_element(first, n);
-    if (action == CopyAction::Hide) hide_element(first, n);
+// Every element of `elements` along a resolved chain hidden or shown: the elements as
+// find_in_list finds them (an index off the chain's end names none, a negative one its first).
+// The chain is held in locals, so that the stores to the flags do not reload it.
+void set_hidden_along(const ElementList& list, std::span<const int32_t> elements, bool hidden) {
+    gauge::Element* const first = list.first;
+    gauge::Element* const* const chain = list.chain;
+    const auto length = static_cast<uint32_t>(list.length);
+    if (chain == nullptr) {
+        for (int32_t n : elements) set_hidden(walk_list_element(first, n), hidden);
+        return;
+    }
+    // An indexed chain holds no null element, and its first is its non-null root.
+    constexpr auto kHidden = static_cast<uint32_t>(gauge::kImageHidden);
+    if (hidden) {
+        for (int32_t n : elements) {
+            if (static_cast<uint32_t>(n) < length)
+                chain[n]->image_flags |= kHidden;
+            else if (n < 0)
+                first->image_flags |= kHidden;
+        }
+    } else {
+        for (int32_t n : elements) {
+            if (static_cast<uint32_t>(n) < length)
+                chain[n]->image_flags &= ~kHidden;
+            else if (n < 0)
+                first->image_flags &= ~kHidden;
+        }
+    }
 }
 
 int32_t group_switch(LightingGroup group) {
@@ -60,19 +69,6 @@ int32_t group_switch(LightingGroup group) {
 
 }  // namespace
 
-void apply_lamp_pair(gauge::Element* first, int32_t dim_element, int32_t bright_element, bool condition,
-                     bool lamp_powered, TestDimCopy test_dim) {
-    apply_lamp_pair_action(first, dim_element, bright_element,
-                           lamp_pair_action(display_gates.lamp_mode, lamp_powered, display_gates.lamp_test,
-                                            condition, test_dim));
-}
-
-void apply_lamp_pair_action(gauge::Element* first, int32_t dim_element, int32_t bright_element,
-                            LampPairAction action) {
-    apply_copy(first, dim_element, action.dim);
-    apply_copy(first, bright_element, action.bright);
-}
-
 bool lighting_lit(bool powered, LightingGroup group) {
     return lighting_lit(powered, display_gates.global_display_gate, group_switch(group));
 }
@@ -85,8 +81,8 @@ void apply_lighting(gauge::Element* first, bool lit, std::span<const int32_t> li
                     std::span<const int32_t> unlit_elements) {
     // One chain look-up for every element of both lists.
     const ElementList list = element_list(first);
-    for (int32_t n : lit_elements) set_hidden(find_in_list(list, n), !lit);
-    for (int32_t n : unlit_elements) set_hidden(find_in_list(list, n), lit);
+    set_hidden_along(list, lit_elements, !lit);
+    set_hidden_along(list, unlit_elements, lit);
 }
 
 void overhead_pre_draw(gauge::GaugeHeader* gauge, std::span<const HostVar> refresh,
@@ -94,22 +90,6 @@ void overhead_pre_draw(gauge::GaugeHeader* gauge, std::span<const HostVar> refre
     for (HostVar var : refresh) refresh_host_value(var);
     if (gauge != nullptr)
         apply_lighting(gauge->elements, panel_lit(LightingGroup::Overhead), lit_elements, unlit_elements);
-}
-
-void hide_element(gauge::Element* first, int32_t n) {
-    hide_list_element(first, n, gauge::kImageHidden);
-}
-
-void show_element(gauge::Element* first, int32_t n) {
-    show_list_element(first, n, gauge::kImageHidden);
-}
-
-void show_element_when(gauge::Element* first, int32_t n, bool shown) {
-    if (shown) {
-        show_element(first, n);
-    } else {
-        hide_element(first, n);
-    }
 }
 
 void play_click(const char* cue) {

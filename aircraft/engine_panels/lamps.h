@@ -53,6 +53,7 @@
 #include <span>
 
 #include "aircraft/core/aircraft_state.h"
+#include "aircraft/core/elements.h"
 #include "aircraft/core/host_link.h"
 #include "host/gauge.h"
 
@@ -78,10 +79,16 @@ constexpr uint8_t kBusPoweredAbove = 22;
 constexpr bool panel_powered(uint8_t panel_power_1_volts, uint8_t panel_power_2_volts) {
     return panel_power_1_volts > kBusPoweredAbove || panel_power_2_volts > kBusPoweredAbove;
 }
-bool panel_powered();
+inline bool panel_powered() {
+    return panel_powered(electrical.panel_power_1_volts, electrical.panel_power_2_volts);
+}
 // Some controls act on any voltage at all: either panel power copy not 0.
-bool panel_any_power();
-bool lamp_power();
+inline bool panel_any_power() {
+    return electrical.panel_power_1_volts != 0 || electrical.panel_power_2_volts != 0;
+}
+inline bool lamp_power() {
+    return electrical.lamp_bus_volts != 0;
+}
 
 // ---------------------------------------------------------------- three-image lamps
 constexpr int32_t lamp_image(uint8_t mode, bool lamp_powered, bool condition) {
@@ -91,7 +98,9 @@ constexpr int32_t lamp_image(uint8_t mode, bool lamp_powered, bool condition) {
     return mode == kLampModeBright ? kLampLitBright : kLampLitDim;
 }
 // With the shared lamp mode and lamp bus.
-int32_t lamp_image(bool condition);
+inline int32_t lamp_image(bool condition) {
+    return lamp_image(display_gates.lamp_mode, lamp_power(), condition);
+}
 
 // A lamp whose lit state another gauge reads: `lit_flag` takes the condition while the lamp bus is
 // live and the selector is not at TEST, and keeps its last value otherwise (a dark lamp bus or the
@@ -117,6 +126,22 @@ int32_t test_or_condition_image(bool window, bool condition, bool bus_tested = t
 constexpr uint8_t kFullPressure = 38;
 constexpr bool pressure_low(double pressure) {
     return pressure < kFullPressure;
+}
+
+// ---------------------------------------------------------------- elements
+// Inline, so that a look-up along the chain resolved last costs a compare and an array index.
+inline void hide_element(gauge::Element* first, int32_t n) {
+    hide_list_element(first, n, gauge::kImageHidden);
+}
+inline void show_element(gauge::Element* first, int32_t n) {
+    show_list_element(first, n, gauge::kImageHidden);
+}
+inline void show_element_when(gauge::Element* first, int32_t n, bool shown) {
+    if (shown) {
+        show_element(first, n);
+    } else {
+        hide_element(first, n);
+    }
 }
 
 // ---------------------------------------------------------------- two-set lamps
@@ -153,13 +178,25 @@ constexpr LampPairAction lit_keeps_in_test_action(uint8_t mode, int32_t lamp_tes
     if (lamp_test != 0) return {CopyAction::Hide, CopyAction::Show};
     return {CopyAction::Hide, CopyAction::Hide};
 }
+// Carries out an action worked out by one of the rules above (or one per copy): the dim copy
+// first, then the bright one.
+inline void apply_copy(gauge::Element* first, int32_t n, CopyAction action) {
+    if (action == CopyAction::Show) show_element(first, n);
+    if (action == CopyAction::Hide) hide_element(first, n);
+}
+inline void apply_lamp_pair_action(gauge::Element* first, int32_t dim_element, int32_t bright_element,
+                                   LampPairAction action) {
+    apply_copy(first, dim_element, action.dim);
+    apply_copy(first, bright_element, action.bright);
+}
 // Shows and hides the dim and bright copies (element indices) of one lamp with the shared lamp
 // mode and lamp test.
-void apply_lamp_pair(gauge::Element* first, int32_t dim_element, int32_t bright_element, bool condition,
-                     bool lamp_powered, TestDimCopy test_dim = TestDimCopy::Keep);
-// Carries out an action worked out by one of the rules above (or one per copy).
-void apply_lamp_pair_action(gauge::Element* first, int32_t dim_element, int32_t bright_element,
-                            LampPairAction action);
+inline void apply_lamp_pair(gauge::Element* first, int32_t dim_element, int32_t bright_element,
+                            bool condition, bool lamp_powered, TestDimCopy test_dim = TestDimCopy::Keep) {
+    apply_lamp_pair_action(first, dim_element, bright_element,
+                           lamp_pair_action(display_gates.lamp_mode, lamp_powered, display_gates.lamp_test,
+                                            condition, test_dim));
+}
 
 // ---------------------------------------------------------------- lighting overlays
 enum class LightingGroup : uint8_t {
@@ -185,11 +222,6 @@ void apply_lighting(gauge::Element* first, bool lit, std::span<const int32_t> li
 // overhead lighting to its elements (nothing for a null gauge).
 void overhead_pre_draw(gauge::GaugeHeader* gauge, std::span<const HostVar> refresh,
                        std::span<const int32_t> lit_elements, std::span<const int32_t> unlit_elements);
-
-// ---------------------------------------------------------------- elements
-void hide_element(gauge::Element* first, int32_t n);
-void show_element(gauge::Element* first, int32_t n);
-void show_element_when(gauge::Element* first, int32_t n, bool shown);
 
 // ---------------------------------------------------------------- clicks
 inline constexpr const char* kCueToggleLight = "zk732_toggle_light";  // toggles and lamp buttons
