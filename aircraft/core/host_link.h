@@ -152,12 +152,12 @@ enum class HostVar : int32_t {
     kUnnamed745 = 745,         // 5 or 20 dims the speed brake ARMED light
     kAnnunciatorSupply = 753,  // nonzero: the host powers its annunciators
     kNavGate = 755,            // 0 inhibits the TO/FROM pointers, the DME shutter and the glideslope
-    // the centre of gravity as a fraction of the mean aerodynamic chord
-    kCentreOfGravityFraction = 795,
-    // the standard atmosphere's temperature at the aircraft's height, degrees C
     kElevatorTrim = 783,
     kUnnamed784 = 784,
     kUnnamed792 = 792,
+    // the centre of gravity as a fraction of the mean aerodynamic chord
+    kCentreOfGravityFraction = 795,
+    // the standard atmosphere's temperature at the aircraft's height, degrees C
     kStandardAirCelsius = 800,
     kUnnamed834 = 834,
     kGpsDistanceMetres = 835,

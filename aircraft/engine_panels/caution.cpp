@@ -4,6 +4,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
 #include "aircraft/engine_panels/lamps.h"
+#include "aircraft/engine_panels/overhead_cabin.h"
 #include "aircraft/engine_panels/panel_tables.h"
 
 namespace jet {
@@ -23,7 +24,6 @@ constexpr double kHighCsdOilTemperature = 120.0;  // degrees C
 constexpr int32_t kPumpOverheatFrom = 401;        // degrees C
 constexpr uint8_t kMachTrimTestAtMost = 3;
 constexpr uint8_t kBleedTripTestShown = 1;
-constexpr uint8_t kWindowHeatOverheatTest = 2;
 constexpr double kRecallCentreTankGallons = 50.0;
 
 // Hydraulic pressure slots (HydraulicState).
