@@ -270,13 +270,6 @@ void periodic_exchange() {
 }
 
 // ---------------------------------------------------------------- pass 24
-int32_t set_named(const char* name, double value) {
-    gauge::PanelServices* services = panel_services();
-    const int32_t id = services->check_named_variable(name);
-    services->set_named_variable_value(id, value);
-    return id;
-}
-
 double get_named(const char* name, int32_t& id) {
     gauge::PanelServices* services = panel_services();
     id = services->check_named_variable(name);
@@ -302,13 +295,16 @@ void take_sign_request(double request, uint8_t& sign_switch, bool chime_allowed)
 
 void named_variables() {
     cabin_vars.kora_power_value = cabin.cabin_power_switch + 1.0;
-    cabin_vars.power_variable_id = set_named("KORAPOWER", cabin_vars.kora_power_value);
+    cabin_vars.power_variable_id = publish_named_variable("KORAPOWER", cabin_vars.kora_power_value);
     cabin_vars.kora_cabin_alt_value = trunc_f(cabin.cabin_altitude) + 1000.0;
-    cabin_vars.cabin_alt_variable_id = set_named("KORACABINALT", cabin_vars.kora_cabin_alt_value);
+    cabin_vars.cabin_alt_variable_id =
+        publish_named_variable("KORACABINALT", cabin_vars.kora_cabin_alt_value);
     cabin_vars.kora_cabin_roc_value = trunc_f(cabin.cabin_rate_fpm) + 10000.0;
-    cabin_vars.cabin_roc_variable_id = set_named("KORACABINROC", cabin_vars.kora_cabin_roc_value);
+    cabin_vars.cabin_roc_variable_id =
+        publish_named_variable("KORACABINROC", cabin_vars.kora_cabin_roc_value);
     cabin_vars.kora_cabin_temp_value = trunc_f(cabin.cabin_temperature) + 100.0;
-    cabin_vars.cabin_temp_variable_id = set_named("KORACABINTEMP", cabin_vars.kora_cabin_temp_value);
+    cabin_vars.cabin_temp_variable_id =
+        publish_named_variable("KORACABINTEMP", cabin_vars.kora_cabin_temp_value);
 
     cabin_vars.fasten_belts_value = get_named("KORABELTS", cabin_vars.belts_variable_id);
     take_sign_request(cabin_vars.fasten_belts_value, cabin.fasten_belts_switch, true);
