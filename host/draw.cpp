@@ -77,6 +77,7 @@ double needle_angle_deg(const gauge::NeedleElement& n, double value) {
 #if !defined(DECK_DRAWS_PICTURES)
 
 void forget_pictures() {}
+void forget_window_drawings() {}
 
 bool draw_window(int, const std::string&) {
     internal::set_last_error("this build draws no pictures");
@@ -661,6 +662,10 @@ bool write_png(WindowDrawing& wd, const std::string& path) {
 
 void forget_pictures() {
     run_pictures().loaded.clear();
+    run_windows().clear();
+}
+
+void forget_window_drawings() {
     run_windows().clear();
 }
 

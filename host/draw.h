@@ -25,5 +25,8 @@ double needle_angle_deg(const gauge::NeedleElement& needle, double value);
 // large as its gauges reach. False with last_error() set (no such window, a picture missing or
 // unreadable, the file not written).
 bool draw_window(int window, const std::string& png_path);
+// Lets go of every window's kept canvas and PNG strips (at reset: the windows are gone); decoded
+// pictures stay, checked against their files at each drawing.
+void forget_window_drawings();
 
 }  // namespace host

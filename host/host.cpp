@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "host/draw.h"
 #include "host/internal.h"
 #include "host/loader.h"
 #include "platform/platform.h"
@@ -721,6 +722,7 @@ void repeat_held_button() {
 
 void reset() {
     unload_all();
+    forget_window_drawings();
     state = {};
     named_memo.fill(NamedMemo{});
     state.key_log.reserve(kKeyLogCapacity);
