@@ -71,19 +71,23 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkdir -p "$build/findings" "$build/logs"
+root=$PWD
 failed=()
 for row in "${table[@]}"; do
     read -r name dict max_len <<<"$row"
     if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
-    corpus=("$build/corpus/$name" "tests/fuzz/corpus/$name")
-    [ -d "tests/fuzz/regressions/$name" ] && corpus+=("tests/fuzz/regressions/$name")
+    corpus=("$root/$build/corpus/$name" "$root/tests/fuzz/corpus/$name")
+    [ -d "tests/fuzz/regressions/$name" ] && corpus+=("$root/tests/fuzz/regressions/$name")
     mkdir -p "$build/corpus/$name"
     log="$build/logs/$name.log"
     options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len"
-             -dict="tests/fuzz/dict/$dict.dict" -artifact_prefix="$build/findings/$name-" -print_final_stats=1 -close_fd_mask=3)
+             -dict="$root/tests/fuzz/dict/$dict.dict" -artifact_prefix="$root/$build/findings/$name-" -print_final_stats=1 -close_fd_mask=3)
     [ "$fork" -gt 0 ] && options+=(-fork="$fork" -ignore_crashes=0)
+    # Each target runs in an empty folder of its own: what an input writes to relative paths (a
+    # deck script's pictures) lands there, not in the source tree.
+    workdir=$(mktemp -d "${TMPDIR:-/tmp}/deck_fuzz_cwd.XXXXXX")
     start=$(date +%s)
-    if "$build/tests/fuzz/$name" "${options[@]}" "${corpus[@]}" >"$log" 2>&1; then
+    if (cd "$workdir" && exec "$root/$build/tests/fuzz/$name" "${options[@]}" "${corpus[@]}") >"$log" 2>&1; then
         # A forked run prints no final stats: its last progress line counts (no match is no failure).
         runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | tail -1 | awk '{print $2}' || true)
         [ -z "$runs" ] && runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#' || true)
@@ -94,6 +98,7 @@ for row in "${table[@]}"; do
         grep -E 'ERROR|SUMMARY|check failed|runtime error|Test unit written' "$log" | head -20 >&2 || true
         failed+=("$name")
     fi
+    rm -rf "$workdir"
 done
 if [ ${#failed[@]} -gt 0 ]; then
     echo "fuzz findings in: ${failed[*]}" >&2
