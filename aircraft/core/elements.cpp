@@ -77,12 +77,12 @@ ElementList last_element_list;
 
 // The chain changes or is not indexed: resolve it (and remember it as the last one), then find.
 void hide_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_in_list(element_list(element), n);
+    gauge::Element* found = find_list_element(element, n);
     if (found != nullptr) found->image_flags |= flags;
 }
 
 void show_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_in_list(element_list(element), n);
+    gauge::Element* found = find_list_element(element, n);
     if (found != nullptr) found->image_flags &= ~flags;
 }
 

@@ -25,34 +25,9 @@ void set_hidden(gauge::Element* element, bool hidden) {
     }
 }
 
-// Every element of `elements` along a resolved chain hidden or shown: the elements as
-// find_in_list finds them (an index off the chain's end names none, a negative one its first).
-// The chain is held in locals, so that the stores to the flags do not reload it.
+// Every element of `elements` along a resolved chain hidden or shown, as find_in_list finds them.
 void set_hidden_along(const ElementList& list, std::span<const int32_t> elements, bool hidden) {
-    gauge::Element* const first = list.first;
-    gauge::Element* const* const chain = list.chain;
-    const auto length = static_cast<uint32_t>(list.length);
-    if (chain == nullptr) {
-        for (int32_t n : elements) set_hidden(walk_list_element(first, n), hidden);
-        return;
-    }
-    // An indexed chain holds no null element, and its first is its non-null root.
-    constexpr auto kHidden = static_cast<uint32_t>(gauge::kImageHidden);
-    if (hidden) {
-        for (int32_t n : elements) {
-            if (static_cast<uint32_t>(n) < length)
-                chain[n]->image_flags |= kHidden;
-            else if (n < 0)
-                first->image_flags |= kHidden;
-        }
-    } else {
-        for (int32_t n : elements) {
-            if (static_cast<uint32_t>(n) < length)
-                chain[n]->image_flags &= ~kHidden;
-            else if (n < 0)
-                first->image_flags &= ~kHidden;
-        }
-    }
+    for (int32_t n : elements) set_hidden(find_in_list(list, n), hidden);
 }
 
 int32_t group_switch(LightingGroup group) {
