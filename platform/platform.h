@@ -180,8 +180,8 @@ bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter
 // Raises a software exception with `code`; outside any guard it is ignored.
 void raise_exception(uint32_t code);
 
-// The native guard's saved context is the compiler's own jump buffer, except under the address
-// sanitizer, whose bookkeeping follows only the C library's jumps (platform/native/fault_guard.cpp).
+// The native guard saves its context itself (x86-64, below), except under the address sanitizer,
+// whose bookkeeping follows only the C library's jumps (platform/native/fault_guard.cpp).
 #if !defined(_WIN32)
 #if defined(__SANITIZE_ADDRESS__)
 #define PLAT_GUARD_LIBRARY_JUMPS 1
@@ -197,9 +197,11 @@ void raise_exception(uint32_t code);
 
 #if defined(PLAT_GUARD_INLINE)
 namespace guard_internal {
-// A guard taken: the saved context (frame, resume address, stack), the filter, the next guard out.
+// A guard taken: what a fault needs to come back to the caller as from a call that returned
+// false (the registers a callee must keep, the stack after the return and the return address,
+// all saved by guard_enter), the filter and the next guard out.
 struct Guard {
-    void* env[5];
+    void* saved[8];  // rbx, rbp, r12, r13, r14, r15, stack after the return, return address
     FaultFilter filter;
     Guard* outer;
 };
@@ -208,30 +210,59 @@ struct Guard {
 extern Guard* shared_innermost;
 extern uintptr_t shared_owner;
 
+// Saves the caller's context in `guard` and jumps to run(context), which returns true straight
+// to the caller. A fault comes back through guard_resume (the platform library), which puts the
+// saved context back and returns false to the same place. No frame of its own and nothing the
+// compiler has to treat as returning twice: the caller keeps its registers as across any call.
+// Each module gets its own copy (hidden, one per module), so the call stays inside the module.
+extern "C" __attribute__((visibility("hidden"))) bool plat_guard_enter(Guard* guard, bool (*run)(void*),
+                                                                       void* context);
+asm(R"(
+    .pushsection .text.plat_guard_enter,"axG",@progbits,plat_guard_enter,comdat
+    .weak plat_guard_enter
+    .hidden plat_guard_enter
+    .type plat_guard_enter,@function
+plat_guard_enter:
+    .cfi_startproc
+    movq %rbx, 0(%rdi)
+    movq %rbp, 8(%rdi)
+    movq %r12, 16(%rdi)
+    movq %r13, 24(%rdi)
+    movq %r14, 32(%rdi)
+    movq %r15, 40(%rdi)
+    leaq 8(%rsp), %rax
+    movq %rax, 48(%rdi)
+    movq (%rsp), %rax
+    movq %rax, 56(%rdi)
+    movq %rdx, %rdi
+    jmp *%rsi
+    .cfi_endproc
+    .size plat_guard_enter, .-plat_guard_enter
+    .popsection
+)");
+
 // Takes the guard on the owner's stack: one saved context and one pointer push, in the caller's
-// module. The body is called through a pointer the compiler cannot see through: a fault's jump
-// then lands on the nonzero return as from a call, so the compiler keeps that return and saves
-// every register the caller keeps (the jump brings back only the frame and the stack).
+// module. A C++ exception from the body leaves through here with the guard taken off.
 template <class Body>
 bool guarded_on_owner(Body& body, FaultFilter filter) {
     Guard guard;
     guard.filter = filter;
     guard.outer = shared_innermost;
     shared_innermost = &guard;
-    if (__builtin_setjmp(guard.env) != 0) {
-        // The handler or raise_exception already took this guard off the stack.
-        return false;
-    }
-    void (*run)(void*) = [](void* c) { (*static_cast<Body*>(c))(); };
-    asm("" : "+r"(run));
+    bool (*run)(void*) = [](void* c) {
+        (*static_cast<Body*>(c))();
+        return true;
+    };
+    bool ran;
     try {
-        run(const_cast<void*>(static_cast<const void*>(&body)));
+        ran = plat_guard_enter(&guard, run, const_cast<void*>(static_cast<const void*>(&body)));
     } catch (...) {
         shared_innermost = guard.outer;
         throw;
     }
+    // After a fault the handler or raise_exception has already taken it off: the same store.
     shared_innermost = guard.outer;
-    return true;
+    return ran;
 }
 }  // namespace guard_internal
 #endif

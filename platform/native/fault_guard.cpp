@@ -3,8 +3,10 @@
 //
 // How it works: SIGSEGV, SIGBUS, SIGFPE and SIGILL handlers are installed once, on an alternate
 // signal stack (set up once per thread, so a stack overflow is caught too). The active guards form
-// a stack, each holding a jump buffer that does not save the signal mask (the handlers run with
-// SA_NODEFER, so the mask never changes and no guarded call costs a syscall).
+// a stack, each holding the context to come back to: on x86-64 the registers a callee keeps, the
+// caller's stack and the return address, saved without a call into the system; under the address
+// sanitizer a jump buffer that does not save the signal mask. The handlers run with SA_NODEFER,
+// so the mask never changes and no guarded call costs a syscall.
 //
 // The gauge callbacks all run on the host's one gauge thread, so the guard stack is a plain
 // variable that the first thread to take a guard (the gauge thread) keeps: a guarded call there
@@ -53,24 +55,45 @@ constexpr uint32_t kExceptionFloatOverflow = 0xC0000091;
 constexpr uint32_t kExceptionFloatUnderflow = 0xC0000093;
 constexpr size_t kAltStackBytes = 64 * 1024;
 
-// The saved context: the compiler's own jump buffer (frame, stack and resume address; the
-// registers are saved by the function that takes it), or under the address sanitizer, whose
-// bookkeeping follows only the library's jumps, a sigjmp_buf without the signal mask. The header
-// decides which (PLAT_GUARD_INLINE), so that its own fast path and this file agree.
+// The saved context: on x86-64 the header's own (guard_enter saves it, guard_resume below puts
+// it back), or under the address sanitizer, whose bookkeeping follows only the library's jumps,
+// a sigjmp_buf without the signal mask. The header decides which (PLAT_GUARD_INLINE), so that
+// its own fast path and this file agree.
 #if defined(PLAT_GUARD_INLINE)
 using guard_internal::Guard;
 using guard_internal::shared_innermost;
 using guard_internal::shared_owner;
-#define DECK_GUARD_SAVE(buffer) __builtin_setjmp(buffer)
-#define DECK_GUARD_JUMP(buffer) __builtin_longjmp(buffer, 1)
+
+// Comes back from a fault to the caller of guard_enter as from a call that returned false: the
+// registers a callee keeps, the caller's stack, then the jump to the return address.
+extern "C" [[noreturn]] void plat_guard_resume(const Guard* guard);
+asm(R"(
+    .text
+    .globl plat_guard_resume
+    .hidden plat_guard_resume
+    .type plat_guard_resume,@function
+plat_guard_resume:
+    .cfi_startproc
+    movq 0(%rdi), %rbx
+    movq 8(%rdi), %rbp
+    movq 16(%rdi), %r12
+    movq 24(%rdi), %r13
+    movq 32(%rdi), %r14
+    movq 40(%rdi), %r15
+    movq 48(%rdi), %rsp
+    xorl %eax, %eax
+    jmpq *56(%rdi)
+    .cfi_endproc
+    .size plat_guard_resume, .-plat_guard_resume
+)");
+#define DECK_GUARD_JUMP(guard) plat_guard_resume(guard)
 #else
 struct Guard {
     sigjmp_buf env;
     FaultFilter filter;
     Guard* outer;
 };
-#define DECK_GUARD_SAVE(buffer) sigsetjmp(buffer, 0)
-#define DECK_GUARD_JUMP(buffer) siglongjmp(buffer, 1)
+#define DECK_GUARD_JUMP(guard) siglongjmp((guard)->env, 1)
 Guard* shared_innermost = nullptr;
 uintptr_t shared_owner = 0;
 #endif
@@ -140,7 +163,7 @@ void on_fault(int sig, siginfo_t* info, void* /*context*/) {
     }
     *slot = g->outer;
     if (g->filter) g->filter(code_of(sig, info->si_code));
-    DECK_GUARD_JUMP(g->env);
+    DECK_GUARD_JUMP(g);
 }
 
 bool install_handlers() {
@@ -208,7 +231,28 @@ bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter
     guard.filter = filter;
     guard.outer = *slot;
     *slot = &guard;
-    if (DECK_GUARD_SAVE(guard.env) != 0) {
+#if defined(PLAT_GUARD_INLINE)
+    struct Call {
+        void (*body)(void*);
+        void* context;
+    } call{body, context};
+    bool (*run)(void*) = [](void* c) {
+        const Call* k = static_cast<const Call*>(c);
+        k->body(k->context);
+        return true;
+    };
+    bool ran;
+    try {
+        ran = guard_internal::plat_guard_enter(&guard, run, &call);
+    } catch (...) {
+        *slot = guard.outer;
+        throw;
+    }
+    // After a fault the handler or raise_exception has already taken it off: the same store.
+    *slot = guard.outer;
+    return ran;
+#else
+    if (sigsetjmp(guard.env, 0) != 0) {
         // The handler or raise_exception already took this guard off the stack.
         return false;
     }
@@ -220,6 +264,7 @@ bool guarded_call(void (*body)(void* context), void* context, FaultFilter filter
     }
     *slot = guard.outer;
     return true;
+#endif
 }
 
 void raise_exception(uint32_t code) {
@@ -232,7 +277,7 @@ void raise_exception(uint32_t code) {
         *slot = g;
         return;
     }
-    DECK_GUARD_JUMP(g->env);
+    DECK_GUARD_JUMP(g);
 }
 
 }  // namespace plat
