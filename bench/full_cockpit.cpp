@@ -3,6 +3,7 @@
 // immediate alignment), then the aircraft in the air with the host moving it.
 #include "bench/full_cockpit.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <sstream>
@@ -18,9 +19,22 @@ namespace {
 
 constexpr int kRowWidth = 1600;  // gauges are laid out in rows of at most this many pixels
 
-// Places every gauge of `module` in windows first..last, an equal share in each, row by row.
-bool place_module(int module, int first, int last, std::string* error) {
-    const std::vector<std::string> names = host::gauge_names(module);
+// Places every gauge of `module` (or those of it named in `only`) in windows first..last, an equal
+// share in each, row by row.
+bool place_module(int module, int first, int last, std::string* error,
+                  const std::vector<std::string>& only = {}) {
+    std::vector<std::string> names = host::gauge_names(module);
+    if (!only.empty()) {
+        for (const std::string& wanted : only) {
+            if (std::find(names.begin(), names.end(), wanted) == names.end()) {
+                *error = "no gauge " + wanted + " in " + host::module_name(module);
+                return false;
+            }
+        }
+        std::erase_if(names, [&only](const std::string& n) {
+            return std::find(only.begin(), only.end(), n) == only.end();
+        });
+    }
     const std::string prefix = host::module_name(module) + "!";
     const size_t windows = static_cast<size_t>(last - first + 1);
     std::vector<int> x(windows, 0), y(windows, 0), row_height(windows, 0);
@@ -105,7 +119,8 @@ std::string crew_script() {
 
 }  // namespace
 
-bool fly_full_cockpit(const std::string& ins_module, const std::string& sim_root, std::string* error) {
+bool fly_full_cockpit(const std::string& ins_module, const std::string& sim_root, std::string* error,
+                      const std::vector<std::string>& aircraft_gauges) {
     // A fresh simulator folder as installed (the INS keeps its state files in ruvo), so that every
     // set-up starts from the same first run.
     std::error_code ignored;
@@ -119,7 +134,7 @@ bool fly_full_cockpit(const std::string& ins_module, const std::string& sim_root
         *error = host::last_error();
         return false;
     }
-    if (!place_module(jet, kMainWindow, kMainWindow, error) ||
+    if (!place_module(jet, kMainWindow, kMainWindow, error, aircraft_gauges) ||
         !place_module(ins, kMainWindow + 1, kWindows, error))
         return false;
     for (int w = 1; w <= kWindows; ++w) host::open_window(w);

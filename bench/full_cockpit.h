@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -14,6 +15,9 @@ constexpr int kWindows = 5;
 // Makes `sim_root` a fresh simulator folder, resets the host, loads "jetpanel" and `ins_module`
 // ("inscx" or "ins"), places every gauge of both, opens the five windows, brings the three units
 // to NAV and sets the aircraft flying with kinematics. False with the reason in `error`.
-bool fly_full_cockpit(const std::string& ins_module, const std::string& sim_root, std::string* error);
+// With `aircraft_gauges` not empty only those aircraft gauges are placed, in the module's order
+// (a smaller cockpit to compare with figures taken when the module had fewer gauges).
+bool fly_full_cockpit(const std::string& ins_module, const std::string& sim_root, std::string* error,
+                      const std::vector<std::string>& aircraft_gauges = {});
 
 }  // namespace bench

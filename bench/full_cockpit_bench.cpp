@@ -7,15 +7,18 @@
 //   full_cockpit_bench --frames N [--ins inscx|ins]   sets the cockpit up, then flies N frames
 //   full_cockpit_bench --hours H [--ins inscx|ins]    flies H simulated hours and prints the wall
 //                                                     time, frames per second and peak memory
+// and both take --aircraft NAME,NAME,... to place only those aircraft gauges.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/full_cockpit.h"
 #include "host/draw.h"
@@ -102,9 +105,25 @@ const char* ins_argument(int argc, char** argv) {
     return "inscx";
 }
 
-int plain_run(const char* mode, unsigned long long count, const char* ins_module) {
+// The gauges named by --aircraft, comma-separated; none: every gauge.
+std::vector<std::string> aircraft_argument(int argc, char** argv) {
+    std::vector<std::string> names;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--aircraft") != 0) continue;
+        std::string list = argv[i + 1];
+        for (size_t start = 0; start <= list.size();) {
+            const size_t comma = std::min(list.find(',', start), list.size());
+            if (comma > start) names.push_back(list.substr(start, comma - start));
+            start = comma + 1;
+        }
+    }
+    return names;
+}
+
+int plain_run(const char* mode, unsigned long long count, const char* ins_module,
+              const std::vector<std::string>& aircraft) {
     std::string error;
-    if (!bench::fly_full_cockpit(ins_module, DECK_SIM_ROOT, &error)) {
+    if (!bench::fly_full_cockpit(ins_module, DECK_SIM_ROOT, &error, aircraft)) {
         std::fprintf(stderr, "full cockpit: %s\n", error.c_str());
         return 1;
     }
@@ -128,7 +147,8 @@ int plain_run(const char* mode, unsigned long long count, const char* ins_module
 int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 || std::strcmp(argv[i], "--hours") == 0)
-            return plain_run(argv[i], std::strtoull(argv[i + 1], nullptr, 10), ins_argument(argc, argv));
+            return plain_run(argv[i], std::strtoull(argv[i + 1], nullptr, 10), ins_argument(argc, argv),
+                             aircraft_argument(argc, argv));
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
