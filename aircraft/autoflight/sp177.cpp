@@ -2,13 +2,17 @@
 #include "aircraft/autoflight/sp177.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/elements.h"
 #include "aircraft/core/host_link.h"
+#include "aircraft/core/host_refresh.h"
 #include "aircraft/core/module.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/needles.h"
@@ -52,13 +56,15 @@ constexpr int kPdcsClimbWord = 68;
 constexpr int kPdcsEngineOutWord = 73;
 constexpr int kPdcsGoAroundWord = 74;
 
-// Refreshed at step 2: the course and one record of the host's autopilot values.
-constexpr HostVar kStep2First[] = {HostVar::kNav1CourseDegrees, HostVar::kUnnamed116};
-constexpr HostVar kStep2Holds[] = {
-    HostVar::kHeadingBugDegrees, HostVar::kUnnamed109,  HostVar::kUnnamed120,        HostVar::kAirspeedHold,
-    HostVar::kMachHold,          HostVar::kHeadingHold, HostVar::kAltitudeHold,      HostVar::kUnnamed112,
-    HostVar::kUnnamed111,        HostVar::kNav1Hold,    HostVar::kAutothrottleArmed,
+// Refreshed at step 2: the course and one record of the host's autopilot values (the first two,
+// then the holds).
+constexpr HostVar kStep2Refreshed[] = {
+    HostVar::kNav1CourseDegrees, HostVar::kUnnamed116,   HostVar::kHeadingBugDegrees, HostVar::kUnnamed109,
+    HostVar::kUnnamed120,        HostVar::kAirspeedHold, HostVar::kMachHold,          HostVar::kHeadingHold,
+    HostVar::kAltitudeHold,      HostVar::kUnnamed112,   HostVar::kUnnamed111,        HostVar::kNav1Hold,
+    HostVar::kAutothrottleArmed,
 };
+constexpr auto kStep2Records = host_refresh_list(kStep2Refreshed);
 
 bool host_on(HostVar var) {
     return host_value(var) != 0.0;
@@ -124,8 +130,7 @@ void publish_lnav_pulse() {
 }
 
 void refresh_holds() {
-    for (HostVar var : kStep2First) refresh_host_value(var);
-    for (HostVar var : kStep2Holds) refresh_host_value(var);
+    refresh_host_values(kStep2Records);
     fsuipc_exchange();
 }
 
@@ -760,9 +765,57 @@ int32_t sp177_lamp_image(bool condition) {
     return lamp_image(condition);
 }
 
-void compute_sp177_windows() {
+namespace {
+
+// What the windows are worked out from, compared bit for bit (a NaN or a signed zero is a value
+// of its own).
+struct WindowInputs {
+    uint64_t course_bits;
+    uint64_t mach_bits;
+    uint64_t speed_bits;
+    uint64_t altitude_bits;
+    uint64_t vs_bits;
+    int32_t mach_select;
+    int32_t heading;
+    uint8_t vs_blank;
+
+    bool operator==(const WindowInputs&) const = default;
+};
+
+WindowInputs window_inputs() {
     const Sp177State& s = sp177;
+    return {std::bit_cast<uint64_t>(sp177_panel.course_value),
+            std::bit_cast<uint64_t>(s.sp177_selected_mach),
+            std::bit_cast<uint64_t>(s.sp177_selected_speed),
+            std::bit_cast<uint64_t>(s.sp177_selected_altitude),
+            std::bit_cast<uint64_t>(s.sp177_selected_vs),
+            s.sp177_mach_select,
+            nav_source.heading_bug_setting,
+            s.sp177_vs_display_blank};
+}
+
+// The drums last worked out and the inputs they came from. The windows are a function of these
+// inputs alone, so while the inputs stay the same the drums are copied from here instead of being
+// worked out again; the copy puts them back even when something else (a test's fresh state) wrote
+// the panel's drums in between.
+struct WindowMemo {
+    bool valid = false;
+    WindowInputs inputs{};
+    double drums[kSp177DrumCount] = {};
+};
+WindowMemo window_memo;
+
+}  // namespace
+
+void compute_sp177_windows() {
+    const WindowInputs inputs = window_inputs();
+    WindowMemo& memo = window_memo;
     double* d = sp177_panel.drums;
+    if (memo.valid && memo.inputs == inputs) {
+        std::copy(std::begin(memo.drums), std::end(memo.drums), d);
+        return;
+    }
+    const Sp177State& s = sp177;
     const double course = sp177_panel.course_value;
     d[kCourseFirstDrum + 0] = kHundredsDigits(course);
     d[kCourseFirstDrum + 1] = kTensDigits(course);
@@ -799,6 +852,10 @@ void compute_sp177_windows() {
     d[kVsFirstDrum + 2] = blank ? kDrumBlank : place_digit(std::fabs(vs), kHundredsPlace);
     d[kVsFirstDrum + 3] = blank ? kDrumBlank : 0.0;
     d[kVsFirstDrum + 4] = blank ? kDrumBlank : 0.0;
+
+    std::copy(d, d + kSp177DrumCount, std::begin(memo.drums));
+    memo.inputs = inputs;
+    memo.valid = true;
 }
 
 void sp177_update() {

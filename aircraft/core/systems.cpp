@@ -14,6 +14,7 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
+#include "aircraft/core/host_refresh.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
@@ -84,9 +85,10 @@ constexpr HostVar kRefreshedHostVariables[] = {
     HostVar::kCabinOpenToOutside,
 };
 static_assert(std::size(kRefreshedHostVariables) == 39);
+constexpr auto kRefreshedHostRecords = host_refresh_list(kRefreshedHostVariables);
 
 void refresh_host_variables() {
-    for (HostVar var : kRefreshedHostVariables) refresh_host_value(var);
+    refresh_host_values(kRefreshedHostRecords);
 }
 
 // ---------------------------------------------------------------- pass 4
