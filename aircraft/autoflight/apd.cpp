@@ -70,10 +70,15 @@ void controller_modes() {
     }
 }
 
-void lamp(gauge::Element* first, int32_t first_copy, bool lit) {
-    // These lamps take their power from the supply the host reports, not from the lamp bus, and
-    // show their bright copy in TEST as in BRIGHT.
-    const uint8_t mode = display_gates.lamp_mode == kLampModeDim ? kLampModeDim : kLampModeBright;
+// These lamps take their power from the supply the host reports, not from the lamp bus, and
+// show their bright copy in TEST as in BRIGHT.
+uint8_t annunciator_mode() {
+    return display_gates.lamp_mode == kLampModeDim ? kLampModeDim : kLampModeBright;
+}
+
+// Inline: the update sets a dozen lamps in a row, each two element flags along the chain it has
+// just resolved.
+[[gnu::always_inline]] inline void lamp(gauge::Element* first, uint8_t mode, int32_t first_copy, bool lit) {
     apply_lamp_pair_action(first, first_copy, first_copy + 1, lamp_pair_action(mode, true, 0, lit));
 }
 
@@ -86,6 +91,8 @@ void apd_update(gauge::Element* first) {
     const bool p = refresh_host_value(HostVar::kAnnunciatorSupply) > 0.0;
     const uint16_t mode = flight_director.fd_mode_selector;
     const uint8_t sel = ap.ap_nav_selector;
+    // Showing and hiding element copies leaves the lamp mode as it is.
+    const uint8_t lamp_mode = annunciator_mode();
     refresh_host_value(HostVar::kNav1Hold);
 
     count_down(m.apd_amber_test_counter);
@@ -93,7 +100,8 @@ void apd_update(gauge::Element* first) {
     const uint32_t amber = m.apd_amber_test_counter;
     const uint32_t green = m.apd_green_test_counter;
 
-    lamp(first, kApdFdGoAroundGreen, (fd.go_around_flag != 0 || green > 2) && electrical.bus_3_volts != 0);
+    lamp(first, lamp_mode, kApdFdGoAroundGreen,
+         (fd.go_around_flag != 0 || green > 2) && electrical.bus_3_volts != 0);
 
     const bool controller = sp177.sp177_installed != 0;
     if (controller) {
@@ -118,20 +126,22 @@ void apd_update(gauge::Element* first) {
         ap_gs_amber = (sel == 2 || sel == 3) && ap.ap_glideslope_capture == 0;
         ap_vor_amber = sel >= 1 && ap.ap_lateral_capture == 0;
     }
-    lamp(first, kApdFdVorLocAmber, fd_vor_amber);
-    lamp(first, kApdFdVorLocGreen, p && (green > 1 || (fd.fd_nav_capture != 0 && !go_around)));
-    lamp(first, kApdFdGlideslopeAmber, fd_gs_amber);
-    lamp(first, kApdFdGlideslopeGreen, p && (green > 3 || (fd.fd_vertical_capture != 0 && !go_around)));
-    lamp(first, kApdApGlideslopeAmber, p && (amber >= 2 || ap_gs_amber));
-    lamp(first, kApdApGlideslopeGreen, p && (green > 2 || (ap.ap_glideslope_capture != 0 && !go_around)));
-    lamp(first, kApdApVorLocAmber, p && (amber > 2 || ap_vor_amber));
-    lamp(first, kApdApVorLocGreen, p && (green > 1 || ap.ap_lateral_capture != 0));
+    lamp(first, lamp_mode, kApdFdVorLocAmber, fd_vor_amber);
+    lamp(first, lamp_mode, kApdFdVorLocGreen, p && (green > 1 || (fd.fd_nav_capture != 0 && !go_around)));
+    lamp(first, lamp_mode, kApdFdGlideslopeAmber, fd_gs_amber);
+    lamp(first, lamp_mode, kApdFdGlideslopeGreen,
+         p && (green > 3 || (fd.fd_vertical_capture != 0 && !go_around)));
+    lamp(first, lamp_mode, kApdApGlideslopeAmber, p && (amber >= 2 || ap_gs_amber));
+    lamp(first, lamp_mode, kApdApGlideslopeGreen,
+         p && (green > 2 || (ap.ap_glideslope_capture != 0 && !go_around)));
+    lamp(first, lamp_mode, kApdApVorLocAmber, p && (amber > 2 || ap_vor_amber));
+    lamp(first, lamp_mode, kApdApVorLocGreen, p && (green > 1 || ap.ap_lateral_capture != 0));
     if (!p) return;  // the four below keep what they show
 
-    lamp(first, kApdApLnavAmber, amber > 2 || sp177.sp177_nav_armed != 0);
-    lamp(first, kApdApGoAroundAmber, amber >= 2);
-    lamp(first, kApdApLnavGreen, green > 1 || sp177.sp177_nav_captured != 0);
-    lamp(first, kApdApGoAroundGreen, green >= 3);
+    lamp(first, lamp_mode, kApdApLnavAmber, amber > 2 || sp177.sp177_nav_armed != 0);
+    lamp(first, lamp_mode, kApdApGoAroundAmber, amber >= 2);
+    lamp(first, lamp_mode, kApdApLnavGreen, green > 1 || sp177.sp177_nav_captured != 0);
+    lamp(first, lamp_mode, kApdApGoAroundGreen, green >= 3);
 }
 
 void ap_disc_update(gauge::Element* first) {
