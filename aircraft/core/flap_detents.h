@@ -20,14 +20,16 @@ inline constexpr std::array<int32_t, kFlapDetentCount> flap_detents = {0,    410
 inline int32_t nearest_flap_detent(double position) {
     if (std::isnan(position)) return 0;
     const double whole = std::trunc(std::clamp(position, -32768.0, 49152.0) + 0.5);
+    // The detents rise, so the distance falls up to the nearest detent (or the two equally near)
+    // and rises after it: the walk stops at the first detent farther than the one before, which
+    // leaves it on the higher of two equally near ones.
     int32_t nearest = 0;
-    double best = HUGE_VAL;
-    for (int32_t i = 0; i < kFlapDetentCount; ++i) {
-        const double distance = std::fabs(whole - flap_detents[i]);
-        if (distance <= best) {
-            best = distance;
-            nearest = i;
-        }
+    double best = std::fabs(whole - flap_detents[0]);
+    while (nearest + 1 < kFlapDetentCount) {
+        const double distance = std::fabs(whole - flap_detents[nearest + 1]);
+        if (distance > best) break;
+        best = distance;
+        ++nearest;
     }
     return nearest;
 }
