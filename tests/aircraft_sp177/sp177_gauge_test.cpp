@@ -193,6 +193,38 @@ TEST_F(Sp177Gauge, TheWindowsShowTheirValues) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(Drum(kVsFirstDrum + k), kDrumBlank) << k;
 }
 
+// The windows show the selected values also when the panel's state starts afresh with the values
+// unchanged, and follow a value that moves away and back.
+TEST_F(Sp177Gauge, TheWindowsFollowTheirValuesAcrossAFreshPanelState) {
+    fake::set_var(kCourseVar, 123);
+    fake::set_var(kHeadingBugVar, 45);
+    sp177.sp177_selected_speed = 250;
+    sp177.sp177_selected_altitude = 35000;
+    sp177.sp177_selected_vs = -1500;
+    sp177.sp177_vs_display_blank = 0;
+    Frame();
+    const double want[] = {1, 2, 3, 10, 2, 5, 0, 0, 4, 5, 3, 5, 0, 0, 0, -1, 1, 5, 0, 0};
+    sp177_panel = {};
+    Frame();
+    for (int k = 0; k < kSp177DrumCount; ++k) EXPECT_EQ(Drum(k), want[k]) << "drum " << k;
+
+    struct Step {
+        double speed;
+        double altitude;
+        int32_t heading;
+        int speed_tens, altitude_thousands, heading_units;
+    };
+    for (const Step& s : {Step{260, 34000, 46, 6, 4, 6}, Step{250, 35000, 45, 5, 5, 5}}) {
+        sp177.sp177_selected_speed = s.speed;
+        sp177.sp177_selected_altitude = s.altitude;
+        fake::set_var(kHeadingBugVar, s.heading);
+        Frame();
+        EXPECT_EQ(Drum(kSpeedFirstDrum + 2), s.speed_tens) << s.speed;
+        EXPECT_EQ(Drum(kAltitudeFirstDrum + 1), s.altitude_thousands) << s.altitude;
+        EXPECT_EQ(Drum(kHeadingFirstDrum + 2), s.heading_units) << s.heading;
+    }
+}
+
 TEST_F(Sp177Gauge, LampsFollowTheirModesAndTheLampRule) {
     struct Lamp {
         int element;
