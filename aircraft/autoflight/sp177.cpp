@@ -65,6 +65,9 @@ constexpr HostVar kStep2Refreshed[] = {
     HostVar::kAutothrottleArmed,
 };
 constexpr auto kStep2Records = host_refresh_list(kStep2Refreshed);
+// Refreshed at step 5.1, while the controller has power.
+constexpr HostVar kStep5Refreshed[] = {HostVar::kAltitudeHold, HostVar::kUnnamed109, HostVar::kUnnamed120};
+constexpr auto kStep5Records = host_refresh_list(kStep5Refreshed);
 
 bool host_on(HostVar var) {
     return host_value(var) != 0.0;
@@ -865,9 +868,7 @@ void sp177_update() {
     hold_fd_switch_off();  // 4
     if (electrical.bus_3_volts != 0) {
         flight_director.fd_pitch_command = kFdPitchCommand;  // 5.1
-        refresh_host_value(HostVar::kAltitudeHold);
-        refresh_host_value(HostVar::kUnnamed109);
-        refresh_host_value(HostVar::kUnnamed120);
+        refresh_host_values(kStep5Records);
         take_pitch_request();        // 5.2
         take_lnav_request();         // 5.3
         copy_autothrottle_arm();     // 5.4
