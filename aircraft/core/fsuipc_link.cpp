@@ -12,8 +12,4 @@ void fsuipc_open_link() {
     mirrors.fsuipc_last_result = plat::fsuipc_open(kModuleMemoryBytes, &mirrors.fsuipc_error) ? 1 : 0;
 }
 
-void fsuipc_exchange() {
-    mirrors.fsuipc_last_result = plat::fsuipc_process(&mirrors.fsuipc_error) ? 1 : 0;
-}
-
 }  // namespace jet

@@ -26,8 +26,10 @@ void fsuipc_queue_reads(const plat::FsuipcRead (&reads)[N]) {
 inline void fsuipc_queue_write(uint32_t offset, uint32_t size, const void* src) {
     mirrors.fsuipc_last_result = plat::fsuipc_write(offset, size, src, &mirrors.fsuipc_error_2) ? 1 : 0;
 }
-// Exchanges everything queued so far, by whichever pass queued it.
-void fsuipc_exchange();
+// Exchanges everything queued so far, by whichever pass queued it; in the caller, as queueing.
+inline void fsuipc_exchange() {
+    mirrors.fsuipc_last_result = plat::fsuipc_process(&mirrors.fsuipc_error) ? 1 : 0;
+}
 
 // Typed forms: the size is the mirror's.
 template <class T>

@@ -40,7 +40,7 @@ inline bool fsuipc_succeed(uint32_t* result) {
 
 // Whether `size` bytes from `offset` lie inside the 64 KiB offset space.
 constexpr bool fsuipc_in_space(uint32_t offset, uint32_t size) {
-    return offset <= kFsuipcOffsetSpaceBytes && size <= kFsuipcOffsetSpaceBytes - offset;
+    return uint64_t{offset} + size <= kFsuipcOffsetSpaceBytes;
 }
 
 // Whether module memory of `memory_bytes`, of which the queue uses `used_bytes`, has room for one

@@ -15,13 +15,15 @@ using common::kFsuipcTerminatorBytes;
 using common::kFsuipcWriteHeaderBytes;
 static_assert(common::kFsuipcOffsetSpaceBytes == standin::kFsuipcSpaceSize);
 
+// A queued request as the exchange carries it out: `to.size` bytes from `from` to `to.dest`, both
+// resolved when it is queued (a read copies out of the offset space into its destination, a write
+// from its kept bytes into the space), so carrying it out is one copy with no test of its kind. A
+// read's `to` is its table entry as it stands, so a table is queued entry by entry as a whole.
 struct Request {
-    uint32_t offset;
-    uint32_t size;
-    uint8_t* dest;     // a read's destination
-    uint32_t data_at;  // a write's bytes in FsuipcState::data
-    bool write;
+    FsuipcRead to;  // the offset (with kWriteKind set for a write), the size and the destination
+    const uint8_t* from;
 };
+constexpr uint32_t kWriteKind = 0x80000000u;
 
 // The queue and the written bytes live in stores sized at open for the fullest queue module
 // memory allows (every request takes at least a write header, all data fits in module memory),
@@ -32,9 +34,9 @@ struct FsuipcState {
     uint32_t memory_bytes = 0;
     uint32_t used_bytes = 0;
     std::vector<Request> queue{};
-    uint32_t queued = 0;
+    Request* queue_end = nullptr;  // one past the last queued request
     std::vector<uint8_t> data{};
-    uint32_t data_used = 0;
+    uint8_t* data_end = nullptr;  // one past the last written byte kept
     uint8_t space[standin::kFsuipcSpaceSize] = {};
     common::FsuipcLog log{};
     uint32_t exchanges = 0;
@@ -43,14 +45,17 @@ struct FsuipcState {
 FsuipcState fsuipc_state;
 
 void empty_queue() {
-    fsuipc_state.queued = 0;
-    fsuipc_state.data_used = 0;
+    fsuipc_state.queue_end = fsuipc_state.queue.data();
+    fsuipc_state.data_end = fsuipc_state.data.data();
     fsuipc_state.used_bytes = kFsuipcTerminatorBytes;
 }
 
-// Room in module memory for one more request with `size` bytes of data.
-bool fits(uint32_t size, uint32_t header_bytes) {
-    return common::fsuipc_fits(fsuipc_state.used_bytes, fsuipc_state.memory_bytes, header_bytes, size);
+// Whether a request may be queued: an open link, data where there are bytes, inside the offset
+// space and room in module memory (as common::fsuipc_fits, with the counts already wide).
+inline bool acceptable(bool open, const void* data, uint32_t offset, uint32_t size, uint64_t used_bytes,
+                       uint64_t memory_bytes, uint32_t header_bytes) {
+    return open && (data != nullptr || size == 0) && common::fsuipc_in_space(offset, size) &&
+           used_bytes + header_bytes + size <= memory_bytes;
 }
 
 // Why a request was refused: no link, no data, outside the offset space, or no room.
@@ -65,45 +70,70 @@ FsuipcResult refusal(uint32_t offset, uint32_t size, const void* data) {
     return common::fsuipc_fail(result, refusal(offset, size, data));
 }
 
-// Carries out the queue in order: writes into the offset space, reads out of it.
-void carry_out() {
-    const Request* const end = fsuipc_state.queue.data() + fsuipc_state.queued;
-    const uint8_t* const data = fsuipc_state.data.data();
-    for (const Request* r = fsuipc_state.queue.data(); r != end; ++r) {
-        uint8_t* at = fsuipc_state.space + r->offset;
-        if (r->write) {
-            common::copy_bytes(at, data + r->data_at, r->size);
-        } else {
-            common::copy_bytes(r->dest, at, r->size);
-        }
+// Copies a request's bytes: the usual widths of one to eight bytes as single moves, the rest
+// through the library.
+inline void copy_request(uint8_t* to, const uint8_t* from, uint32_t size) {
+    switch (size) {
+        case 0:
+            return;
+        case 1:
+            *to = *from;
+            return;
+        case 2:
+            __builtin_memcpy(to, from, 2);
+            return;
+        case 4:
+            __builtin_memcpy(to, from, 4);
+            return;
+        case 8:
+            __builtin_memcpy(to, from, 8);
+            return;
+        default:
+            std::memcpy(to, from, size);
+            return;
     }
+}
+
+// Carries out the queue in order: writes into the offset space, reads out of it.
+void carry_out(const Request* r, const Request* end) {
+    for (; r != end; ++r) copy_request(static_cast<uint8_t*>(r->to.dest), r->from, r->to.size);
 }
 
 // The same, logging each request with its bytes as exchange `exchange`.
-[[gnu::noinline]] void carry_out_logged(uint32_t exchange) {
-    const Request* const end = fsuipc_state.queue.data() + fsuipc_state.queued;
-    const uint8_t* const data = fsuipc_state.data.data();
-    for (const Request* r = fsuipc_state.queue.data(); r != end; ++r) {
-        uint8_t* at = fsuipc_state.space + r->offset;
-        if (r->write) {
-            common::copy_bytes(at, data + r->data_at, r->size);
-        } else {
-            common::copy_bytes(r->dest, at, r->size);
-        }
-        fsuipc_state.log.append(exchange, r->write, r->offset, at, r->size);
+[[gnu::noinline]] void carry_out_logged(const Request* r, const Request* end, uint32_t exchange) {
+    for (; r != end; ++r) {
+        uint8_t* const to = static_cast<uint8_t*>(r->to.dest);
+        copy_request(to, r->from, r->to.size);
+        const bool write = (r->to.offset & kWriteKind) != 0;
+        fsuipc_state.log.append(exchange, write, r->to.offset & ~kWriteKind, write ? to : r->from,
+                                r->to.size);
     }
 }
 
-// Queueing checks the common case, an open link and a request that is valid and fits, in one
-// test; a refused request finds its code on the slow path, in the order the checks are listed.
-inline bool queue_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
-    if (fsuipc_state.open && (dest != nullptr || size == 0) && common::fsuipc_in_space(offset, size) &&
-        fits(size, kFsuipcReadHeaderBytes)) [[likely]] {
-        fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, static_cast<uint8_t*>(dest), 0, false};
-        fsuipc_state.used_bytes += kFsuipcReadHeaderBytes + size;
-        return common::fsuipc_succeed(result);
+// Carries out a queue that is not empty as exchange `exchange` and empties it. Kept out of line, so
+// that an exchange with nothing queued saves no registers.
+[[gnu::noinline]] bool exchange_queue(uint32_t exchange, uint32_t* result) {
+    FsuipcState& s = fsuipc_state;
+    Request* const begin = s.queue.data();
+    if (s.logging) {
+        carry_out_logged(begin, s.queue_end, exchange);
+    } else {
+        carry_out(begin, s.queue_end);
     }
-    return refuse(offset, size, dest, result);
+    s.queue_end = begin;
+    s.data_end = s.data.data();
+    s.used_bytes = kFsuipcTerminatorBytes;
+    return common::fsuipc_succeed(result);
+}
+
+// Queues one read, or finds why it is refused.
+[[gnu::noinline]] FsuipcResult queue_read(uint32_t offset, uint32_t size, void* dest) {
+    FsuipcState& s = fsuipc_state;
+    if (!acceptable(s.open, dest, offset, size, s.used_bytes, s.memory_bytes, kFsuipcReadHeaderBytes))
+        return refusal(offset, size, dest);
+    *s.queue_end++ = {{offset, size, dest}, s.space + offset};
+    s.used_bytes += kFsuipcReadHeaderBytes + size;
+    return kFsuipcOk;
 }
 
 }  // namespace
@@ -120,63 +150,77 @@ bool fsuipc_open(uint32_t module_memory_bytes, uint32_t* result) {
     return common::fsuipc_succeed(result);
 }
 
-// Queueing checks the common case, an open link and a request that is valid and fits, in one
-// test; a refused request finds its code on the slow path, in the order the checks are listed.
+// Queueing checks the common case, an open link and a read with a destination that lies inside the
+// offset space and fits, with the state it needs in hand; any other read (one of no bytes, or one
+// refused, which finds its code in the order the checks are listed) takes the slow path.
 bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
-    return queue_read(offset, size, dest, result);
+    FsuipcState& s = fsuipc_state;
+    const uint64_t used_bytes = uint64_t{s.used_bytes} + kFsuipcReadHeaderBytes + size;
+    if (s.open && dest != nullptr && common::fsuipc_in_space(offset, size) && used_bytes <= s.memory_bytes)
+        [[likely]] {
+        *s.queue_end++ = {{offset, size, dest}, s.space + offset};
+        s.used_bytes = static_cast<uint32_t>(used_bytes);
+        return common::fsuipc_succeed(result);
+    }
+    const FsuipcResult code = queue_read(offset, size, dest);
+    return code == kFsuipcOk ? common::fsuipc_succeed(result) : common::fsuipc_fail(result, code);
 }
 
-// The table's reads go through the same checks as single reads, with the queue's counts held in
-// locals over the loop and the code of the last read stored once at the end.
+// The table's reads go through the same checks as single reads. The common case, an open link,
+// every read valid and room for the whole table, is found in one pass over the table and queued
+// in a second; otherwise the reads are queued one by one, each refused one left out, and the code
+// of the last is the table's.
 bool fsuipc_read_all(const FsuipcRead* reads, uint32_t count, uint32_t* result) {
     if (count == 0) return true;
-    Request* const queue = fsuipc_state.queue.data();
-    const bool open = fsuipc_state.open;
-    const uint32_t memory_bytes = fsuipc_state.memory_bytes;
-    uint32_t queued = fsuipc_state.queued;
-    uint32_t used_bytes = fsuipc_state.used_bytes;
-    FsuipcResult code = kFsuipcOk;
-    for (const FsuipcRead* r = reads; r != reads + count; ++r) {
-        if (open && (r->dest != nullptr || r->size == 0) && common::fsuipc_in_space(r->offset, r->size) &&
-            common::fsuipc_fits(used_bytes, memory_bytes, kFsuipcReadHeaderBytes, r->size)) [[likely]] {
-            queue[queued++] = {r->offset, r->size, static_cast<uint8_t*>(r->dest), 0, false};
-            used_bytes += kFsuipcReadHeaderBytes + r->size;
-            code = kFsuipcOk;
-        } else {
-            code = refusal(r->offset, r->size, r->dest);
-        }
+    FsuipcState& s = fsuipc_state;
+    const FsuipcRead* const last = reads + count;
+    uint64_t bytes = uint64_t{kFsuipcReadHeaderBytes} * count;
+    const FsuipcRead* r = reads;
+    for (; r != last; ++r) {
+        if ((r->dest == nullptr && r->size != 0) || !common::fsuipc_in_space(r->offset, r->size)) break;
+        bytes += r->size;
     }
-    fsuipc_state.queued = queued;
-    fsuipc_state.used_bytes = used_bytes;
+    if (r == last && s.open && s.used_bytes + bytes <= s.memory_bytes) [[likely]] {
+        uint8_t* const space = s.space;
+        Request* end = s.queue_end;
+        for (r = reads; r != last; ++r, ++end) {
+            end->to = *r;
+            end->from = space + r->offset;
+        }
+        s.queue_end = end;
+        s.used_bytes += static_cast<uint32_t>(bytes);
+        return common::fsuipc_succeed(result);
+    }
+    FsuipcResult code = kFsuipcOk;
+    for (r = reads; r != last; ++r) code = queue_read(r->offset, r->size, r->dest);
     return code == kFsuipcOk ? common::fsuipc_succeed(result) : common::fsuipc_fail(result, code);
 }
 
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
-    if (fsuipc_state.open && (src != nullptr || size == 0) && common::fsuipc_in_space(offset, size) &&
-        fits(size, kFsuipcWriteHeaderBytes)) [[likely]] {
-        const uint32_t at = fsuipc_state.data_used;
-        common::copy_bytes(fsuipc_state.data.data() + at, static_cast<const uint8_t*>(src), size);
-        fsuipc_state.data_used += size;
-        fsuipc_state.queue[fsuipc_state.queued++] = {offset, size, nullptr, at, true};
-        fsuipc_state.used_bytes += kFsuipcWriteHeaderBytes + size;
+    FsuipcState& s = fsuipc_state;
+    const uint32_t used_bytes = s.used_bytes;
+    if (acceptable(s.open, src, offset, size, used_bytes, s.memory_bytes, kFsuipcWriteHeaderBytes))
+        [[likely]] {
+        uint8_t* const kept = s.data_end;
+        copy_request(kept, static_cast<const uint8_t*>(src), size);
+        s.data_end = kept + size;
+        *s.queue_end++ = {{offset | kWriteKind, size, s.space + offset}, kept};
+        s.used_bytes = used_bytes + kFsuipcWriteHeaderBytes + size;
         return common::fsuipc_succeed(result);
     }
     return refuse(offset, size, src, result);
 }
 
+// An exchange with nothing queued only counts itself and reports.
 bool fsuipc_process(uint32_t* result) {
-    const uint32_t exchange = ++fsuipc_state.exchanges;
-    if (!fsuipc_state.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
-    if (fsuipc_state.mode != standin::FsuipcMode::Present) {
+    FsuipcState& s = fsuipc_state;
+    const uint32_t exchange = ++s.exchanges;
+    if (!s.open) return common::fsuipc_fail(result, kFsuipcErrNotOpen);
+    if (s.mode != standin::FsuipcMode::Present) {
         empty_queue();
         return common::fsuipc_fail(result, kFsuipcErrSendMsg);
     }
-    if (fsuipc_state.logging) {
-        carry_out_logged(exchange);
-    } else {
-        carry_out();
-    }
-    empty_queue();
+    if (s.queue_end != s.queue.data()) return exchange_queue(exchange, result);
     return common::fsuipc_succeed(result);
 }
 
