@@ -94,9 +94,61 @@ inline void copy_request(uint8_t* to, const uint8_t* from, uint32_t size) {
     }
 }
 
-// Carries out the queue in order: writes into the offset space, reads out of it.
-void carry_out(const Request* r, const Request* end) {
+// Whether a request's bytes are of a usual width, one, two, four or eight bytes.
+constexpr bool usual_width(uint32_t size) {
+    return size != 0 && size <= 8 && (size & (size - 1)) == 0;
+}
+
+// Copies bytes of a usual width as one move.
+inline void copy_usual(uint8_t* to, const uint8_t* from, uint32_t size) {
+    switch (size) {
+        case 1:
+            *to = *from;
+            return;
+        case 2:
+            __builtin_memcpy(to, from, 2);
+            return;
+        case 4:
+            __builtin_memcpy(to, from, 4);
+            return;
+        default:
+            __builtin_memcpy(to, from, 8);
+            return;
+    }
+}
+
+// Carries out the requests from `r` on in order, whatever their widths.
+[[gnu::noinline]] void carry_out_any(const Request* r, const Request* end) {
     for (; r != end; ++r) copy_request(static_cast<uint8_t*>(r->to.dest), r->from, r->to.size);
+}
+
+// Carries out the queue in order: writes into the offset space, reads out of it. Requests of no
+// bytes or of the usual widths are copied here, calling nothing, so the loop saves no registers;
+// from the first request of another width on, the rest go to carry_out_any.
+[[gnu::noinline]] void carry_out(const Request* r, const Request* end) {
+    for (; r != end; ++r) {
+        uint8_t* const to = static_cast<uint8_t*>(r->to.dest);
+        const uint8_t* const from = r->from;
+        switch (r->to.size) {
+            case 0:
+                break;
+            case 1:
+                *to = *from;
+                break;
+            case 2:
+                __builtin_memcpy(to, from, 2);
+                break;
+            case 4:
+                __builtin_memcpy(to, from, 4);
+                break;
+            case 8:
+                __builtin_memcpy(to, from, 8);
+                break;
+            default:
+                carry_out_any(r, end);
+                return;
+        }
+    }
 }
 
 // The same, logging each request with its bytes as exchange `exchange`.
@@ -123,6 +175,19 @@ void carry_out(const Request* r, const Request* end) {
     s.queue_end = begin;
     s.data_end = s.data.data();
     s.used_bytes = kFsuipcTerminatorBytes;
+    return common::fsuipc_succeed(result);
+}
+
+// Queues one write of any width, or stores why it is refused.
+[[gnu::noinline]] bool write_slowly(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
+    FsuipcState& s = fsuipc_state;
+    if (!acceptable(s.open, src, offset, size, s.used_bytes, s.memory_bytes, kFsuipcWriteHeaderBytes))
+        return refuse(offset, size, src, result);
+    uint8_t* const kept = s.data_end;
+    copy_request(kept, static_cast<const uint8_t*>(src), size);
+    s.data_end = kept + size;
+    *s.queue_end++ = {{offset | kWriteKind, size, s.space + offset}, kept};
+    s.used_bytes += kFsuipcWriteHeaderBytes + size;
     return common::fsuipc_succeed(result);
 }
 
@@ -196,19 +261,21 @@ bool fsuipc_read_all(const FsuipcRead* reads, uint32_t count, uint32_t* result) 
     return code == kFsuipcOk ? common::fsuipc_succeed(result) : common::fsuipc_fail(result, code);
 }
 
+// The common case, an open link and a write of a usual width from bytes that lie inside the offset
+// space and fit, copies its bytes in place; any other write takes the slow path.
 bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
     FsuipcState& s = fsuipc_state;
-    const uint32_t used_bytes = s.used_bytes;
-    if (acceptable(s.open, src, offset, size, used_bytes, s.memory_bytes, kFsuipcWriteHeaderBytes))
-        [[likely]] {
+    const uint64_t used_bytes = uint64_t{s.used_bytes} + kFsuipcWriteHeaderBytes + size;
+    if (s.open && src != nullptr && usual_width(size) && common::fsuipc_in_space(offset, size) &&
+        used_bytes <= s.memory_bytes) [[likely]] {
         uint8_t* const kept = s.data_end;
-        copy_request(kept, static_cast<const uint8_t*>(src), size);
+        copy_usual(kept, static_cast<const uint8_t*>(src), size);
         s.data_end = kept + size;
         *s.queue_end++ = {{offset | kWriteKind, size, s.space + offset}, kept};
-        s.used_bytes = used_bytes + kFsuipcWriteHeaderBytes + size;
+        s.used_bytes = static_cast<uint32_t>(used_bytes);
         return common::fsuipc_succeed(result);
     }
-    return refuse(offset, size, src, result);
+    return write_slowly(offset, size, src, result);
 }
 
 // An exchange with nothing queued only counts itself and reports.
