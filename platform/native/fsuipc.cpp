@@ -162,22 +162,6 @@ inline void copy_usual(uint8_t* to, const uint8_t* from, uint32_t size) {
     }
 }
 
-// Carries out a queue that is not empty as exchange `exchange` and empties it. Kept out of line, so
-// that an exchange with nothing queued saves no registers.
-[[gnu::noinline]] bool exchange_queue(uint32_t exchange, uint32_t* result) {
-    FsuipcState& s = fsuipc_state;
-    Request* const begin = s.queue.data();
-    if (s.logging) {
-        carry_out_logged(begin, s.queue_end, exchange);
-    } else {
-        carry_out(begin, s.queue_end);
-    }
-    s.queue_end = begin;
-    s.data_end = s.data.data();
-    s.used_bytes = kFsuipcTerminatorBytes;
-    return common::fsuipc_succeed(result);
-}
-
 // Queues one write of any width, or stores why it is refused.
 [[gnu::noinline]] bool write_slowly(uint32_t offset, uint32_t size, const void* src, uint32_t* result) {
     FsuipcState& s = fsuipc_state;
@@ -278,7 +262,9 @@ bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* res
     return write_slowly(offset, size, src, result);
 }
 
-// An exchange with nothing queued only counts itself and reports.
+// An exchange with nothing queued only counts itself and reports. Otherwise the queue is emptied
+// first and carried out from its bounds in hand (emptying only moves the ends back), out of line,
+// so that the exchange keeps nothing but the result's place over the copies.
 bool fsuipc_process(uint32_t* result) {
     FsuipcState& s = fsuipc_state;
     const uint32_t exchange = ++s.exchanges;
@@ -287,7 +273,16 @@ bool fsuipc_process(uint32_t* result) {
         empty_queue();
         return common::fsuipc_fail(result, kFsuipcErrSendMsg);
     }
-    if (s.queue_end != s.queue.data()) return exchange_queue(exchange, result);
+    Request* const begin = s.queue.data();
+    const Request* const end = s.queue_end;
+    if (end != begin) {
+        empty_queue();
+        if (s.logging) {
+            carry_out_logged(begin, end, exchange);
+        } else {
+            carry_out(begin, end);
+        }
+    }
     return common::fsuipc_succeed(result);
 }
 
