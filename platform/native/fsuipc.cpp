@@ -216,32 +216,34 @@ bool fsuipc_read(uint32_t offset, uint32_t size, void* dest, uint32_t* result) {
 }
 
 // The table's reads go through the same checks as single reads. The common case, an open link,
-// every read valid and room for the whole table, is found in one pass over the table and queued
-// in a second; otherwise the reads are queued one by one, each refused one left out, and the code
-// of the last is the table's.
+// every read valid and room for the whole table, takes one pass: each read goes into the queue's
+// next free slot as it is checked (the queue has the slots: it is checked first, and the ends
+// move only once all is found good). Otherwise the reads are queued one by one, each refused one
+// left out, and the code of the last is the table's.
 bool fsuipc_read_all(const FsuipcRead* reads, uint32_t count, uint32_t* result) {
     if (count == 0) return true;
     FsuipcState& s = fsuipc_state;
     const FsuipcRead* const last = reads + count;
-    uint64_t bytes = uint64_t{kFsuipcReadHeaderBytes} * count;
-    const FsuipcRead* r = reads;
-    for (; r != last; ++r) {
-        if ((r->dest == nullptr && r->size != 0) || !common::fsuipc_in_space(r->offset, r->size)) break;
-        bytes += r->size;
-    }
-    if (r == last && s.open && s.used_bytes + bytes <= s.memory_bytes) [[likely]] {
+    Request* const begin = s.queue_end;
+    if (s.open && static_cast<size_t>(s.queue.data() + s.queue.size() - begin) >= count) [[likely]] {
         uint8_t* const space = s.space;
-        Request* end = s.queue_end;
-        for (r = reads; r != last; ++r, ++end) {
+        uint64_t bytes = uint64_t{s.used_bytes} + uint64_t{kFsuipcReadHeaderBytes} * count;
+        Request* end = begin;
+        const FsuipcRead* r = reads;
+        for (; r != last; ++r, ++end) {
             end->to = *r;
             end->from = space + r->offset;
+            if ((r->dest == nullptr && r->size != 0) || !common::fsuipc_in_space(r->offset, r->size)) break;
+            bytes += r->size;
         }
-        s.queue_end = end;
-        s.used_bytes += static_cast<uint32_t>(bytes);
-        return common::fsuipc_succeed(result);
+        if (r == last && bytes <= s.memory_bytes) [[likely]] {
+            s.queue_end = end;
+            s.used_bytes = static_cast<uint32_t>(bytes);
+            return common::fsuipc_succeed(result);
+        }
     }
     FsuipcResult code = kFsuipcOk;
-    for (r = reads; r != last; ++r) code = queue_read(r->offset, r->size, r->dest);
+    for (const FsuipcRead* r = reads; r != last; ++r) code = queue_read(r->offset, r->size, r->dest);
     return code == kFsuipcOk ? common::fsuipc_succeed(result) : common::fsuipc_fail(result, code);
 }
 

@@ -140,6 +140,28 @@ TEST_F(Fsuipc, ReadTableQueuesAsTheReadsOneByOne) {
     EXPECT_EQ(standin::fsuipc_log()[0].size, 4u);
 }
 
+// A read of no bytes needs no destination but still takes its 16-byte header: 8192 bytes of module
+// memory less the 4-byte end mark hold 511 of them, so a table of 512 queues all but the last.
+TEST_F(Fsuipc, ReadsOfNoBytesTakeTheirHeaderInATable) {
+    static FsuipcRead empty_reads[512];
+    for (FsuipcRead& r : empty_reads) r = {0x10000, 0, nullptr};
+    EXPECT_FALSE(fsuipc_read_all(empty_reads, 512, &result));
+    EXPECT_EQ(result, kFsuipcErrSize);
+    ASSERT_TRUE(fsuipc_process(&result));
+    ASSERT_EQ(standin::fsuipc_log().size(), 511u);
+    EXPECT_EQ(standin::fsuipc_log()[510].offset, 0x10000u);
+    EXPECT_EQ(standin::fsuipc_log()[510].size, 0u);
+
+    ASSERT_TRUE(fsuipc_read_all(empty_reads, 511, &result)) << "exactly full fits";
+    EXPECT_EQ(result, kFsuipcOk);
+    fsuipc_close();
+    uint32_t dest = 6;
+    const FsuipcRead one[] = {{0x0264, 4, &dest}};
+    EXPECT_FALSE(fsuipc_read_all(one, 1, &result));
+    EXPECT_EQ(result, kFsuipcErrNotOpen);
+    EXPECT_EQ(dest, 6u);
+}
+
 TEST_F(Fsuipc, RequestOutsideTheOffsetSpaceIsRefused) {
     uint32_t v = 0;
     EXPECT_FALSE(fsuipc_read(0xFFFE, 4, &v, &result));
