@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "aircraft/core/fsuipc_link.h"
 #include "aircraft/core/module.h"
@@ -213,6 +216,30 @@ inline double refresh_host_value(HostVar var) {
     if (record == nullptr) return 0.0;
     panel_services()->lookup_var(record);
     return record->value;
+}
+// Asks the host for the current value of each token of the constant table `Vars`, in table order:
+// the look-ups of refresh_host_value one by one, with the host's service fetched once and each
+// record's address fixed when the module is built.
+template <const auto& Vars>
+inline void refresh_host_values() {
+    void (*const lookup)(gauge::ModuleVar*) = panel_services()->lookup_var;
+    [lookup]<std::size_t... K>(std::index_sequence<K...>) {
+        static_assert(
+            ((static_cast<uint32_t>(Vars[K]) < static_cast<uint32_t>(host_records::kCount)) && ...));
+        (lookup(&host_records::records[static_cast<uint32_t>(Vars[K])]), ...);
+    }
+    (std::make_index_sequence<std::size(Vars)>{});
+}
+// The same for a table known only at run time: unrolled over its fixed length, each token's record
+// checked as refresh_host_value checks it.
+template <std::size_t N>
+inline void refresh_host_values(const HostVar (&vars)[N]) {
+    void (*const lookup)(gauge::ModuleVar*) = panel_services()->lookup_var;
+    [&vars, lookup ]<std::size_t... K>(std::index_sequence<K...>) {
+        ((host_records::record_of(vars[K]) != nullptr ? lookup(host_records::record_of(vars[K])) : void()),
+         ...);
+    }
+    (std::make_index_sequence<N>{});
 }
 // Every host variable back to value 0 (module load).
 void reset_host_values();

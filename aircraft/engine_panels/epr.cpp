@@ -2,6 +2,8 @@
 #include "aircraft/engine_panels/epr.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 
 #include "aircraft/core/engines.h"
@@ -177,12 +179,36 @@ void epr_throttle_nudge(uint8_t request, uint32_t event) {
     if (event == gauge::kMouseLeftSingle) throttle_nudge.throttle_nudge_request = request;
 }
 
+namespace {
+
+// The readout drums last worked out for each engine, with the shown value they came from: the drums
+// depend on that value alone, so an unchanged value (compared bit for bit) takes them as they are.
+struct ReadoutMemo {
+    bool valid = false;
+    uint64_t display_bits = 0;
+    EprDrums drums = {};
+};
+ReadoutMemo readout_memo[kEprEngines];
+
+EprDrums readout_drums_of(int engine, double display) {
+    ReadoutMemo& memo = readout_memo[engine];
+    const auto bits = std::bit_cast<uint64_t>(display);
+    if (!memo.valid || memo.display_bits != bits) {
+        memo.drums = epr_readout_drums(display);
+        memo.display_bits = bits;
+        memo.valid = true;
+    }
+    return memo.drums;
+}
+
+}  // namespace
+
 void epr_pre_draw(int engine, gauge::Element* first) {
     const EprSide& side = kEprSides[engine];
-    for (HostVar var : side.refreshed) refresh_host_value(var);
+    refresh_host_values(side.refreshed);
 
     epr_gauges.epr_display[engine] = epr_shown(engine) * 100.0;
-    const EprDrums drums = epr_readout_drums(epr_gauges.epr_display[engine]);
+    const EprDrums drums = readout_drums_of(engine, epr_gauges.epr_display[engine]);
     epr_gauges.epr_digits[engine][kEprOnes] = drums.ones;
     epr_gauges.epr_digits[engine][kEprTenths] = drums.tenths;
     epr_gauges.epr_digits[engine][kEprHundredths] = drums.hundredths;

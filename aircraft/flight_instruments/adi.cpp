@@ -136,7 +136,7 @@ void update_gyro(gauge::Element* first) {
 }
 
 void adi_pre_draw(gauge::Element* first) {
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
+    refresh_host_values<kPreDrawRefresh>();
     if (attitude_indicator.adi_test_counter < kAdiTestDone) ++attitude_indicator.adi_test_counter;
 
     update_decision_height_light(first);

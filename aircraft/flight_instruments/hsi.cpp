@@ -200,7 +200,7 @@ void update_flags(gauge::Element* first, NavSource source) {
 }
 
 void hsi_pre_draw(gauge::Element* first) {
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
+    refresh_host_values<kPreDrawRefresh>();
 
     if (isg_active()) nav_source.isg_available = 1;
     if (ins_unit_present(0) != 0) nav_source.ins_available = 1;

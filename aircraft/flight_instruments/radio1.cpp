@@ -330,12 +330,12 @@ void radio1_pre_install() {
     s.adf2_fraction = static_cast<int32_t>(tenths % 100);
 }
 
-// Shows or hides the elements From .. From + Count - 1; with the indices fixed at compile time each
-// element's flag is one store.
-template <int32_t From, int32_t Count>
-void apply_list(bool shown) {
-    [shown]<int32_t... K>(std::integer_sequence<int32_t, K...>) {
-        if (shown)
+// Shows (Shown) or hides the elements From .. From + Count - 1; with the indices and the way fixed
+// at compile time each element's flag is one update of memory in place.
+template <int32_t From, int32_t Count, bool Shown>
+void apply_list() {
+    []<int32_t... K>(std::integer_sequence<int32_t, K...>) {
+        if constexpr (Shown)
             ((element_at(From + K).image_flags &= ~gauge::kImageHidden), ...);
         else
             ((element_at(From + K).image_flags |= gauge::kImageHidden), ...);
@@ -344,37 +344,45 @@ void apply_list(bool shown) {
 }
 
 // An unlit copy and its lit copy of Count elements each: one shown, the other hidden.
-template <int32_t Unlit, int32_t Lit, int32_t Count>
-void apply_pair(bool lit) {
-    apply_list<Unlit, Count>(!lit);
-    apply_list<Lit, Count>(lit);
+template <int32_t Unlit, int32_t Lit, int32_t Count, bool IsLit>
+void apply_pair() {
+    apply_list<Unlit, Count, !IsLit>();
+    apply_list<Lit, Count, IsLit>();
 }
 
-// The lit copies: NAV and COM digits and knobs, ADF digits and knobs, the microphone selectors and
-// the ACP switches.
+// The copies that follow the pedestal lighting alone: the pedestal overlay, the NAV and COM digits
+// and knobs, the ADF digits and knobs, the microphone selectors and the ACP switches. Each lighting
+// state is its own fixed pattern, so every element's flag is one update of memory in place.
+template <bool Lit>
+[[gnu::noinline]] void apply_pedestal_copies() {
+    apply_list<kRadio1PedestalOverlay, 1, Lit>();
+    apply_pair<kRadio1LeftAcpSwitch, kRadio1LeftAcpLamp, 1, Lit>();
+    apply_pair<kRadio1RightAcpSwitch, kRadio1RightAcpLamp, 1, Lit>();
+    apply_pair<kRadio1LeftMic, kRadio1LeftMicLit, 1, Lit>();
+    apply_pair<kRadio1RightMic, kRadio1RightMicLit, 1, Lit>();
+    apply_pair<kRadio1Nav1Digits, kRadio1Nav1Digits + 5, 5, Lit>();
+    apply_pair<kRadio1Nav2Digits, kRadio1Nav2Digits + 5, 5, Lit>();
+    apply_pair<kRadio1Com1Digits, kRadio1Com1Digits + 10, 10, Lit>();
+    apply_pair<kRadio1Com2Digits, kRadio1Com2Digits + 10, 10, Lit>();
+    apply_pair<kRadio1Adf1Head + kAdfHeadDigits, kRadio1Adf1Head + kAdfHeadLitDigits, 5, Lit>();
+    apply_pair<kRadio1Adf2Head + kAdfHeadDigits, kRadio1Adf2Head + kAdfHeadLitDigits, 5, Lit>();
+    apply_list<kRadio1Nav1KnobsLit, 1, Lit>();
+    apply_list<kRadio1Nav2KnobsLit, 1, Lit>();
+    apply_list<kRadio1Com1KnobsLit, 1, Lit>();
+    apply_list<kRadio1Com2KnobsLit, 1, Lit>();
+    apply_list<kRadio1Adf1Head + kAdfHeadKnobsLit, 1, Lit>();
+    apply_list<kRadio1Adf2Head + kAdfHeadKnobsLit, 1, Lit>();
+}
+
 void apply_radio_lighting(bool powered) {
     const DisplayGates& g = display_gates;
     const bool live = powered && g.global_display_gate == 0;
     const bool lit = live && g.pedestal_display_gate != 0;
     show_when(kRadio1RadioOverlay, live && radios.radio_lighting_switch != 0);
-    show_when(kRadio1PedestalOverlay, lit);
-    apply_pair<kRadio1LeftAcpSwitch, kRadio1LeftAcpLamp, 1>(lit);
-    apply_pair<kRadio1RightAcpSwitch, kRadio1RightAcpLamp, 1>(lit);
-    apply_pair<kRadio1LeftMic, kRadio1LeftMicLit, 1>(lit);
-    apply_pair<kRadio1RightMic, kRadio1RightMicLit, 1>(lit);
-    apply_pair<kRadio1Nav1Digits, kRadio1Nav1Digits + 5, 5>(lit);
-    apply_pair<kRadio1Nav2Digits, kRadio1Nav2Digits + 5, 5>(lit);
-    apply_pair<kRadio1Com1Digits, kRadio1Com1Digits + 10, 10>(lit);
-    apply_pair<kRadio1Com2Digits, kRadio1Com2Digits + 10, 10>(lit);
-    apply_pair<kRadio1Adf1Head + kAdfHeadDigits, kRadio1Adf1Head + kAdfHeadLitDigits, 5>(lit);
-    apply_pair<kRadio1Adf2Head + kAdfHeadDigits, kRadio1Adf2Head + kAdfHeadLitDigits, 5>(lit);
-    static constexpr int32_t kKnobsLit[] = {kRadio1Nav1KnobsLit,
-                                            kRadio1Nav2KnobsLit,
-                                            kRadio1Com1KnobsLit,
-                                            kRadio1Com2KnobsLit,
-                                            kRadio1Adf1Head + kAdfHeadKnobsLit,
-                                            kRadio1Adf2Head + kAdfHeadKnobsLit};
-    for (const int32_t n : kKnobsLit) show_when(n, lit);
+    if (lit)
+        apply_pedestal_copies<true>();
+    else
+        apply_pedestal_copies<false>();
 }
 
 void apply_door_and_stab(bool powered) {
@@ -399,16 +407,17 @@ void apply_door_and_stab(bool powered) {
     show_when(kRadio1StabBrakePressed, stab_pressed);
 }
 
+constexpr HostVar kPreUpdateRefresh[] = {
+    HostVar::kNav1IdentOn,      HostVar::kNav2IdentOn,      HostVar::kUnnamed880,
+    HostVar::kNav1FrequencyBcd, HostVar::kUnnamed872,       HostVar::kNav2FrequencyBcd,
+    HostVar::kUnnamed873,       HostVar::kCom1ActiveBcd,    HostVar::kUnnamed617,
+    HostVar::kCom2ActiveBcd,    HostVar::kComStandbyBcd,    HostVar::kUnnamed618,
+    HostVar::kAdf2FrequencyKhz, HostVar::kAdf1FrequencyKhz, HostVar::kUnnamed881,
+    HostVar::kUnnamed876,       HostVar::kUnnamed874,       HostVar::kUnnamed875,
+};
+
 void radio1_pre_update() {
-    static constexpr HostVar kRefreshed[] = {
-        HostVar::kNav1IdentOn,      HostVar::kNav2IdentOn,      HostVar::kUnnamed880,
-        HostVar::kNav1FrequencyBcd, HostVar::kUnnamed872,       HostVar::kNav2FrequencyBcd,
-        HostVar::kUnnamed873,       HostVar::kCom1ActiveBcd,    HostVar::kUnnamed617,
-        HostVar::kCom2ActiveBcd,    HostVar::kComStandbyBcd,    HostVar::kUnnamed618,
-        HostVar::kAdf2FrequencyKhz, HostVar::kAdf1FrequencyKhz, HostVar::kUnnamed881,
-        HostVar::kUnnamed876,       HostVar::kUnnamed874,       HostVar::kUnnamed875,
-    };
-    for (const HostVar v : kRefreshed) refresh_host_value(v);
+    refresh_host_values<kPreUpdateRefresh>();
 
     const bool powered = panel_powered();
     {

@@ -152,13 +152,22 @@ void rmi_pre_install() {
     rmi_state.rmi_card_heading = wrap_360(host_value(HostVar::kHeadingDegrees) + nav_source.heading_offset);
 }
 
+constexpr HostVar kPreUpdateRefresh[] = {
+    HostVar::kHeadingDegrees,
+    HostVar::kAdf1RelativeBearing,
+    HostVar::kNav1RelativeBearing,
+    HostVar::kNav2RelativeBearing,
+    HostVar::kNavGate,
+    HostVar::kNav1Signal,
+    HostVar::kNav2Signal,
+    HostVar::kPanelLightsOn,
+    HostVar::kAdf1Signal,
+    HostVar::kAltitudeMetres,
+};
+
 void rmi_pre_update() {
     RmiState& s = rmi_state;
-    for (HostVar v :
-         {HostVar::kHeadingDegrees, HostVar::kAdf1RelativeBearing, HostVar::kNav1RelativeBearing,
-          HostVar::kNav2RelativeBearing, HostVar::kNavGate, HostVar::kNav1Signal, HostVar::kNav2Signal,
-          HostVar::kPanelLightsOn, HostVar::kAdf1Signal, HostVar::kAltitudeMetres})
-        refresh_host_value(v);
+    refresh_host_values<kPreUpdateRefresh>();
     fsuipc_read(0x02D8, s.adf2_bearing_raw);
     fsuipc_exchange();
     nav_source.heading_offset = compute_heading_offset();
