@@ -2,8 +2,6 @@
 #include "aircraft/engine_panels/epr.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
 
 #include "aircraft/core/engines.h"
@@ -181,25 +179,8 @@ void epr_throttle_nudge(uint8_t request, uint32_t event) {
 
 namespace {
 
-// The readout drums last worked out for each engine, with the shown value they came from: the drums
-// depend on that value alone, so an unchanged value (compared bit for bit) takes them as they are.
-struct ReadoutMemo {
-    bool valid = false;
-    uint64_t display_bits = 0;
-    EprDrums drums = {};
-};
-ReadoutMemo readout_memo[kEprEngines];
-
-EprDrums readout_drums_of(int engine, double display) {
-    ReadoutMemo& memo = readout_memo[engine];
-    const auto bits = std::bit_cast<uint64_t>(display);
-    if (!memo.valid || memo.display_bits != bits) {
-        memo.drums = epr_readout_drums(display);
-        memo.display_bits = bits;
-        memo.valid = true;
-    }
-    return memo.drums;
-}
+// The readout drums depend on the shown EPR alone: an unchanged value keeps its drums.
+KeptReadout<EprDrums> readout_kept[kEprEngines];
 
 }  // namespace
 
@@ -208,7 +189,7 @@ void epr_pre_draw(int engine, gauge::Element* first) {
     refresh_host_values(side.refreshed);
 
     epr_gauges.epr_display[engine] = epr_shown(engine) * 100.0;
-    const EprDrums drums = readout_drums_of(engine, epr_gauges.epr_display[engine]);
+    const EprDrums drums = readout_kept[engine].of(epr_gauges.epr_display[engine], epr_readout_drums);
     epr_gauges.epr_digits[engine][kEprOnes] = drums.ones;
     epr_gauges.epr_digits[engine][kEprTenths] = drums.tenths;
     epr_gauges.epr_digits[engine][kEprHundredths] = drums.hundredths;

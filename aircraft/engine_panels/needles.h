@@ -15,6 +15,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -129,5 +130,27 @@ inline double bcd_digit(double value, int place) {
     if (!(value >= 0.0 && value <= 65535.0) || place < 0 || place > 3) return 0.0;
     return static_cast<double>((static_cast<uint32_t>(value) >> (4 * place)) & 0xFu);
 }
+
+// A readout worked out from one value alone, kept with the bits of the value it came from: while
+// the value stays the same bit for bit (0 against -0, or another NaN, counts as a change) the kept
+// result stands, and it is worked out again only when the value moves. As the result depends on
+// nothing else, it cannot be out of date.
+template <class Result>
+struct KeptReadout {
+    bool valid = false;
+    uint64_t bits = 0;
+    Result result{};
+
+    template <class Compute>
+    const Result& of(double value, Compute compute) {
+        const auto value_bits = std::bit_cast<uint64_t>(value);
+        if (!valid || value_bits != bits) {
+            result = compute(value);
+            bits = value_bits;
+            valid = true;
+        }
+        return result;
+    }
+};
 
 }  // namespace jet

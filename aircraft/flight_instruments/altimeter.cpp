@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/convert.h"
@@ -45,6 +46,12 @@ constexpr double kDecisionHeightFrozenFrom = 2500.0;
 constexpr double kRadioHeightTop = 3000.0;
 constexpr double kRaTestHeight = 50.0;
 
+// The drums depend on the altitude alone: an unchanged altitude keeps them.
+struct AltitudeDrumSet {
+    double drums[kAltitudeDrumCount] = {};
+};
+KeptReadout<AltitudeDrumSet> kept_drums;
+
 void altimeter_pre_draw(gauge::Element* first) {
     AltimeterState& a = altimeter;
     const double feet = refresh_host_value(HostVar::kAltitudeFeet);
@@ -57,7 +64,12 @@ void altimeter_pre_draw(gauge::Element* first) {
         a.minimums_bug = 0;
         a.altimeter_drawn = 1;
     }
-    altitude_drums(feet, a.altitude_drums);
+    const AltitudeDrumSet& drums = kept_drums.of(feet, [](double f) {
+        AltitudeDrumSet set;
+        altitude_drums(f, set.drums);
+        return set;
+    });
+    std::copy(std::begin(drums.drums), std::end(drums.drums), a.altitude_drums);
     show_element_when(first, kNegativeMarker, feet < 0.0);
 
     if (electrical.instrument_bus_1_volts != 0) {

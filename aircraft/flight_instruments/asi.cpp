@@ -97,6 +97,16 @@ constexpr uint16_t kBugRaiseUpTo[kSpeedBugCount] = {400, 402, 404, 406, 408};
 constexpr uint16_t kBugLowerAbove[kSpeedBugCount] = {59, 62, 65, 68, 71};
 
 // ---------------------------------------------------------------- pre-update, pre-draw
+// The drums depend on the speed and the Mach number alone: unchanged values keep them.
+struct IasDrumSet {
+    double drums[kIasDrumCount] = {};
+};
+struct MachDrumSet {
+    double drums[kMachDrumCount] = {};
+};
+KeptReadout<IasDrumSet> kept_ias_drums;
+KeptReadout<MachDrumSet> kept_mach_drums;
+
 void asi_pre_update() {
     refresh_host_value(HostVar::kPanelLightsOn);
     refresh_host_value(HostVar::kAirspeedHold);
@@ -108,8 +118,18 @@ void asi_pre_update() {
         if (air.on_ground != 0) vspeed_card_press();
         s.vspeed_started = 1;
     }
-    ias_drums(air.indicated_airspeed, s.ias_drums);
-    mach_drums(air.mach_number, s.mach_drums);
+    const IasDrumSet& ias = kept_ias_drums.of(air.indicated_airspeed, [](double knots) {
+        IasDrumSet set;
+        ias_drums(knots, set.drums);
+        return set;
+    });
+    std::copy(std::begin(ias.drums), std::end(ias.drums), s.ias_drums);
+    const MachDrumSet& mach = kept_mach_drums.of(air.mach_number, [](double m) {
+        MachDrumSet set;
+        mach_drums(m, set.drums);
+        return set;
+    });
+    std::copy(std::begin(mach.drums), std::end(mach.drums), s.mach_drums);
 }
 
 void asi_pre_draw(gauge::Element* first) {

@@ -161,6 +161,9 @@ void update_dme_target(NavSource source) {
     }
 }
 
+// The drums depend on the drum distance alone: an unchanged distance keeps them.
+KeptReadout<DmeDrums> kept_dme_drums;
+
 void update_dme_drums() {
     HsiState& h = hsi_state;
     const double t = h.dme_target;
@@ -177,7 +180,7 @@ void update_dme_drums() {
         h.dme_drum = t;
         h.dme_settled = 1;
     }
-    h.dme_drum_values = dme_drums(h.dme_drum);
+    h.dme_drum_values = kept_dme_drums.of(h.dme_drum, dme_drums);
 }
 
 void update_flags(gauge::Element* first, NavSource source) {
