@@ -175,4 +175,28 @@ TEST(Needles, WholeDigitIsTheDigitOfTheWholePartBitForBit) {
     EXPECT_EQ(jet::whole_digit(-987.6, 2), 9.0);
 }
 
+// A kept readout is worked out again whenever its value differs bit for bit from the last one, and
+// only then: a run of values with the count of work-outs each one must have made by then.
+TEST(Needles, KeptReadoutWorksOutAgainOnlyWhenTheValueMoves) {
+    struct Step {
+        double value;
+        int worked_out;  // work-outs so far
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Step steps[] = {
+        {0.0, 1},    {0.0, 1}, {-0.0, 2}, {-0.0, 2}, {0.0, 3},    {123.45, 4},
+        {123.45, 4}, {nan, 5}, {nan, 5},  {-nan, 6}, {123.45, 7}, {std::nextafter(123.45, 200.0), 8},
+    };
+    int calls = 0;
+    jet::KeptReadout<double> kept;
+    for (const Step& step : steps) {
+        const double result = kept.of(step.value, [&calls](double v) {
+            ++calls;
+            return v * 2.0;
+        });
+        EXPECT_EQ(calls, step.worked_out) << step.value;
+        EXPECT_EQ(bits(result), bits(step.value * 2.0)) << step.value;
+    }
+}
+
 }  // namespace
