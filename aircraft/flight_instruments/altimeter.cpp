@@ -46,6 +46,11 @@ constexpr double kDecisionHeightFrozenFrom = 2500.0;
 constexpr double kRadioHeightTop = 3000.0;
 constexpr double kRaTestHeight = 50.0;
 
+constexpr HostVar kPreDrawRefresh[] = {
+    HostVar::kAltitudeFeet,      HostVar::kAltimeterSettingHpa, HostVar::kAltimeterSettingInHg,
+    HostVar::kAnnunciatorSupply, HostVar::kPanelLightsOn,       HostVar::kBatteryMaster,
+};
+
 // The drums depend on the altitude alone: an unchanged altitude keeps them.
 struct AltitudeDrumSet {
     double drums[kAltitudeDrumCount] = {};
@@ -54,12 +59,9 @@ KeptReadout<AltitudeDrumSet> kept_drums;
 
 void altimeter_pre_draw(gauge::Element* first) {
     AltimeterState& a = altimeter;
-    const double feet = refresh_host_value(HostVar::kAltitudeFeet);
-    refresh_host_value(HostVar::kAltimeterSettingHpa);
-    const double inhg = refresh_host_value(HostVar::kAltimeterSettingInHg);
-    refresh_host_value(HostVar::kAnnunciatorSupply);
-    refresh_host_value(HostVar::kPanelLightsOn);
-    refresh_host_value(HostVar::kBatteryMaster);
+    refresh_host_values<kPreDrawRefresh>();
+    const double feet = host_value(HostVar::kAltitudeFeet);
+    const double inhg = host_value(HostVar::kAltimeterSettingInHg);
     if (a.altimeter_drawn == 0) {
         a.minimums_bug = 0;
         a.altimeter_drawn = 1;

@@ -107,12 +107,13 @@ struct MachDrumSet {
 KeptReadout<IasDrumSet> kept_ias_drums;
 KeptReadout<MachDrumSet> kept_mach_drums;
 
+constexpr HostVar kPreUpdateRefresh[] = {
+    HostVar::kPanelLightsOn, HostVar::kAirspeedHold, HostVar::kMachHold,
+    HostVar::kUnnamed124,    HostVar::kOnGround,
+};
+
 void asi_pre_update() {
-    refresh_host_value(HostVar::kPanelLightsOn);
-    refresh_host_value(HostVar::kAirspeedHold);
-    refresh_host_value(HostVar::kMachHold);
-    refresh_host_value(HostVar::kUnnamed124);
-    refresh_host_value(HostVar::kOnGround);
+    refresh_host_values<kPreUpdateRefresh>();
     AsiState& s = asi_state;
     if (s.vspeed_started == 0) {
         if (air.on_ground != 0) vspeed_card_press();

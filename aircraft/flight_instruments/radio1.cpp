@@ -743,18 +743,31 @@ long round_non_negative(double x) {
 }
 
 // Digits 0..4: thousands, hundreds, tens, units and tenths of a kHz.
+struct AdfDigits {
+    double digit[5] = {};
+};
+AdfDigits adf_digits(int32_t tenths) {
+    AdfDigits d;
+    for (int k = 0; k < 5; ++k) d.digit[k] = static_cast<double>(bcd_nibble(tenths, 4 - k));
+    return d;
+}
+// Each head's digits depend on its frequency alone: an unchanged frequency keeps them.
+KeptReadout<AdfDigits> kept_adf_digits[2];
+
 template <int Side, int Digit>
 double adf_digit(gauge::Element*) {
-    int32_t tenths = 0;
     if (Side == 0) {
-        const double khz = host_value(HostVar::kAdf1FrequencyKhz);
-        tenths = std::isfinite(khz) && khz >= 0.0 && khz < 20000.0
-                     ? static_cast<int32_t>(round_non_negative(khz * 10.0))
-                     : 0;
-    } else {
-        tenths = radio1_state.adf2_hundreds + radio1_state.adf2_fraction;
+        const AdfDigits& d = kept_adf_digits[0].of(host_value(HostVar::kAdf1FrequencyKhz), [](double khz) {
+            return adf_digits(std::isfinite(khz) && khz >= 0.0 && khz < 20000.0
+                                  ? static_cast<int32_t>(round_non_negative(khz * 10.0))
+                                  : 0);
+        });
+        return d.digit[Digit];
     }
-    return static_cast<double>(bcd_nibble(tenths, 4 - Digit));
+    const int32_t tenths = radio1_state.adf2_hundreds + radio1_state.adf2_fraction;
+    const AdfDigits& d = kept_adf_digits[1].of(static_cast<double>(tenths),
+                                               [](double t) { return adf_digits(static_cast<int32_t>(t)); });
+    return d.digit[Digit];
 }
 
 // ---------------------------------------------------------------- element tables
