@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/engine_panels/lamps.h"
@@ -43,6 +44,9 @@ double fuel_quantity_target(double gallons, bool metric, double limit) {
 uint32_t fuel_readout(double shown, bool metric) {
     const double value = metric ? shown * kMetricReadoutScale : shown;
     if (!(value > 0.0)) return 0;
+    // Below 2^53 the whole part converts to an exact integer, and its remainder is the one fmod
+    // gives (exactly) on the whole double, without the library call.
+    if (value < 0x1p53) return static_cast<uint32_t>(static_cast<uint64_t>(value) % kReadoutTurn);
     return static_cast<uint32_t>(std::fmod(std::trunc(value), static_cast<double>(kReadoutTurn)));
 }
 

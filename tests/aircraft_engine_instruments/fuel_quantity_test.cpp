@@ -194,4 +194,22 @@ TEST_F(FuelQuantity, TheCounterStartsAtRestAndStopsAtSixteen) {
     EXPECT_EQ(jet::fuel_quantity.fuel_test_counter, 16);
 }
 
+// The readout's last three digits of the whole quantity, against the remainder the doubles give.
+TEST(FuelReadout, IsTheLastThreeDigitsOfTheWholeQuantity) {
+    const double quantities[] = {0.0,      -0.0,   -5.0,   0.4,    0.999999,   1.0,     999.0,
+                                 999.9999, 1000.0, 1000.5, 6539.2, 10999.99,   11000.0, 16000.0,
+                                 123456.7, 0x1p31, 0x1p32, 0x1p52, 0x1p53 - 1, 0x1p53,  0x1p60};
+    for (const double q : quantities) {
+        for (const bool metric : {false, true}) {
+            const double value = metric ? q * 0.5 : q;
+            const uint32_t expected =
+                value > 0.0 ? static_cast<uint32_t>(std::fmod(std::trunc(value), 1000.0)) : 0u;
+            EXPECT_EQ(jet::fuel_readout(q, metric), expected) << q << " " << metric;
+        }
+    }
+    EXPECT_EQ(jet::fuel_readout(6539.2, false), 539u);
+    EXPECT_EQ(jet::fuel_readout(6539.2, true), 269u);
+    EXPECT_EQ(jet::fuel_readout(std::nan(""), false), 0u);
+}
+
 }  // namespace
