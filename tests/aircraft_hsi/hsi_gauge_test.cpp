@@ -2,6 +2,7 @@
 // static aircraft module with the recording panel services and the block of the platform stand-in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -86,6 +87,53 @@ protected:
                                 Value(kHsiCourseUnits));
     }
 };
+
+// Into [0, 360) as the library remainder puts it, bit for bit, across a turn and more either side.
+double wrap_by_fmod(double degrees) {
+    if (degrees >= 0.0 && degrees < 360.0) return degrees;
+    if (!std::isfinite(degrees)) return degrees;
+    double r = std::fmod(degrees, 360.0);
+    if (r < 0.0) r += 360.0;
+    return r >= 360.0 ? 0.0 : r;
+}
+
+TEST(HsiRules, WrapIsTheLibraryRemainderBitForBit) {
+    const double cases[] = {0.0,
+                            -0.0,
+                            359.99999999999994,
+                            360.0,
+                            360.00000000000006,
+                            363.0,
+                            365.25,
+                            719.99,
+                            719.9999999999999,
+                            720.0,
+                            720.5,
+                            1085.0,
+                            -1e-20,
+                            -1e-14,
+                            -0.5,
+                            -10.0,
+                            -359.99,
+                            -359.99999999999994,
+                            -360.0,
+                            -360.5,
+                            -719.0,
+                            -725.0,
+                            1e9,
+                            -1e9};
+    for (const double x : cases) {
+        const double got = wrap_360(x);
+        const double want = wrap_by_fmod(x);
+        uint64_t got_bits = 0;
+        uint64_t want_bits = 0;
+        std::memcpy(&got_bits, &got, sizeof got);
+        std::memcpy(&want_bits, &want, sizeof want);
+        EXPECT_EQ(got_bits, want_bits) << x;
+    }
+    EXPECT_EQ(wrap_360(-1e-20), 0.0);
+    EXPECT_EQ(wrap_360(365.25), 5.25);
+}
 
 TEST(HsiRules, RoundingWrappingDigitsAndDrums) {
     struct Round {
