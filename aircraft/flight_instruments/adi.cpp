@@ -61,13 +61,6 @@ bool in_test() {
     return attitude_indicator.adi_test_counter < kAdiTestDone;
 }
 
-// Into [-180, 180]; a damaged value reads 0. Within [-180, 180] remainder returns the value itself
-// (180 rounds its quotient to the even 0), so that needs no library call.
-double normalise_180(double degrees) {
-    if (std::fabs(degrees) <= 180.0) return degrees;
-    return std::isfinite(degrees) ? std::remainder(degrees, 360.0) : 0.0;
-}
-
 // By `big` while `big_from` or more away, by `small` while more than `small` away, else onto it.
 double slew_bar(double bar, double target, double big, double big_from, double small) {
     const double away = target - bar;
@@ -365,6 +358,17 @@ double ball_value(gauge::Element*) {
 }
 
 }  // namespace
+
+// Within [-180, 180] remainder returns the value itself (180 rounds its quotient to the even 0);
+// within one more turn either side the quotient rounds to 1 and the difference with 360 is exact
+// (the two lie within a factor of two), so none of these needs the library call. Exactly -360 is
+// left to it for its remainder of -0, and 540 for its tie to the even quotient.
+double normalise_180(double degrees) {
+    if (std::fabs(degrees) <= 180.0) return degrees;
+    if (degrees > 180.0 && degrees < 540.0) return degrees - 360.0;
+    if (degrees < -180.0 && degrees > -540.0 && degrees != -360.0) return degrees + 360.0;
+    return std::isfinite(degrees) ? std::remainder(degrees, 360.0) : 0.0;
+}
 
 double adi_pitch_command() {
     return sp177.sp177_installed != 0 ? autopilot_pitch() : fd_alone_pitch();

@@ -72,6 +72,9 @@ extern gauge::GaugeHeader adi_gauge;
 void adi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t extra);
 int32_t adi_test_button(const gauge::PixPoint* point, uint32_t event);
 
+// Degrees into [-180, 180] as remainder by 360 puts them; a damaged value reads 0.
+double normalise_180(double degrees);
+
 // The flight director's commands of one draw (the bars' element computes them, pitch first, then
 // slews the roll bar to the roll command): the pitch bar's offset in pixels (the pitch bar slewed)
 // and the roll command in degrees, with the captures they latch.

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/engine_panels/lamps.h"
@@ -396,6 +398,43 @@ TEST_F(Adi, GlideslopePointerAndLocalizerSlewToTheirTargets) {
     Draw();
     auto* runway = reinterpret_cast<gauge::SpriteElement*>(El(kAdiRunway));
     EXPECT_DOUBLE_EQ(runway->offset_y(El(kAdiRunway)), 60.0);
+}
+
+// Into [-180, 180] as the library remainder puts it, bit for bit, over a turn and more either side.
+TEST(AdiRules, NormaliseIsTheLibraryRemainderBitForBit) {
+    const double cases[] = {0.0,
+                            -0.0,
+                            179.9,
+                            180.0,
+                            -180.0,
+                            180.00000000000003,
+                            -180.00000000000003,
+                            270.0,
+                            359.5,
+                            360.0,
+                            -360.0,
+                            361.0,
+                            -361.0,
+                            539.9999999999999,
+                            540.0,
+                            -540.0,
+                            541.0,
+                            -541.0,
+                            719.0,
+                            900.0,
+                            -900.0,
+                            1e9,
+                            -1e9,
+                            -200.0,
+                            -359.99999999999994};
+    for (const double x : cases) {
+        const double got = jet::normalise_180(x);
+        const double want = std::remainder(x, 360.0);
+        EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(want)) << x;
+    }
+    EXPECT_EQ(jet::normalise_180(350.0 - 10.0), -20.0);
+    EXPECT_EQ(jet::normalise_180(std::nan("")), 0.0);
+    EXPECT_EQ(jet::normalise_180(-std::numeric_limits<double>::infinity()), 0.0);
 }
 
 }  // namespace
