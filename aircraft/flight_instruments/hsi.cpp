@@ -389,6 +389,7 @@ int32_t wrap_0_359(int32_t degrees) {
 double wrap_360(double degrees) {
     // Already in [0, 360) (-0 included), the value stands as fmod would leave it.
     if (degrees >= 0.0 && degrees < 360.0) return degrees;
+    if (!std::isfinite(degrees)) return degrees;
     // One turn either side without the library: from 360 up to 720 the difference with 360 is exact
     // (the two are within a factor of two), and above -360 fmod leaves the value itself; a sum that
     // rounds up to 360 reads 0 as fmod's does. Exactly -360 is left to fmod, whose remainder is -0.
@@ -397,7 +398,6 @@ double wrap_360(double degrees) {
         const double r = degrees + 360.0;
         return r >= 360.0 ? 0.0 : r;
     }
-    if (!std::isfinite(degrees)) return degrees;
     double r = std::fmod(degrees, 360.0);
     if (r < 0.0) r += 360.0;
     return r >= 360.0 ? 0.0 : r;
