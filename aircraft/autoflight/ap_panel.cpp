@@ -11,7 +11,6 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 
 namespace jet {
@@ -58,7 +57,6 @@ constexpr HostVar kApVars[] = {
     HostVar::kUnnamed851,
     HostVar::kToFromGate,  // with 44 and 41: the glideslope is alive
 };
-constexpr auto kApRecords = host_refresh_list(kApVars);
 
 bool engaged() {
     return air.ap_engaged != 0;
@@ -250,7 +248,7 @@ void ap_pre_install() {
 }
 
 void ap_update() {
-    refresh_host_values(kApRecords);
+    refresh_host_values<kApVars>();
     follow_host_autopilot();
     control_wheel_steering();
     lateral_capture();

@@ -12,7 +12,6 @@
 #include "aircraft/core/convert.h"
 #include "aircraft/core/elements.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/core/module.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/needles.h"
@@ -64,10 +63,8 @@ constexpr HostVar kStep2Refreshed[] = {
     HostVar::kAltitudeHold,      HostVar::kUnnamed112,   HostVar::kUnnamed111,        HostVar::kNav1Hold,
     HostVar::kAutothrottleArmed,
 };
-constexpr auto kStep2Records = host_refresh_list(kStep2Refreshed);
 // Refreshed at step 5.1, while the controller has power.
 constexpr HostVar kStep5Refreshed[] = {HostVar::kAltitudeHold, HostVar::kUnnamed109, HostVar::kUnnamed120};
-constexpr auto kStep5Records = host_refresh_list(kStep5Refreshed);
 
 bool host_on(HostVar var) {
     return host_value(var) != 0.0;
@@ -133,7 +130,7 @@ void publish_lnav_pulse() {
 }
 
 void refresh_holds() {
-    refresh_host_values(kStep2Records);
+    refresh_host_values<kStep2Refreshed>();
     fsuipc_exchange();
 }
 
@@ -868,7 +865,7 @@ void sp177_update() {
     hold_fd_switch_off();  // 4
     if (electrical.bus_3_volts != 0) {
         flight_director.fd_pitch_command = kFdPitchCommand;  // 5.1
-        refresh_host_values(kStep5Records);
+        refresh_host_values<kStep5Refreshed>();
         take_pitch_request();        // 5.2
         take_lnav_request();         // 5.3
         copy_autothrottle_arm();     // 5.4

@@ -7,7 +7,6 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/lamps.h"
 
@@ -29,7 +28,6 @@ constexpr HostVar kRefreshed[] = {
     HostVar::kBatteryMaster,     HostVar::kUnnamed324,        HostVar::kEngine1N2Percent,
     HostVar::kEngine2N2Percent,
 };
-constexpr auto kRefreshedRecords = host_refresh_list(kRefreshed);
 
 constexpr uint16_t kCycleTop = 40;
 constexpr uint16_t kTestCounterTop = 1000;
@@ -420,7 +418,7 @@ void gpws_test_sequence() {
 }
 
 void effects_pre_update(gauge::Element* first) {
-    refresh_host_values(kRefreshedRecords);
+    refresh_host_values<kRefreshed>();
     const FsuipcMirrors& m = mirrors;
     sound_enabled = (m.sound_state_byte == 1 || m.sound_state_byte == 2) && m.sound_state_word == 1 &&
                             m.fsuipc_in_0264 == 0 && m.fsuipc_in_05dc == 0

@@ -14,7 +14,6 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/core/key_hooks.h"
 #include "aircraft/core/module.h"
 #include "aircraft/core/system_passes.h"
@@ -85,10 +84,9 @@ constexpr HostVar kRefreshedHostVariables[] = {
     HostVar::kCabinOpenToOutside,
 };
 static_assert(std::size(kRefreshedHostVariables) == 39);
-constexpr auto kRefreshedHostRecords = host_refresh_list(kRefreshedHostVariables);
 
 void refresh_host_variables() {
-    refresh_host_values(kRefreshedHostRecords);
+    refresh_host_values<kRefreshedHostVariables>();
 }
 
 // ---------------------------------------------------------------- pass 4
