@@ -72,40 +72,50 @@ struct Module {
     gauge::DllMainFn dll_main = nullptr;
 };
 
-// How an element came out of the last frame (kShown bits), and whether a string is drawn at its
-// next visible frame whatever its value: one byte, so a hidden element costs one store.
-constexpr uint8_t kNotYetDrawn = 0;
-constexpr uint8_t kDrawn = 1;
-constexpr uint8_t kHidden = 2;
-constexpr uint8_t kShown = 3;
-constexpr uint8_t kNeedsDraw = 4;
-
-// What the frame walk keeps for an element besides its value: strings and sprites take a side
-// record, every other kind needs nothing more.
+// What the frame walk keeps for an element besides the element itself: strings and sprites take
+// a side record, every other kind needs nothing more.
 enum class ElementPath : uint8_t { Plain, String, Sprite };
 
-// One element in the frame walk's flat array, small so the walk stays in cache. The kind is the
-// record's layout (the module's element tables fix it), so it is read once at placement. An icon
-// keeps only the value it was drawn with; its image follows from it when asked.
+// One element in the frame walk's flat array. A shown element's drawn value stays in the element,
+// where the host writes it, so drawing it costs the walk no store of its own; only a hidden one is
+// marked, with the placement's walk it was found hidden at and a count of such walks (as many as
+// the placement's walks: never drawn yet).
 struct ElementState {
     gauge::Element* element = nullptr;
-    double value = 0;
-    uint32_t side = 0;  // index into the placement's texts or sprites
-    ElementPath path = ElementPath::Plain;
-    uint8_t mark = kNotYetDrawn | kNeedsDraw;
+    uint64_t hidden_at = 0;  // 0: not hidden at any walk
+    uint64_t hidden_walks = 0;
 };
 
-// A string's text and the copy it was last drawn with (the placement's text buffers own both).
+// Where a string or sprite keeps its side record: by element index, for the queries.
+struct SideRecord {
+    ElementPath path = ElementPath::Plain;
+    uint32_t side = 0;  // index into the placement's texts or sprites
+};
+
+// A string's text and the copy it was last drawn with (the placement's text buffers own both), and
+// the value it was last drawn with, which a string compares its next value with.
 struct TextState {
     char* text = nullptr;
     char* save_text = nullptr;
     uint32_t max_chars = 0;
+    bool fresh = true;  // drawn at its next visible walk whatever its value and text
+    double value = 0;
     uint64_t redraws = 0;
 };
 
 struct SpriteState {
     double offset_x = 0;  // the offsets at the last frame
     double offset_y = 0;
+};
+
+// One stop of a placement's walk: a string or a sprite, with its side record, or the end of the
+// walk (both null). The walk draws the other elements up to each stop, then the stop itself, so the
+// runs between them go by without a look at their kind. Built once the placement's arrays are
+// complete; they never change size afterwards, so the pointers hold.
+struct WalkStop {
+    ElementState* at = nullptr;
+    TextState* text = nullptr;
+    SpriteState* sprite = nullptr;
 };
 
 struct Placement {
@@ -123,7 +133,9 @@ struct Placement {
     // one meets the address sanitizer rather than the next.
     std::vector<std::unique_ptr<char[]>> text_buffers;
     std::vector<SpriteState> sprites;
-    std::vector<uint32_t> specials;  // the strings and sprites among the elements, ascending
+    std::vector<SideRecord> side_of;  // by element index
+    std::vector<WalkStop> walk;       // the strings and sprites in list order, then the end
+    uint64_t walks = 0;               // frames at which its elements were walked
     int mouse_count = 0;
 };
 
@@ -419,75 +431,88 @@ int icon_image(double value, int32_t count) {
     return value - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
+// Whether two strings in buffers of max_chars + 1 bytes are the same text, and the copy of one into
+// the other up to its end: byte loops the compiler keeps inline, as the texts are a few characters.
+bool same_text(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        if (*a != *b) return false;
+        if (*a == '\0') return true;
+    }
+}
+
+void copy_text(char* to, const char* from) {
+    while ((*to++ = *from++) != '\0') {
+    }
+}
+
 // A visible string: redrawn when its value or text changed since it was last drawn, or when it
 // has to be drawn afresh.
-void draw_string(ElementState& st, TextState& ts) {
-    gauge::Element* e = st.element;
+void draw_string(gauge::Element* e, TextState& ts) {
     const double v = e->callback != nullptr ? e->callback(e) : e->value;
     char* text = ts.text;
     text[ts.max_chars] = '\0';  // a callback that filled the whole buffer stays terminated
-    if ((st.mark & kNeedsDraw) != 0 || v != st.value || std::strcmp(text, ts.save_text) != 0) {
+    if (ts.fresh || v != ts.value || !same_text(text, ts.save_text)) {
         ++ts.redraws;
-        // Most redrawn texts are a character or two: copied up to their end.
-        char* save = ts.save_text;
-        for (const char* t = text; (*save++ = *t++) != '\0';) {
-        }
-        st.value = v;
+        copy_text(ts.save_text, text);
+        ts.value = v;
         e->value = v;
+        ts.fresh = false;
     }
-    st.mark = kDrawn;
 }
 
-// A hidden element is only marked; a visible one has its value callback called and its value kept
-// (an element without a callback already holds its value).
-void draw_plain(ElementState& st) {
-    gauge::Element* e = st.element;
-    if ((e->image_flags & gauge::kImageHidden) != 0) {
-        st.mark = kHidden | kNeedsDraw;  // a string shown again is drawn afresh
-        return;
-    }
-    if (e->callback != nullptr) [[likely]] {
-        const double v = e->callback(e);
-        st.value = v;
-        e->value = v;
-        st.mark = kDrawn;
-        return;
-    }
-    st.value = e->value;
-    st.mark = kDrawn;
-}
-
-// A string, or a sprite, which also has its offset callbacks called after its value callback.
-void draw_special(Placement& p, ElementState& st) {
-    gauge::Element* e = st.element;
-    if ((e->image_flags & gauge::kImageHidden) != 0) {
-        st.mark = kHidden | kNeedsDraw;
-        return;
-    }
-    if (st.path == ElementPath::String) {
-        draw_string(st, p.texts[st.side]);
-        return;
-    }
+// A sprite also has its offset callbacks called, after its value callback.
+void draw_sprite(gauge::Element* e, SpriteState& sp) {
     const double v = e->callback != nullptr ? e->callback(e) : e->value;
     const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
-    SpriteState& sp = p.sprites[st.side];
     sp.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
     sp.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
-    st.value = v;
     e->value = v;
-    st.mark = kDrawn;
 }
 
-// Every element of a placement in list order. The strings and sprites are listed at placement,
-// so the runs of other elements between them go by without a look at their kind.
-void draw_elements(Placement& p) {
-    ElementState* st = p.elements.data();
-    ElementState* const end = st + p.elements.size();
-    for (const uint32_t special : p.specials) {
-        for (ElementState* const stop = p.elements.data() + special; st != stop; ++st) draw_plain(*st);
-        draw_special(p, *st++);
+void mark_hidden(ElementState& st, uint64_t walk) {
+    st.hidden_at = walk;
+    ++st.hidden_walks;
+}
+
+// A run of elements other than strings and sprites: a hidden one is only marked, a visible one has
+// its value callback called and the value written into it (one without a callback already holds
+// its value).
+void draw_run(ElementState* st, const ElementState* const stop, uint64_t walk) {
+    for (; st != stop; ++st) {
+        gauge::Element* const e = st->element;
+        if ((e->image_flags & gauge::kImageHidden) != 0) {
+            mark_hidden(*st, walk);
+            continue;
+        }
+        if (e->callback != nullptr) e->value = e->callback(e);
     }
-    for (; st != end; ++st) draw_plain(*st);
+}
+
+// A string or a sprite; a hidden string is drawn afresh when it shows again.
+void draw_stop(const WalkStop& stop, uint64_t walk) {
+    gauge::Element* const e = stop.at->element;
+    if ((e->image_flags & gauge::kImageHidden) != 0) {
+        mark_hidden(*stop.at, walk);
+        if (stop.text != nullptr) stop.text->fresh = true;
+        return;
+    }
+    if (stop.text != nullptr)
+        draw_string(e, *stop.text);
+    else
+        draw_sprite(e, *stop.sprite);
+}
+
+// Every element of a placement in list order: the runs of other elements up to each string or
+// sprite, then that one, until the end of the walk.
+void draw_elements(Placement& p) {
+    const uint64_t walk = ++p.walks;
+    ElementState* st = p.elements.data();
+    for (const WalkStop* stop = p.walk.data();; ++stop) {
+        draw_run(st, stop->at, walk);
+        if (stop->text == nullptr && stop->sprite == nullptr) return;
+        draw_stop(*stop, walk);
+        st = stop->at + 1;
+    }
 }
 
 // Elements in drawing order: depth-first from the root, each before its children.
@@ -939,19 +964,17 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
             return -1;
         }
     }
+    p->side_of.resize(p->elements.size());
     for (size_t n = 0; n < p->elements.size(); ++n) {
-        ElementState& st = p->elements[n];
-        if (st.element->kind == gauge::ElementKind::Sprite) {
-            st.path = ElementPath::Sprite;
-            st.side = static_cast<uint32_t>(p->sprites.size());
+        gauge::Element* e = p->elements[n].element;
+        SideRecord& side = p->side_of[n];
+        if (e->kind == gauge::ElementKind::Sprite) {
+            side = SideRecord{ElementPath::Sprite, static_cast<uint32_t>(p->sprites.size())};
             p->sprites.emplace_back();
-            p->specials.push_back(static_cast<uint32_t>(n));
         }
-        if (st.element->kind != gauge::ElementKind::String) continue;
-        auto* s = reinterpret_cast<gauge::StringElement*>(st.element);
-        st.path = ElementPath::String;
-        st.side = static_cast<uint32_t>(p->texts.size());
-        p->specials.push_back(static_cast<uint32_t>(n));
+        if (e->kind != gauge::ElementKind::String) continue;
+        auto* s = reinterpret_cast<gauge::StringElement*>(e);
+        side = SideRecord{ElementPath::String, static_cast<uint32_t>(p->texts.size())};
         TextState& ts = p->texts.emplace_back();
         ts.max_chars = s->max_chars;
         ts.text = p->text_buffers.emplace_back(std::make_unique<char[]>(s->max_chars + 1)).get();  // zeroed
@@ -959,6 +982,14 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
         s->text = ts.text;
         s->save_text = ts.save_text;
     }
+    for (size_t n = 0; n < p->elements.size(); ++n) {
+        const SideRecord& side = p->side_of[n];
+        if (side.path == ElementPath::String)
+            p->walk.push_back(WalkStop{&p->elements[n], &p->texts[side.side]});
+        if (side.path == ElementPath::Sprite)
+            p->walk.push_back(WalkStop{&p->elements[n], nullptr, &p->sprites[side.side]});
+    }
+    p->walk.push_back(WalkStop{p->elements.data() + p->elements.size()});
     if (original->mouse != nullptr) {
         while (p->mouse_count < kMaxMouseRects &&
                original->mouse[p->mouse_count].type != gauge::MouseRectType::End) {
@@ -983,7 +1014,7 @@ void open_window(int window) {
     state.open_order.push_back(window);
     for (int id : w.placements) {
         Placement& p = *state.placements[id];
-        for (ElementState& st : p.elements) st.mark |= kNeedsDraw;
+        for (TextState& ts : p.texts) ts.fresh = true;
         call_gauge(p, gauge::kConnectToWindow);
     }
 }
@@ -1272,6 +1303,21 @@ const ElementState* element_state(int placement, int n) {
     if (p == nullptr || n < 0 || static_cast<size_t>(n) >= p->elements.size()) return nullptr;
     return &p->elements[n];
 }
+
+// The side record of element n when it is a string or sprite (`path`), or null.
+const SideRecord* side_at(int placement, int n, ElementPath path) {
+    const Placement* p = placement_at(placement);
+    if (p == nullptr || n < 0 || static_cast<size_t>(n) >= p->side_of.size()) return nullptr;
+    const SideRecord& s = p->side_of[n];
+    return s.path == path ? &s : nullptr;
+}
+
+// Whether the placement's last walk drew the element (false before its first walk and when the
+// element was hidden at it).
+bool drawn_at_last_walk(int placement, const ElementState& st) {
+    const uint64_t walks = placement_at(placement)->walks;
+    return walks != 0 && st.hidden_at != walks;
+}
 }  // namespace
 
 gauge::Element* element(int placement, int n) {
@@ -1284,24 +1330,29 @@ int element_count(int placement) {
     return p != nullptr ? static_cast<int>(p->elements.size()) : 0;
 }
 
+// A drawn element holds the value it was drawn with (the host wrote it there); one never drawn
+// has 0, a hidden icon -1, and a string the value its text was last drawn with.
 double element_value(int placement, int n) {
     const ElementState* st = element_state(placement, n);
     if (st == nullptr) return 0;
-    if ((st->mark & kShown) == kHidden && st->element->kind == gauge::ElementKind::Icon) return -1;
-    return st->value;
+    const Placement& p = *placement_at(placement);
+    if (st->element->kind == gauge::ElementKind::Icon && p.walks != 0 && st->hidden_at == p.walks) return -1;
+    if (const SideRecord* s = side_at(placement, n, ElementPath::String)) return p.texts[s->side].value;
+    if (st->hidden_walks == p.walks) return 0;
+    return st->element->value;
 }
 
 double element_offset(int placement, int n, bool y) {
-    const ElementState* st = element_state(placement, n);
-    if (st == nullptr || st->path != ElementPath::Sprite) return 0;
-    const SpriteState& sp = placement_at(placement)->sprites[st->side];
+    const SideRecord* s = side_at(placement, n, ElementPath::Sprite);
+    if (s == nullptr) return 0;
+    const SpriteState& sp = placement_at(placement)->sprites[s->side];
     return y ? sp.offset_y : sp.offset_x;
 }
 
 std::string element_text(int placement, int n) {
-    const ElementState* st = element_state(placement, n);
-    if (st == nullptr || st->path != ElementPath::String) return "";
-    const TextState& ts = placement_at(placement)->texts[st->side];
+    const SideRecord* s = side_at(placement, n, ElementPath::String);
+    if (s == nullptr) return "";
+    const TextState& ts = placement_at(placement)->texts[s->side];
     return std::string(ts.text, strnlen(ts.text, ts.max_chars));
 }
 
@@ -1311,16 +1362,16 @@ bool element_hidden(int placement, int n) {
 }
 
 uint64_t element_redraws(int placement, int n) {
-    const ElementState* st = element_state(placement, n);
-    if (st == nullptr || st->path != ElementPath::String) return 0;
-    return placement_at(placement)->texts[st->side].redraws;
+    const SideRecord* s = side_at(placement, n, ElementPath::String);
+    return s != nullptr ? placement_at(placement)->texts[s->side].redraws : 0;
 }
 
 int element_image(int placement, int n) {
     const ElementState* st = element_state(placement, n);
-    if (st == nullptr || (st->mark & kShown) != kDrawn) return -1;
+    if (st == nullptr || !drawn_at_last_walk(placement, *st)) return -1;
     if (st->element->kind != gauge::ElementKind::Icon) return 0;
-    return icon_image(st->value, reinterpret_cast<const gauge::IconElement*>(st->element)->image_count);
+    return icon_image(st->element->value,
+                      reinterpret_cast<const gauge::IconElement*>(st->element)->image_count);
 }
 
 // ---------------------------------------------------------------- kinematics
