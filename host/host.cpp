@@ -214,10 +214,9 @@ struct HostState {
     std::vector<Window> windows;
     std::vector<int> open_order;
     HeldButton held;
-    std::array<double, kDirectTokens> vars{};
     std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
     std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
-    size_t lookup_count = 0;                             // tokens held in lookup_tokens
+    size_t lookup_count = 0;                             // tokens held in the look-up log
     size_t lookup_careful_at = kLookupLogCapacity;       // 0 while a fault is armed
     std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
     std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
@@ -235,9 +234,14 @@ struct HostState {
 };
 HostState state;
 
-// The tokens looked up since the last clear, oldest first (lookup_count of them). Outside
-// HostState so that reset does not copy it; a look-up appends with one store.
-std::array<int32_t, kLookupLogCapacity> lookup_tokens;
+// The host variables of the direct table and the tokens looked up since the last clear, oldest
+// first (lookup_count of them), side by side so that a look-up reaches both from one address.
+// Outside HostState so that reset does not copy the log; a look-up appends with one store.
+struct LookupSpace {
+    std::array<double, kDirectTokens> vars{};
+    std::array<int32_t, kLookupLogCapacity> tokens{};
+};
+LookupSpace space;
 
 // Emptied by reset together with the names it points into.
 std::array<NamedMemo, kNamedMemoSlots> named_memo;
@@ -367,7 +371,7 @@ void update_clock_vars() {
     const int32_t tokens[4] = {kTokenHour, kTokenMinute, kTokenSecond, kTokenSimSeconds};
     const double values[4] = {m.hour, m.minute, m.second, sim_seconds()};
     for (int i = 0; i < 4; ++i) {
-        if (!state.clock_pinned[i]) state.vars[tokens[i]] = values[i];
+        if (!state.clock_pinned[i]) space.vars[tokens[i]] = values[i];
     }
 }
 
@@ -379,12 +383,12 @@ double wrap_turn(double x, double y) {
 
 // The kinematic tokens all lie in the direct table.
 void move_aircraft() {
-    const double ground_speed_ms = state.vars[kTokenGroundSpeed];
+    const double ground_speed_ms = space.vars[kTokenGroundSpeed];
     if (ground_speed_ms == 0 || !std::isfinite(ground_speed_ms)) return;
-    const double heading_deg = state.vars[kTokenTrueHeading];
-    double lon_deg = state.vars[kTokenLongitude] * kLonDegPerRaw;
+    const double heading_deg = space.vars[kTokenTrueHeading];
+    double lon_deg = space.vars[kTokenLongitude] * kLonDegPerRaw;
     if (lon_deg > 180) lon_deg -= 360;
-    const double lat = std::clamp(state.vars[kTokenLatitude] * kLatDegPerRaw, -90.0, 90.0) * kRadPerDeg;
+    const double lat = std::clamp(space.vars[kTokenLatitude] * kLatDegPerRaw, -90.0, 90.0) * kRadPerDeg;
     const double lon = lon_deg * kRadPerDeg;
     const double track = heading_deg * kRadPerDeg;
     const double delta = ground_speed_ms / static_cast<double>(kFramesPerSecond) / kEarthRadiusM;
@@ -420,8 +424,8 @@ void move_aircraft() {
 
     double lon2_deg = wrap_turn(lon2 / kRadPerDeg, 360.0);
     if (lon2_deg < 0) lon2_deg += 360.0;
-    state.vars[kTokenLatitude] = lat2 / kRadPerDeg / kLatDegPerRaw;
-    state.vars[kTokenLongitude] = lon2_deg / kLonDegPerRaw;
+    space.vars[kTokenLatitude] = lat2 / kRadPerDeg / kLatDegPerRaw;
+    space.vars[kTokenLongitude] = lon2_deg / kLonDegPerRaw;
 }
 
 // The value rounded half away from zero when that is 0 to count - 1, else -1 (NaN included).
@@ -553,7 +557,7 @@ double other_var(int32_t token) {
 }
 
 double read_var(int32_t token) {
-    return token >= 0 && token < kDirectTokens ? state.vars[token] : other_var(token);
+    return token >= 0 && token < kDirectTokens ? space.vars[token] : other_var(token);
 }
 
 // The careful look-up: the log full, a fault armed, or a token outside the direct table.
@@ -562,11 +566,11 @@ double read_var(int32_t token) {
     // Full: the older half goes, so the log never grows past its capacity.
     if (state.lookup_count == kLookupLogCapacity) {
         constexpr size_t kKept = kLookupLogCapacity - kLookupLogCapacity / 2;
-        std::memmove(lookup_tokens.data(), lookup_tokens.data() + kLookupLogCapacity / 2,
+        std::memmove(space.tokens.data(), space.tokens.data() + kLookupLogCapacity / 2,
                      kKept * sizeof(int32_t));
         state.lookup_count = kKept;
     }
-    lookup_tokens[state.lookup_count++] = id;
+    space.tokens[state.lookup_count++] = id;
     if (state.fault_armed && id == state.fault_token) {
         state.fault_armed = false;
         state.lookup_careful_at = kLookupLogCapacity;
@@ -588,9 +592,9 @@ void svc_lookup_var(gauge::ModuleVar* v) {
         lookup_slowly(v);
         return;
     }
-    lookup_tokens[state.lookup_count++] = id;
+    space.tokens[state.lookup_count++] = id;
     v->old_value = v->value;
-    v->value = state.vars[id];
+    v->value = space.vars[id];
 }
 
 void svc_trigger_key_event(uint32_t id, uint32_t value) {
@@ -749,6 +753,7 @@ void reset() {
     unload_all();
     forget_window_drawings();
     state = {};
+    space.vars.fill(0);
     named_memo.fill(NamedMemo{});
     state.key_log.reserve(kKeyLogCapacity);
     state.toggle_log.reserve(kToggleLogCapacity);
@@ -1074,7 +1079,7 @@ std::vector<int> window_ids() {
 void frame() {
     plat::standin::advance_ms(frame_ms(state.frames + 1) - frame_ms(state.frames));
     ++state.frames;
-    state.vars[kTokenTick] += 1;
+    space.vars[kTokenTick] += 1;
     update_clock_vars();
     if (state.kinematics) move_aircraft();
     repeat_held_button();
@@ -1117,7 +1122,7 @@ void set_var(int32_t token, double value) {
             break;
     }
     if (token >= 0 && token < kDirectTokens) {
-        state.vars[token] = value;
+        space.vars[token] = value;
         return;
     }
     for (auto& [t, v] : state.other_vars) {
@@ -1145,7 +1150,7 @@ void release_clock_vars() {
 }
 
 const std::vector<int32_t>& lookup_log() {
-    state.lookup_view.assign(lookup_tokens.begin(), lookup_tokens.begin() + state.lookup_count);
+    state.lookup_view.assign(space.tokens.begin(), space.tokens.begin() + state.lookup_count);
     return state.lookup_view;
 }
 void clear_lookup_log() {
