@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <unordered_set>
 #include <utility>
@@ -219,8 +218,9 @@ struct HostState {
     size_t lookup_count = 0;                             // tokens held in the look-up log
     size_t lookup_careful_at = kLookupLogCapacity;       // 0 while a fault is armed
     std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
-    std::deque<NamedVariable> named;  // a deque: bound records keep pointing at their value
-    size_t named_count = 0;           // named.size(), kept beside it for the memo's check
+    // Each in a block of its own, so bound records keep pointing at their value as names are added.
+    std::vector<std::unique_ptr<NamedVariable>> named;
+    size_t named_count = 0;  // named.size(), kept beside it for the memo's check
     std::vector<KeyHandler> handlers;
     int key_depth = 0;
     std::vector<KeyEventRecord> key_log;
@@ -300,7 +300,7 @@ size_t named_memo_slot(const char* name) {
     if (bounded_name(name) == nullptr) return -1;
     int found = -1;
     for (size_t i = 0; i < state.named.size() && found < 0; ++i) {
-        if (std::strcmp(state.named[i].name.c_str(), name) == 0) found = static_cast<int>(i);
+        if (std::strcmp(state.named[i]->name.c_str(), name) == 0) found = static_cast<int>(i);
     }
     NamedMemo* memo = &named_memo[slot];
     if (memo->name != nullptr && memo->name != name) {
@@ -332,11 +332,11 @@ int named_index(const char* name) {
 int named_make(const char* name) {
     int i = named_index(name);
     if (i < 0) {
-        state.named.push_back(NamedVariable{name, 0, false});
+        state.named.push_back(std::make_unique<NamedVariable>(NamedVariable{name, 0, false}));
         state.named_count = state.named.size();
         i = static_cast<int>(state.named.size() - 1);
     }
-    state.named[i].registered = true;
+    state.named[i]->registered = true;
     return i;
 }
 
@@ -381,6 +381,37 @@ double wrap_turn(double x, double y) {
     return std::fabs(x) < y ? x : std::fmod(x, y);
 }
 
+// Bounds of a step whose final bearing cannot be a quarter turn off the track: see turns_round.
+constexpr double kShortStepMin = 1e-9;  // radians of arc
+constexpr double kShortStepMax = 1e-4;
+constexpr double kShortStepMinCosLat = 0.1;  // below about 84 degrees of latitude
+constexpr double kShortStepMaxTrack = 100;   // radians
+
+// Whether a step from the latitude with sine sin_lat and cosine cos_lat and longitude lon along
+// `track` (radians) to (lat2, lon2) went over a pole, so that the track turns round: the final
+// bearing then differs from the initial by more than a quarter turn.
+//
+// Along a great circle the bearing turns by at most |tan(latitude)| per radian of arc, so a step of
+// at most kShortStepMax from below kShortStepMinCosLat turns it by about a thousandth of a radian at
+// most; from kShortStepMin on, the rounding of the end point and of the formula below moves the
+// computed final bearing by less than a hundred thousandth of a radian, and a track of at most
+// kShortStepMaxTrack keeps the wrap far more exact than that. Such a step gives false whatever the
+// rounding, so the final bearing's library calls are made only outside those bounds: near a pole,
+// at a crawl or a huge speed, backwards, or for a far-out or undefined heading.
+bool turns_round(double sin_lat, double cos_lat, double lon, double lat2, double lon2, double track,
+                 double delta) {
+    if (delta >= kShortStepMin && delta <= kShortStepMax && cos_lat >= kShortStepMinCosLat &&
+        std::fabs(track) <= kShortStepMaxTrack)
+        return false;
+    const double final_bearing =
+        std::atan2(std::sin(lon - lon2) * cos_lat,
+                   std::cos(lat2) * sin_lat - std::sin(lat2) * cos_lat * std::cos(lon - lon2)) +
+        kPi;
+    double turn = wrap_turn(std::fabs(final_bearing - track), 2 * kPi);
+    if (turn > kPi) turn = 2 * kPi - turn;
+    return turn > kPi / 2;
+}
+
 // The kinematic tokens all lie in the direct table.
 void move_aircraft() {
     const double ground_speed_ms = space.vars[kTokenGroundSpeed];
@@ -408,19 +439,15 @@ void move_aircraft() {
     }
     m.known = true;
 
+    const double sin_lat = std::sin(lat);
+    const double cos_lat = std::cos(lat);
     const double sin_lat2 =
-        std::clamp(std::sin(lat) * m.cos_delta + std::cos(lat) * m.sin_delta * m.cos_track, -1.0, 1.0);
+        std::clamp(sin_lat * m.cos_delta + cos_lat * m.sin_delta * m.cos_track, -1.0, 1.0);
     const double lat2 = std::asin(sin_lat2);
     const double lon2 =
-        lon + std::atan2(m.sin_track * m.sin_delta * std::cos(lat), m.cos_delta - std::sin(lat) * sin_lat2);
-    // Over a pole the track turns round: the final bearing differs from the initial by ~180°.
-    const double final_bearing =
-        std::atan2(std::sin(lon - lon2) * std::cos(lat),
-                   std::cos(lat2) * std::sin(lat) - std::sin(lat2) * std::cos(lat) * std::cos(lon - lon2)) +
-        kPi;
-    double turn = wrap_turn(std::fabs(final_bearing - track), 2 * kPi);
-    if (turn > kPi) turn = 2 * kPi - turn;
-    if (turn > kPi / 2) set_var(kTokenTrueHeading, std::fmod(heading_deg + 180.0, 360.0));
+        lon + std::atan2(m.sin_track * m.sin_delta * cos_lat, m.cos_delta - sin_lat * sin_lat2);
+    if (turns_round(sin_lat, cos_lat, lon, lat2, lon2, track, delta))
+        set_var(kTokenTrueHeading, std::fmod(heading_deg + 180.0, 360.0));
 
     double lon2_deg = wrap_turn(lon2 / kRadPerDeg, 360.0);
     if (lon2_deg < 0) lon2_deg += 360.0;
@@ -627,24 +654,24 @@ int32_t svc_register_named(const char* name) {
 
 int32_t svc_check_named(const char* name) {
     const int i = named_index(name);
-    return i >= 0 && state.named[i].registered ? i : -1;
+    return i >= 0 && state.named[i]->registered ? i : -1;
 }
 
 bool named_id_valid(int32_t id) {
-    return id >= 0 && static_cast<size_t>(id) < state.named.size() && state.named[id].registered;
+    return id >= 0 && static_cast<size_t>(id) < state.named.size() && state.named[id]->registered;
 }
 
 double svc_get_named(int32_t id) {
-    return named_id_valid(id) ? state.named[id].value : 0.0;
+    return named_id_valid(id) ? state.named[id]->value : 0.0;
 }
 
 void svc_set_named(int32_t id, double value) {
-    if (named_id_valid(id)) state.named[id].value = value;
+    if (named_id_valid(id)) state.named[id]->value = value;
 }
 
 void svc_unregister_named(const char* name) {
     const int i = named_index(name);
-    if (i >= 0) state.named[i].registered = false;
+    if (i >= 0) state.named[i]->registered = false;
 }
 
 int32_t svc_initialize_var_by_name(gauge::ModuleVar* v, const char* name) {
@@ -654,8 +681,8 @@ int32_t svc_initialize_var_by_name(gauge::ModuleVar* v, const char* name) {
         v->var_ptr = nullptr;
         return 0;
     }
-    v->var_ptr = &state.named[i].value;
-    v->value = state.named[i].value;
+    v->var_ptr = &state.named[i]->value;
+    v->value = state.named[i]->value;
     return 1;
 }
 
@@ -1161,12 +1188,12 @@ void clear_lookup_log() {
 
 void set_named(const std::string& name, double value) {
     if (bounded_name(name.c_str()) == nullptr || name.size() != std::strlen(name.c_str())) return;
-    state.named[named_make(name.c_str())].value = value;
+    state.named[named_make(name.c_str())]->value = value;
 }
 
 double named(const std::string& name) {
     const int i = svc_check_named(name.c_str());
-    return i >= 0 ? state.named[i].value : 0.0;
+    return i >= 0 ? state.named[i]->value : 0.0;
 }
 
 bool named_exists(const std::string& name) {
