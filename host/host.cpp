@@ -519,30 +519,31 @@ void draw_run(ElementState* st, const ElementState* const stop, uint64_t walk) {
     }
 }
 
-// A string or a sprite; a hidden string is drawn afresh when it shows again.
-void draw_stop(const WalkStop& stop, uint64_t walk) {
-    gauge::Element* const e = stop.at->element;
-    if ((e->image_flags & gauge::kImageHidden) != 0) {
-        mark_hidden(*stop.at, walk);
-        if (stop.text != nullptr) stop.text->fresh = true;
-        return;
-    }
-    if (stop.text != nullptr)
-        draw_string(e, *stop.text);
-    else
-        draw_sprite(e, *stop.sprite);
-}
-
 // Every element of a placement in list order: the runs of other elements up to each string or
-// sprite, then that one, until the end of the walk.
+// sprite, then that one, until the end of the walk. A hidden string is drawn afresh when it shows
+// again.
 void draw_elements(Placement& p) {
     const uint64_t walk = ++p.walks;
     ElementState* st = p.elements.data();
     for (const WalkStop* stop = p.walk.data();; ++stop) {
         draw_run(st, stop->at, walk);
-        if (stop->text == nullptr && stop->sprite == nullptr) return;
-        draw_stop(*stop, walk);
-        st = stop->at + 1;
+        st = stop->at;
+        if (stop->text != nullptr) {
+            if ((st->element->image_flags & gauge::kImageHidden) != 0) {
+                mark_hidden(*st, walk);
+                stop->text->fresh = true;
+            } else {
+                draw_string(st->element, *stop->text);
+            }
+        } else if (stop->sprite != nullptr) {
+            if ((st->element->image_flags & gauge::kImageHidden) != 0)
+                mark_hidden(*st, walk);
+            else
+                draw_sprite(st->element, *stop->sprite);
+        } else {
+            return;
+        }
+        ++st;
     }
 }
 
