@@ -507,8 +507,10 @@ void mark_hidden(ElementState& st, uint64_t walk) {
 
 // A run of elements other than strings and sprites: a hidden one is only marked, a visible one has
 // its value callback called and the value written into it (one without a callback already holds
-// its value).
+// its value). Two elements a turn save a loop test on every other one; the runs between strings are
+// short, so a longer unroll costs more at their ends than it saves.
 void draw_run(ElementState* st, const ElementState* const stop, uint64_t walk) {
+#pragma GCC unroll 2
     for (; st != stop; ++st) {
         gauge::Element* const e = st->element;
         if ((e->image_flags & gauge::kImageHidden) != 0) {
