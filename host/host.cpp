@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -72,8 +73,11 @@ struct Module {
 };
 
 // What the frame walk keeps for an element besides the element itself: strings and sprites take
-// a side record, every other kind needs nothing more.
-enum class ElementPath : uint8_t { Plain, String, Sprite };
+// a side record, and so does an element that another placement draws as well (a module may share
+// an element record between its gauges): the element holds only the value of the last walk, so
+// such an element keeps the value of its own placement's walk beside it. Every other element needs
+// nothing more.
+enum class ElementPath : uint8_t { Plain, String, Sprite, Shared };
 
 // One element in the frame walk's flat array. A shown element's drawn value stays in the element,
 // where the host writes it, so drawing it costs the walk no store of its own; only a hidden one is
@@ -85,10 +89,10 @@ struct ElementState {
     uint64_t hidden_walks = 0;
 };
 
-// Where a string or sprite keeps its side record: by element index, for the queries.
+// Where a string, sprite or shared element keeps its side record: by element index.
 struct SideRecord {
     ElementPath path = ElementPath::Plain;
-    uint32_t side = 0;  // index into the placement's texts or sprites
+    uint32_t side = 0;  // index into the placement's texts, sprites or shared values
 };
 
 // A string's text and the copy it was last drawn with (the placement's text buffers own both), and
@@ -103,18 +107,22 @@ struct TextState {
 };
 
 struct SpriteState {
-    double offset_x = 0;  // the offsets at the last frame
+    double value = 0;  // the value and offsets it was last drawn with
+    double offset_x = 0;
     double offset_y = 0;
 };
 
-// One stop of a placement's walk: a string or a sprite, with its side record, or the end of the
-// walk (both null). The walk draws the other elements up to each stop, then the stop itself, so the
-// runs between them go by without a look at their kind. Built once the placement's arrays are
-// complete; they never change size afterwards, so the pointers hold.
+// One stop of a placement's walk: a string, a sprite or a shared element, with its side record, or
+// the end of the walk (path Plain). The walk draws the other elements up to each stop, then the stop
+// itself, so the runs between them go by without a look at their kind. Planned again whenever the
+// placement's side records change (plan_walk); the arrays the stops point into change size only
+// then.
 struct WalkStop {
     ElementState* at = nullptr;
+    ElementPath path = ElementPath::Plain;
     TextState* text = nullptr;
     SpriteState* sprite = nullptr;
+    double* shared = nullptr;
 };
 
 struct Placement {
@@ -132,8 +140,9 @@ struct Placement {
     // one meets the address sanitizer rather than the next.
     std::vector<std::unique_ptr<char[]>> text_buffers;
     std::vector<SpriteState> sprites;
+    std::vector<double> shared;       // the values shared elements were last drawn with
     std::vector<SideRecord> side_of;  // by element index
-    std::vector<WalkStop> walk;       // the strings and sprites in list order, then the end
+    std::vector<WalkStop> walk;       // the stops in list order, then the end
     uint64_t walks = 0;               // frames at which its elements were walked
     int mouse_count = 0;
 };
@@ -497,6 +506,7 @@ void draw_sprite(gauge::Element* e, SpriteState& sp) {
     const auto* s = reinterpret_cast<gauge::SpriteElement*>(e);
     sp.offset_x = s->offset_x != nullptr ? s->offset_x(e) : 0.0;
     sp.offset_y = s->offset_y != nullptr ? s->offset_y(e) : 0.0;
+    sp.value = v;
     e->value = v;
 }
 
@@ -530,22 +540,69 @@ void draw_elements(Placement& p) {
     for (const WalkStop* stop = p.walk.data();; ++stop) {
         draw_run(st, stop->at, walk);
         st = stop->at;
-        if (stop->text != nullptr) {
-            if ((st->element->image_flags & gauge::kImageHidden) != 0) {
-                mark_hidden(*st, walk);
-                stop->text->fresh = true;
-            } else {
-                draw_string(st->element, *stop->text);
-            }
-        } else if (stop->sprite != nullptr) {
-            if ((st->element->image_flags & gauge::kImageHidden) != 0)
-                mark_hidden(*st, walk);
-            else
-                draw_sprite(st->element, *stop->sprite);
+        if (stop->path == ElementPath::Plain) return;
+        gauge::Element* const e = st->element;
+        if ((e->image_flags & gauge::kImageHidden) != 0) {
+            mark_hidden(*st, walk);
+            if (stop->path == ElementPath::String) stop->text->fresh = true;
+        } else if (stop->path == ElementPath::String) {
+            draw_string(e, *stop->text);
+        } else if (stop->path == ElementPath::Sprite) {
+            draw_sprite(e, *stop->sprite);
         } else {
-            return;
+            if (e->callback != nullptr) e->value = e->callback(e);
+            *stop->shared = e->value;
         }
         ++st;
+    }
+}
+
+// The stops of a placement's walk from its side records.
+void plan_walk(Placement& p) {
+    p.walk.clear();
+    for (size_t n = 0; n < p.elements.size(); ++n) {
+        const SideRecord& side = p.side_of[n];
+        WalkStop stop{&p.elements[n], side.path};
+        if (side.path == ElementPath::String) stop.text = &p.texts[side.side];
+        if (side.path == ElementPath::Sprite) stop.sprite = &p.sprites[side.side];
+        if (side.path == ElementPath::Shared) stop.shared = &p.shared[side.side];
+        if (side.path != ElementPath::Plain) p.walk.push_back(stop);
+    }
+    p.walk.push_back(WalkStop{p.elements.data() + p.elements.size()});
+}
+
+// The value a plain or shared element was last drawn with: 0 when it was never drawn.
+double drawn_value(const Placement& p, size_t n) {
+    const SideRecord& side = p.side_of[n];
+    if (side.path == ElementPath::Shared) return p.shared[side.side];
+    if (side.path == ElementPath::Sprite) return p.sprites[side.side].value;
+    if (side.path == ElementPath::String) return p.texts[side.side].value;
+    const ElementState& st = p.elements[n];
+    return st.hidden_walks == p.walks ? 0 : st.element->value;
+}
+
+// Plain elements of the new placement p that a placed one draws too become shared in both; the
+// placed one keeps the value it last drew with, and walks by its new stops from its next frame.
+void share_elements(Placement& p) {
+    std::unordered_map<const gauge::Element*, size_t> index;
+    for (size_t n = 0; n < p.elements.size(); ++n) index.emplace(p.elements[n].element, n);
+    const auto make_shared = [](Placement& q, size_t n) {
+        if (q.side_of[n].path != ElementPath::Plain) return false;
+        const double value = drawn_value(q, n);
+        q.side_of[n] = SideRecord{ElementPath::Shared, static_cast<uint32_t>(q.shared.size())};
+        q.shared.push_back(value);
+        return true;
+    };
+    for (const auto& slot : state.placements) {
+        if (!slot) continue;
+        bool changed = false;
+        for (size_t m = 0; m < slot->elements.size(); ++m) {
+            const auto found = index.find(slot->elements[m].element);
+            if (found == index.end()) continue;
+            changed = make_shared(*slot, m) || changed;
+            make_shared(p, found->second);
+        }
+        if (changed) plan_walk(*slot);
     }
 }
 
@@ -1017,14 +1074,8 @@ int place_gauge(int window, const std::string& module_gauge, const char* paramet
         s->text = ts.text;
         s->save_text = ts.save_text;
     }
-    for (size_t n = 0; n < p->elements.size(); ++n) {
-        const SideRecord& side = p->side_of[n];
-        if (side.path == ElementPath::String)
-            p->walk.push_back(WalkStop{&p->elements[n], &p->texts[side.side]});
-        if (side.path == ElementPath::Sprite)
-            p->walk.push_back(WalkStop{&p->elements[n], nullptr, &p->sprites[side.side]});
-    }
-    p->walk.push_back(WalkStop{p->elements.data() + p->elements.size()});
+    share_elements(*p);
+    plan_walk(*p);
     if (original->mouse != nullptr) {
         while (p->mouse_count < kMaxMouseRects &&
                original->mouse[p->mouse_count].type != gauge::MouseRectType::End) {
@@ -1365,16 +1416,14 @@ int element_count(int placement) {
     return p != nullptr ? static_cast<int>(p->elements.size()) : 0;
 }
 
-// A drawn element holds the value it was drawn with (the host wrote it there); one never drawn
-// has 0, a hidden icon -1, and a string the value its text was last drawn with.
+// The value the element was last drawn with (0 before it ever was), -1 for an icon hidden at the
+// last walk.
 double element_value(int placement, int n) {
     const ElementState* st = element_state(placement, n);
     if (st == nullptr) return 0;
     const Placement& p = *placement_at(placement);
     if (st->element->kind == gauge::ElementKind::Icon && p.walks != 0 && st->hidden_at == p.walks) return -1;
-    if (const SideRecord* s = side_at(placement, n, ElementPath::String)) return p.texts[s->side].value;
-    if (st->hidden_walks == p.walks) return 0;
-    return st->element->value;
+    return drawn_value(p, static_cast<size_t>(n));
 }
 
 double element_offset(int placement, int n, bool y) {
@@ -1405,7 +1454,7 @@ int element_image(int placement, int n) {
     const ElementState* st = element_state(placement, n);
     if (st == nullptr || !drawn_at_last_walk(placement, *st)) return -1;
     if (st->element->kind != gauge::ElementKind::Icon) return 0;
-    return icon_image(st->element->value,
+    return icon_image(drawn_value(*placement_at(placement), static_cast<size_t>(n)),
                       reinterpret_cast<const gauge::IconElement*>(st->element)->image_count);
 }
 

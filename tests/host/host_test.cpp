@@ -114,7 +114,7 @@ TEST_F(HostTest, LoadCallsDllMainThenModuleInitWithTheImportTableFilled) {
     EXPECT_EQ(sink->entries[1].code, 1) << "import table not filled before module_init";
     EXPECT_EQ(host::key_handler_count(), 1);
     EXPECT_EQ(host::gauge_names(module),
-              (std::vector<std::string>{"Probe", "Second", "Bare", "Old", "Kinds"}));
+              (std::vector<std::string>{"Probe", "Second", "Bare", "Old", "Kinds", "Twin"}));
     EXPECT_EQ(host::find_module("hostprobe"), module);
     EXPECT_LT(host::load_module("hostprobe"), 0) << "loaded twice";
 }
@@ -308,6 +308,31 @@ TEST_F(HostTest, NeedleAndMovingImageKeepTheirValues) {
     EXPECT_EQ(host::element(p, 2)->value, 123.5);
     EXPECT_EQ(host::element_value(p, 3), -4);
     EXPECT_EQ(host::element_image(p, 0), 0);
+}
+
+// Probe's needle (its element 2) is Twin's element 1 as well: each placement reports the value its
+// own last frame drew the needle with, whichever placed first or drew last.
+TEST_F(HostTest, AnElementTwoGaugesShareKeepsTheValueEachOfThemDrewWith) {
+    const int probe = place_probe(1);
+    host::open_window(1);
+    control->needle_value = 1;
+    host::frame();
+    const int twin = host::place_gauge(2, "hostprobe!Twin");
+    ASSERT_GE(twin, 0) << host::last_error();
+    EXPECT_EQ(host::element_value(twin, 1), 0) << "not drawn yet";
+    host::close_window(1);
+    host::open_window(2);
+    control->needle_value = 2;
+    host::frame();
+    EXPECT_EQ(host::element_value(probe, 2), 1);
+    EXPECT_EQ(host::element_value(twin, 1), 2);
+    EXPECT_EQ(host::element(probe, 2)->value, 2) << "the element holds the value it was last drawn with";
+    host::close_window(2);
+    host::open_window(1);
+    control->needle_value = 3;
+    host::frame();
+    EXPECT_EQ(host::element_value(probe, 2), 3);
+    EXPECT_EQ(host::element_value(twin, 1), 2);
 }
 
 TEST_F(HostTest, StringIsRedrawnWhenItsValueOrTextChanges) {

@@ -259,8 +259,16 @@ gauge::GaugeHeader kinds_gauge{gauge::kGaugeHeaderVersion,
                                nullptr,
                                nullptr};
 
-gauge::GaugeHeader* const kGauges[] = {&probe_gauge, &second_gauge, &bare_gauge,
-                                       &old_gauge,   &kinds_gauge,  nullptr};
+// ---------------------------------------------------------------- Twin: draws Probe's needle too
+
+gauge::Element* const twin_children[] = {&needle.base, nullptr};
+gauge::StaticImageElement twin_background{
+    {gauge::ElementKind::StaticImage, 0, 0, 0, twin_children, nullptr, 0}, 22};
+gauge::GaugeHeader twin_gauge{
+    gauge::kGaugeHeaderVersion, "Twin", &twin_background.base, nullptr, nullptr, 100, 100, nullptr, nullptr};
+
+gauge::GaugeHeader* const kGauges[] = {&probe_gauge, &second_gauge, &bare_gauge, &old_gauge,
+                                       &kinds_gauge, &twin_gauge,   nullptr};
 
 // ---------------------------------------------------------------- module
 
