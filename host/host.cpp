@@ -515,7 +515,7 @@ void mark_hidden(ElementState& st, uint64_t walk) {
     ++st.hidden_walks;
 }
 
-// A run of elements other than strings and sprites: a hidden one is only marked, a visible one has
+// A run of elements between two stops: a hidden one is only marked, a visible one has
 // its value callback called and the value written into it (one without a callback already holds
 // its value). Two elements a turn save a loop test on every other one; the runs between strings are
 // short, so a longer unroll costs more at their ends than it saves.
@@ -531,9 +531,8 @@ void draw_run(ElementState* st, const ElementState* const stop, uint64_t walk) {
     }
 }
 
-// Every element of a placement in list order: the runs of other elements up to each string or
-// sprite, then that one, until the end of the walk. A hidden string is drawn afresh when it shows
-// again.
+// Every element of a placement in list order: the run of elements up to each stop, then the stop
+// itself, until the end of the walk. A hidden string is drawn afresh when it shows again.
 void draw_elements(Placement& p) {
     const uint64_t walk = ++p.walks;
     ElementState* st = p.elements.data();
@@ -571,7 +570,7 @@ void plan_walk(Placement& p) {
     p.walk.push_back(WalkStop{p.elements.data() + p.elements.size()});
 }
 
-// The value a plain or shared element was last drawn with: 0 when it was never drawn.
+// The value element n was last drawn with: 0 before it ever was.
 double drawn_value(const Placement& p, size_t n) {
     const SideRecord& side = p.side_of[n];
     if (side.path == ElementPath::Shared) return p.shared[side.side];
