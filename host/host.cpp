@@ -532,20 +532,28 @@ void draw_run(ElementState* st, const ElementState* const stop, uint64_t walk) {
 }
 
 // Every element of a placement in list order: the run of elements up to each stop, then the stop
-// itself, until the end of the walk. A hidden string is drawn afresh when it shows again.
+// itself, until the end of the walk. Strings, the most common stops, are told first. A hidden
+// string is drawn afresh when it shows again.
 void draw_elements(Placement& p) {
     const uint64_t walk = ++p.walks;
     ElementState* st = p.elements.data();
     for (const WalkStop* stop = p.walk.data();; ++stop) {
         draw_run(st, stop->at, walk);
         st = stop->at;
+        if (stop->path == ElementPath::String) {
+            if ((st->element->image_flags & gauge::kImageHidden) != 0) {
+                mark_hidden(*st, walk);
+                stop->text->fresh = true;
+            } else {
+                draw_string(st->element, *stop->text);
+            }
+            ++st;
+            continue;
+        }
         if (stop->path == ElementPath::Plain) return;
         gauge::Element* const e = st->element;
         if ((e->image_flags & gauge::kImageHidden) != 0) {
             mark_hidden(*st, walk);
-            if (stop->path == ElementPath::String) stop->text->fresh = true;
-        } else if (stop->path == ElementPath::String) {
-            draw_string(e, *stop->text);
         } else if (stop->path == ElementPath::Sprite) {
             draw_sprite(e, *stop->sprite);
         } else {
