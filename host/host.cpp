@@ -220,7 +220,7 @@ struct HostState {
     std::vector<Module> modules;
     std::vector<std::unique_ptr<Placement>> placements;
     std::vector<Window> windows;
-    std::vector<int> open_order;
+    std::vector<size_t> open_order;  // the open windows by their place in `windows`, in opening order
     HeldButton held;
     std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
     std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
@@ -1104,7 +1104,7 @@ void open_window(int window) {
     Window& w = window_make(window);
     if (w.open) return;
     w.open = true;
-    state.open_order.push_back(window);
+    state.open_order.push_back(static_cast<size_t>(&w - state.windows.data()));
     for (int id : w.placements) {
         Placement& p = *state.placements[id];
         for (TextState& ts : p.texts) ts.fresh = true;
@@ -1116,7 +1116,7 @@ void close_window(int window) {
     Window* w = window_at(window);
     if (w == nullptr || !w->open) return;
     w->open = false;
-    std::erase(state.open_order, window);
+    std::erase(state.open_order, static_cast<size_t>(w - state.windows.data()));
     for (int id : w->placements) call_gauge(*state.placements[id], gauge::kDisconnect);
 }
 
@@ -1171,9 +1171,8 @@ void frame() {
     update_clock_vars();
     if (state.kinematics) move_aircraft();
     repeat_held_button();
-    for (int window : state.open_order) {
-        const Window* w = window_at(window);
-        for (int id : w->placements) {
+    for (const size_t slot : state.open_order) {
+        for (int id : state.windows[slot].placements) {
             Placement& p = *state.placements[id];
             call_gauge(p, gauge::kPreUpdate);
             call_gauge(p, gauge::kPreDraw);
