@@ -27,7 +27,7 @@ namespace {
 
 constexpr int32_t kDirectTokens = 4096;
 constexpr size_t kKeyLogCapacity = size_t{1} << 16;
-constexpr size_t kLookupLogCapacity = size_t{1} << 18;
+constexpr size_t kLookupLogCapacity = kLookupLogKept;
 constexpr size_t kToggleLogCapacity = size_t{1} << 12;
 constexpr int kMaxGaugesPerModule = 4096;
 constexpr int kMaxElements = 4096;
@@ -224,8 +224,8 @@ struct HostState {
     HeldButton held;
     std::vector<std::pair<int32_t, double>> other_vars;  // tokens outside the direct table
     std::array<bool, 4> clock_pinned{};                  // hour, minute, second, sim seconds
-    size_t lookup_count = 0;                             // tokens held in the look-up log
-    size_t lookup_careful_at = kLookupLogCapacity;       // 0 while a fault is armed
+    uint64_t lookup_count = 0;                           // look-ups logged since the log was cleared
+    uint64_t lookup_careful_at = UINT64_MAX;             // 0 while a fault is armed
     std::vector<int32_t> lookup_view;                    // what lookup_log() last handed out
     // Each in a block of its own, so bound records keep pointing at their value as names are added.
     std::vector<std::unique_ptr<NamedVariable>> named;
@@ -243,8 +243,9 @@ struct HostState {
 };
 HostState state;
 
-// The host variables of the direct table and the tokens looked up since the last clear, oldest
-// first (lookup_count of them), side by side so that a look-up reaches both from one address.
+// The host variables of the direct table and the ring of the tokens looked up since the last
+// clear (the newest kLookupLogCapacity of them), side by side so that a look-up reaches both from
+// one address.
 // Outside HostState so that reset does not copy the log; a look-up appends with one store.
 struct LookupSpace {
     std::array<double, kDirectTokens> vars{};
@@ -654,20 +655,17 @@ double read_var(int32_t token) {
     return token >= 0 && token < kDirectTokens ? space.vars[token] : other_var(token);
 }
 
-// The careful look-up: the log full, a fault armed, or a token outside the direct table.
+// The look-up log is a ring: the newest kLookupLogCapacity tokens, the oldest overwritten.
+constexpr uint64_t kLookupLogMask = kLookupLogCapacity - 1;
+static_assert((kLookupLogCapacity & kLookupLogMask) == 0, "the ring's capacity is a power of two");
+
+// The careful look-up: a fault armed, or a token outside the direct table.
 [[gnu::noinline]] void lookup_slowly(gauge::ModuleVar* v) {
     const int32_t id = v->id;
-    // Full: the older half goes, so the log never grows past its capacity.
-    if (state.lookup_count == kLookupLogCapacity) {
-        constexpr size_t kKept = kLookupLogCapacity - kLookupLogCapacity / 2;
-        std::memmove(space.tokens.data(), space.tokens.data() + kLookupLogCapacity / 2,
-                     kKept * sizeof(int32_t));
-        state.lookup_count = kKept;
-    }
-    space.tokens[state.lookup_count++] = id;
+    space.tokens[state.lookup_count++ & kLookupLogMask] = id;
     if (state.fault_armed && id == state.fault_token) {
         state.fault_armed = false;
-        state.lookup_careful_at = kLookupLogCapacity;
+        state.lookup_careful_at = UINT64_MAX;
         plat::standin::access_violation();  // inside the module's callback, as a bad record would
         return;
     }
@@ -676,8 +674,8 @@ double read_var(int32_t token) {
     v->value = read_var(id);
 }
 
-// Every host variable refresh of the modules comes here: the common case is one compare for
-// the log and the armed fault together, one for the token, the log store and the copy.
+// Every host variable refresh of the modules comes here: the common case is one compare for an
+// armed fault, one for the token, the log store and the copy.
 void svc_lookup_var(gauge::ModuleVar* v) {
     if (v == nullptr) return;
     const int32_t id = v->id;
@@ -686,7 +684,7 @@ void svc_lookup_var(gauge::ModuleVar* v) {
         lookup_slowly(v);
         return;
     }
-    space.tokens[state.lookup_count++] = id;
+    space.tokens[state.lookup_count++ & kLookupLogMask] = id;
     v->old_value = v->value;
     v->value = space.vars[id];
 }
@@ -1237,7 +1235,13 @@ void release_clock_vars() {
 }
 
 const std::vector<int32_t>& lookup_log() {
-    state.lookup_view.assign(space.tokens.begin(), space.tokens.begin() + state.lookup_count);
+    // Oldest first: from where the ring's oldest kept token stands to its end, then from its start.
+    const uint64_t kept = std::min<uint64_t>(state.lookup_count, kLookupLogCapacity);
+    const size_t oldest = static_cast<size_t>((state.lookup_count - kept) & kLookupLogMask);
+    const size_t first_part = std::min<size_t>(static_cast<size_t>(kept), kLookupLogCapacity - oldest);
+    state.lookup_view.assign(space.tokens.begin() + oldest, space.tokens.begin() + oldest + first_part);
+    state.lookup_view.insert(state.lookup_view.end(), space.tokens.begin(),
+                             space.tokens.begin() + (static_cast<size_t>(kept) - first_part));
     return state.lookup_view;
 }
 void clear_lookup_log() {

@@ -74,7 +74,9 @@ uint64_t frame_count();
 void set_var(int32_t token, double value);
 double var(int32_t token);
 // Tokens looked up by modules, in order, since the last clear (for tests of refresh orders), as
-// they stand at the call: later look-ups show in the next call's list.
+// they stand at the call: later look-ups show in the next call's list. Only the newest
+// kLookupLogKept are kept, so a long run's log stays bounded.
+constexpr size_t kLookupLogKept = size_t{1} << 18;
 const std::vector<int32_t>& lookup_log();
 void clear_lookup_log();
 // Tokens 3, 4, 5 (hour, minute, second of the simulated local time) and 604 (whole simulation

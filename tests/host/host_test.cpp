@@ -436,6 +436,24 @@ TEST_F(HostTest, LookupsWhileAFaultIsArmedForAnotherTokenAreServedAndLogged) {
     EXPECT_EQ(host::lookup_log(), std::vector<int32_t>{107});
 }
 
+// Past its capacity the log keeps the newest look-ups, oldest first, and a clear starts it afresh.
+TEST_F(HostTest, ALongRunsLookupLogKeepsTheNewestLookupsInOrder) {
+    const size_t extra = 5;
+    for (size_t i = 0; i < host::kLookupLogKept + extra; ++i) {
+        gauge::ModuleVar record{static_cast<int32_t>(i % 4000), 0, 0, nullptr};
+        services->lookup_var(&record);
+    }
+    const std::vector<int32_t>& log = host::lookup_log();
+    ASSERT_EQ(log.size(), host::kLookupLogKept);
+    for (size_t k : {size_t{0}, size_t{1}, host::kLookupLogKept / 2, host::kLookupLogKept - 1}) {
+        EXPECT_EQ(log[k], static_cast<int32_t>((k + extra) % 4000)) << k;
+    }
+    host::clear_lookup_log();
+    gauge::ModuleVar record{107, 0, 0, nullptr};
+    services->lookup_var(&record);
+    EXPECT_EQ(host::lookup_log(), std::vector<int32_t>{107});
+}
+
 TEST_F(HostTest, TickCountsFramesAndTheClockAdvancesExactlyEighteenFramesASecond) {
     EXPECT_EQ(host::var(1), 0);
     EXPECT_EQ(host::var(604), 1);
