@@ -16,14 +16,9 @@ struct HostBridgeState {
 static_assert(kVarRecords < 255);
 HostBridgeState host_bridge;
 
-// The token's record, found through the index when the record still holds the token, else by a
-// search of the records; a new token gets the next record.
-gauge::ModuleVar* RecordFor(int32_t token) {
-    const bool indexed = token >= 0 && token < kIndexedTokens;
-    if (indexed) {
-        const uint8_t known = host_bridge.RecordOfToken[token];
-        if (known != 0 && host_bridge.Vars[known - 1].id == token) return &host_bridge.Vars[known - 1];
-    }
+// The token's record by a search of the records; a new token gets the next record. Out of line:
+// after a token's first lookup its record is found through the index.
+__attribute__((noinline)) gauge::ModuleVar* SearchRecord(int32_t token, bool indexed) {
     for (int i = 0; i < host_bridge.VarCount; ++i) {
         if (host_bridge.Vars[i].id == token) return &host_bridge.Vars[i];
     }
@@ -36,6 +31,24 @@ gauge::ModuleVar* RecordFor(int32_t token) {
     return var;
 }
 
+// The token's record, found through the index when the record still holds the token, else by a
+// search of the records.
+inline gauge::ModuleVar* RecordFor(int32_t token) {
+    const bool indexed = token >= 0 && token < kIndexedTokens;
+    if (indexed) {
+        const uint8_t known = host_bridge.RecordOfToken[token];
+        if (known != 0 && host_bridge.Vars[known - 1].id == token) return &host_bridge.Vars[known - 1];
+    }
+    return SearchRecord(token, indexed);
+}
+
+// A token beyond the records is read into a record of its own that is then forgotten.
+__attribute__((noinline)) double LookupUnremembered(gauge::PanelServices* panels, int32_t token) {
+    gauge::ModuleVar scratch{token, 0.0, 0.0, nullptr};
+    if (panels != nullptr && panels->lookup_var != nullptr) panels->lookup_var(&scratch);
+    return scratch.value;
+}
+
 }  // namespace
 
 gauge::PanelServices* HostPanels() {
@@ -45,8 +58,7 @@ gauge::PanelServices* HostPanels() {
 double LookupHostVar(int32_t token) {
     gauge::PanelServices* panels = HostPanels();
     gauge::ModuleVar* var = RecordFor(token);
-    gauge::ModuleVar scratch{token, 0.0, 0.0, nullptr};
-    if (var == nullptr) var = &scratch;
+    if (var == nullptr) return LookupUnremembered(panels, token);
     if (panels != nullptr && panels->lookup_var != nullptr) panels->lookup_var(var);
     return var->value;
 }

@@ -75,7 +75,7 @@ ins::LatLon Present(const InsUnit& unit) {
 // A position pushed beyond a pole comes down the other meridian (longitude + 180); longitudes
 // beyond the date line come back from the other side. 180 and -180 both stay as they are.
 void NormalisePosition(double& lat, double& lon) {
-    lat = std::fmod(lat, 360.0);
+    lat = ins::Fmod(lat, 360.0);
     if (lat > 180.0) lat -= 360.0;
     if (lat < -180.0) lat += 360.0;
     if (lat > 90.0) {
@@ -85,14 +85,14 @@ void NormalisePosition(double& lat, double& lon) {
         lat = -180.0 - lat;
         lon += 180.0;
     }
-    lon = std::fmod(lon, 360.0);
+    lon = ins::Fmod(lon, 360.0);
     if (lon > 180.0) lon -= 360.0;
     if (lon < -180.0) lon += 360.0;
 }
 
 // An angle difference brought into -180 .. 180.
 double Fold180(double d) {
-    d = std::fmod(d, 360.0);
+    d = ins::Fmod(d, 360.0);
     if (d > 180.0) d -= 360.0;
     if (d < -180.0) d += 360.0;
     return d;
@@ -274,7 +274,7 @@ void LegChangeCheck(InsUnit& unit) {
     if (next >= 0) {
         double turn = std::fabs(ins::GcCourse(SlotPosition(unit, unit.LegTo), SlotPosition(unit, next)) -
                                 unit.Sim.TrueHeading);
-        turn = std::fmod(turn, 360.0);
+        turn = ins::Fmod(turn, 360.0);
         if (turn > 180.0) turn = 360.0 - turn;
         change_at = LeadSeconds(turn);
     }

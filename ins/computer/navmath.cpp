@@ -24,7 +24,7 @@ double CheckedUnit(double x, bool& domain_error) {
 
 // Difference b - a of two angles in degrees, brought into -180 < d <= 180.
 double AngleDiff(double a_deg, double b_deg) {
-    double d = std::fmod(b_deg - a_deg, 360.0);
+    double d = Fmod(b_deg - a_deg, 360.0);
     if (d > 180.0) d -= 360.0;
     if (d <= -180.0) d += 360.0;
     return d;
@@ -47,14 +47,14 @@ double ClampUnit(double x) {
 }
 
 double WrapLon180(double lon_deg) {
-    double r = std::fmod(lon_deg + 180.0, 360.0);
+    double r = Fmod(lon_deg + 180.0, 360.0);
     if (r < 0.0) r += 360.0;
     if (r >= 360.0) r -= 360.0;
     return r - 180.0;
 }
 
 double Wrap360(double angle_deg) {
-    double r = std::fmod(angle_deg, 360.0);
+    double r = Fmod(angle_deg, 360.0);
     if (r < 0.0) r += 360.0;
     if (r >= 360.0) r -= 360.0;
     return r;
@@ -78,7 +78,7 @@ double GcCourse(LatLon p, LatLon q) {
     const double theta =
         std::atan2(std::sin(dlon) * std::cos(phi2),
                    std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dlon));
-    double c = std::fmod(theta, kTwoPi) * kRadToDeg;
+    double c = Fmod(theta, kTwoPi) * kRadToDeg;
     if (c < 0.0) c += 360.0;
     // A course a hair west of north rounds to 360 on adding; it is north.
     if (c >= 360.0) c = 0.0;
@@ -126,7 +126,7 @@ WindFigures ComputeWind(double true_heading_deg, double wind_dir_deg, double win
         // With a ground-speed fault offset the ratio can exceed 1.
         drift = std::asin(ClampUnit(std::sin(h - w) * wind_speed_kt / gs));
     }
-    out.track_deg = std::fmod(h + drift, kTwoPi) * kRadToDeg;
+    out.track_deg = Fmod(h + drift, kTwoPi) * kRadToDeg;
     out.drift_angle_deg = -drift * kRadToDeg;
     out.drift_alert = std::fabs(out.drift_angle_deg) > kDriftAlertLimitDeg;
     return out;

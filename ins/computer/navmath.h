@@ -1,6 +1,7 @@
 // Spherical-earth navigation routines of the INS: great circles, wind triangle, leg geometry, triple mix.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -41,6 +42,13 @@ struct LatLon {
     double lon_deg = 0.0;
 };
 static_assert(sizeof(LatLon) == 16);
+
+// fmod(x, m) for a modulus m > 0. A value already inside (-m, m) is its own remainder (fmod gives
+// it back unchanged, sign and all), so the library is called only for a value outside; NaN and
+// infinities go to the library too.
+inline double Fmod(double x, double m) {
+    return std::fabs(x) < m ? x : std::fmod(x, m);
+}
 
 // Clamps the argument of asin/acos into [-1, 1] (rounding can push it just outside); NaN counts as 0.
 double ClampUnit(double x);

@@ -59,10 +59,12 @@ bool UnitLit(const InsUnit& unit) {
     return unit.PowerState == kPowerOn && unit.UnitActive != 0;
 }
 
-// A brightness restored from a file may hold anything; the table has five colours.
+// A brightness restored from a file may hold anything; the table has five colours. One unsigned
+// comparison passes every brightness the knob can set.
 int32_t BrightnessIndex(const InsUnit& unit) {
     const int32_t b = unit.Brightness;
-    return b < 0 ? 0 : (b > kMaxBrightness ? kMaxBrightness : b);
+    if (__builtin_expect(static_cast<uint32_t>(b) <= static_cast<uint32_t>(kMaxBrightness), 1)) return b;
+    return b < 0 ? 0 : kMaxBrightness;
 }
 
 uint32_t DisplayColour(const InsUnit& unit) {
@@ -337,9 +339,11 @@ bool LightCondition(const InsUnit& unit, Light light) {
     return false;
 }
 
-// Images 0..3 are the unlit key at brightness 1..4, image 4 the lit light.
+// Images 0..3 are the unlit key at brightness 1..4, image 4 the lit light; brightness 0 shows none.
+constexpr double kUnlitKeyImages[kMaxBrightness + 1] = {-1.0, 0.0, 1.0, 2.0, 3.0};
+
 double UnlitKeyImage(const InsUnit& unit) {
-    return static_cast<double>(BrightnessIndex(unit) - 1);
+    return kUnlitKeyImages[BrightnessIndex(unit)];
 }
 
 template <int Cdu, Light L>
