@@ -209,8 +209,9 @@ void ComputeLeg(InsUnit& unit) {
     const ins::LatLon present = Present(unit);
     const ins::LatLon from = SlotPosition(unit, unit.LegFrom);
     const ins::LatLon to = SlotPosition(unit, unit.LegTo);
-    unit.SteerValues[0] = ins::GcCourse(present, to);
-    unit.SteerValues[1] = ins::GcDistance(present, to);
+    const ins::CourseDistance to_go = ins::GcCourseDistance(present, to);
+    unit.SteerValues[0] = to_go.course_deg;
+    unit.SteerValues[1] = to_go.distance_nm;
     unit.SteerValues[2] = ins::TimeToGo(unit.SteerValues[1], unit.GroundSpeed);
 
     ins::XtkLeg leg;

@@ -60,29 +60,57 @@ double Wrap360(double angle_deg) {
     return r;
 }
 
-double GcDistance(LatLon p, LatLon q) {
+namespace {
+
+// The sine and cosine of a latitude, for the great-circle routines that share them.
+struct LatTrig {
+    double sin_lat;
+    double cos_lat;
+};
+
+LatTrig TrigOf(LatLon p) {
+    const double phi = p.lat_deg * kDegToRad;
+    return LatTrig{std::sin(phi), std::cos(phi)};
+}
+
+// The haversine distance from p to q with the cosines of their latitudes given.
+double Haversine(LatLon p, LatLon q, double cos_p, double cos_q) {
     double dlon = (p.lon_deg - q.lon_deg) * kDegToRad;
     if (dlon > kPi) dlon = kTwoPi - dlon;
     const double s_lat = std::sin((p.lat_deg - q.lat_deg) * kDegToRad / 2.0);
     const double s_lon = std::sin(dlon / 2.0);
-    const double a =
-        s_lat * s_lat + std::cos(p.lat_deg * kDegToRad) * std::cos(q.lat_deg * kDegToRad) * s_lon * s_lon;
+    const double a = s_lat * s_lat + cos_p * cos_q * s_lon * s_lon;
     // Near the antipode rounding lifts a just above 1.
     return 2.0 * std::asin(ClampUnit(std::sqrt(a))) * kEarthRadiusNm;
 }
 
-double GcCourse(LatLon p, LatLon q) {
-    const double phi1 = p.lat_deg * kDegToRad;
-    const double phi2 = q.lat_deg * kDegToRad;
+// The initial course from p to q with the sines and cosines of their latitudes given.
+double Course(LatLon p, LatLon q, LatTrig tp, LatTrig tq) {
     const double dlon = (q.lon_deg - p.lon_deg) * kDegToRad;
-    const double theta =
-        std::atan2(std::sin(dlon) * std::cos(phi2),
-                   std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dlon));
+    const double theta = std::atan2(std::sin(dlon) * tq.cos_lat,
+                                    tp.cos_lat * tq.sin_lat - tp.sin_lat * tq.cos_lat * std::cos(dlon));
+    // atan2 keeps within -pi .. pi, so the remainder is theta itself but for NaN.
     double c = Fmod(theta, kTwoPi) * kRadToDeg;
     if (c < 0.0) c += 360.0;
     // A course a hair west of north rounds to 360 on adding; it is north.
     if (c >= 360.0) c = 0.0;
     return c;
+}
+
+}  // namespace
+
+double GcDistance(LatLon p, LatLon q) {
+    return Haversine(p, q, std::cos(p.lat_deg * kDegToRad), std::cos(q.lat_deg * kDegToRad));
+}
+
+double GcCourse(LatLon p, LatLon q) {
+    return Course(p, q, TrigOf(p), TrigOf(q));
+}
+
+CourseDistance GcCourseDistance(LatLon p, LatLon q) {
+    const LatTrig tp = TrigOf(p);
+    const LatTrig tq = TrigOf(q);
+    return CourseDistance{Course(p, q, tp, tq), Haversine(p, q, tp.cos_lat, tq.cos_lat)};
 }
 
 double TimeToGo(double distance_nm, double speed_kt) {
@@ -135,9 +163,10 @@ WindFigures ComputeWind(double true_heading_deg, double wind_dir_deg, double win
 XtkFigures ComputeXtk(const XtkLeg& leg, int32_t entry_leg) {
     XtkFigures out;
     const double course = entry_leg != 0 ? GcCourse(leg.from, leg.to) : leg.leg_course_deg;
-    const double d = GcDistance(leg.from, leg.present) / kEarthRadiusNm;
+    const CourseDistance to_present = GcCourseDistance(leg.from, leg.present);
+    const double d = to_present.distance_nm / kEarthRadiusNm;
     // Standing exactly on the FROM point the course to it means nothing: that is the start of the leg.
-    const double dc = d > 0.0 ? GcCourse(leg.from, leg.present) - course : 0.0;
+    const double dc = d > 0.0 ? to_present.course_deg - course : 0.0;
     const double x = std::asin(ClampUnit(std::sin(d) * std::sin(dc * kDegToRad)));
     out.cross_track_nm = x * kEarthRadiusNm;
     out.track_angle_deg = FoldOnce(leg.track_deg - course);
@@ -220,10 +249,14 @@ int32_t MixStatusState(bool eligible, int32_t status_state) {
 }
 
 LatLon TripleMixPoint(LatLon a_pos, LatLon b_pos, LatLon c_pos) {
+    // Each latitude's sine and cosine serve every side and course that starts or ends there.
+    const LatTrig ta = TrigOf(a_pos);
+    const LatTrig tb = TrigOf(b_pos);
+    const LatTrig tc = TrigOf(c_pos);
     // Sides in radians, each opposite the vertex of its name.
-    double a = GcDistance(b_pos, c_pos) / kEarthRadiusNm;
-    double b = GcDistance(a_pos, c_pos) / kEarthRadiusNm;
-    double c = GcDistance(a_pos, b_pos) / kEarthRadiusNm;
+    double a = Haversine(b_pos, c_pos, tb.cos_lat, tc.cos_lat) / kEarthRadiusNm;
+    double b = Haversine(a_pos, c_pos, ta.cos_lat, tc.cos_lat) / kEarthRadiusNm;
+    double c = Haversine(a_pos, b_pos, ta.cos_lat, tb.cos_lat) / kEarthRadiusNm;
     if (a > kPi) a = kTwoPi - a;
     if (b > kPi) b = kTwoPi - b;
     if (c > kPi) c = kTwoPi - c;
@@ -233,10 +266,11 @@ LatLon TripleMixPoint(LatLon a_pos, LatLon b_pos, LatLon c_pos) {
     bool domain_error = false;
     // Vertex angles from the courses along the two sides. The cosine rule gives the same angles but loses
     // every digit on the small triangles the three units form (sides of a few metres).
-    const double c_ab = GcCourse(a_pos, b_pos);
-    const double c_ac = GcCourse(a_pos, c_pos);
+    const double c_ab = Course(a_pos, b_pos, ta, tb);
+    const double c_ac = Course(a_pos, c_pos, ta, tc);
     double angle_a = std::fabs(AngleDiff(c_ab, c_ac)) * kDegToRad;
-    double angle_b = std::fabs(AngleDiff(GcCourse(b_pos, c_pos), GcCourse(b_pos, a_pos))) * kDegToRad;
+    double angle_b =
+        std::fabs(AngleDiff(Course(b_pos, c_pos, tb, tc), Course(b_pos, a_pos, tb, ta))) * kDegToRad;
     if (angle_a >= kPi) angle_a -= kPi;
     if (angle_b >= kPi) angle_b -= kPi;
 
@@ -252,11 +286,10 @@ LatLon TripleMixPoint(LatLon a_pos, LatLon b_pos, LatLon c_pos) {
     // whatever the triangle's orientation and however wide its angle at A.
     const double beta_deg = Wrap360(c_ab + AngleDiff(c_ab, c_ac) / 2.0);
     const double beta = beta_deg * kDegToRad;
-    const double phi_a = a_pos.lat_deg * kDegToRad;
-    const double lat = std::asin(CheckedUnit(
-        std::cos(s) * std::sin(phi_a) + std::cos(beta) * std::cos(phi_a) * std::sin(s), domain_error));
-    const double dlon = std::atan2(std::sin(beta) * std::sin(s) * std::cos(phi_a),
-                                   std::cos(s) - std::sin(phi_a) * std::sin(lat));
+    const double lat = std::asin(
+        CheckedUnit(std::cos(s) * ta.sin_lat + std::cos(beta) * ta.cos_lat * std::sin(s), domain_error));
+    const double dlon =
+        std::atan2(std::sin(beta) * std::sin(s) * ta.cos_lat, std::cos(s) - ta.sin_lat * std::sin(lat));
     const LatLon m{lat * kRadToDeg, WrapLon180(a_pos.lon_deg + dlon * kRadToDeg)};
     if (domain_error || !std::isfinite(m.lat_deg) || !std::isfinite(m.lon_deg)) return a_pos;
     return m;

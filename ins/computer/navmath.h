@@ -66,6 +66,13 @@ double GcDistance(LatLon p, LatLon q);
 // pole the course is counted from p's meridian (180 - dlon from the north pole, dlon from the south pole).
 double GcCourse(LatLon p, LatLon q);
 
+// GcCourse(p, q) and GcDistance(p, q) in one call, the latitudes' sines and cosines computed once.
+struct CourseDistance {
+    double course_deg = 0.0;
+    double distance_nm = 0.0;
+};
+CourseDistance GcCourseDistance(LatLon p, LatLon q);
+
 // Time to fly distance_nm at speed_kt, minutes, 0 .. 999.9; 999.9 at 10 kt or less.
 double TimeToGo(double distance_nm, double speed_kt);
 
