@@ -11,9 +11,8 @@ constexpr int32_t kIndexedTokens = 1024;
 struct HostBridgeState {
     gauge::ModuleVar Vars[kVarRecords] = {};
     int VarCount = 0;
-    uint8_t RecordOfToken[kIndexedTokens] = {};  // record number + 1; 0: no record yet
+    gauge::ModuleVar* RecordOfToken[kIndexedTokens] = {};  // null: no record yet
 };
-static_assert(kVarRecords < 255);
 HostBridgeState host_bridge;
 
 // The token's record by a search of the records; a new token gets the next record. Out of line:
@@ -27,7 +26,7 @@ __attribute__((noinline)) gauge::ModuleVar* SearchRecord(int32_t token, bool ind
     gauge::ModuleVar* var = &host_bridge.Vars[record];
     *var = {};
     var->id = token;
-    if (indexed) host_bridge.RecordOfToken[token] = static_cast<uint8_t>(record + 1);
+    if (indexed) host_bridge.RecordOfToken[token] = var;
     return var;
 }
 
@@ -36,8 +35,8 @@ __attribute__((noinline)) gauge::ModuleVar* SearchRecord(int32_t token, bool ind
 inline gauge::ModuleVar* RecordFor(int32_t token) {
     const bool indexed = token >= 0 && token < kIndexedTokens;
     if (indexed) {
-        const uint8_t known = host_bridge.RecordOfToken[token];
-        if (known != 0 && host_bridge.Vars[known - 1].id == token) return &host_bridge.Vars[known - 1];
+        gauge::ModuleVar* known = host_bridge.RecordOfToken[token];
+        if (known != nullptr && known->id == token) return known;
     }
     return SearchRecord(token, indexed);
 }

@@ -50,6 +50,7 @@ constexpr int64_t kPositionEntryCheckTicks = 6;
 
 struct NavigationState {
     ins::AccelMemory Accel[kUnitCount] = {};
+    ins::DestPointMemory Drift[kUnitCount] = {};
 };
 NavigationState navigation;
 
@@ -166,7 +167,11 @@ void IntegratePosition(InsUnit& unit) {
     NormalisePosition(lat, lon);
     if (unit.DriftDistance != 0.0) {
         ins::LatLon p{lat, lon};
-        ins::DestPoint(unit.DriftDirection, unit.DriftDistance, p);
+        if (unit.UnitId >= 1 && unit.UnitId <= static_cast<uint32_t>(kUnitCount)) {
+            ins::DestPoint(unit.DriftDirection, unit.DriftDistance, p, navigation.Drift[unit.UnitId - 1]);
+        } else {
+            ins::DestPoint(unit.DriftDirection, unit.DriftDistance, p);
+        }
         lat = p.lat_deg;
         lon = p.lon_deg;
     }

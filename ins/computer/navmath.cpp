@@ -141,14 +141,16 @@ WindFigures ComputeWind(double true_heading_deg, double wind_dir_deg, double win
     WindFigures out;
     const double h = true_heading_deg * kDegToRad;
     const double w = wind_dir_deg * kDegToRad;
-    const double v2 =
-        tas_kt * tas_kt + wind_speed_kt * wind_speed_kt - 2.0 * wind_speed_kt * tas_kt * std::cos(h - w);
+    // The cosine is even and w - h is exactly -(h - w): one cosine serves the ground speed and the
+    // head wind.
+    const double cos_hw = std::cos(h - w);
+    const double v2 = tas_kt * tas_kt + wind_speed_kt * wind_speed_kt - 2.0 * wind_speed_kt * tas_kt * cos_hw;
     // v2 is a square of a vector sum; rounding may leave it a hair below zero.
     double gs = std::sqrt(v2 > 0.0 ? v2 : 0.0) + ground_speed_offset_kt;
     if (gs < 0.0) gs = 0.0;
     out.ground_speed_kt = gs;
     out.ground_speed_alert = GroundSpeedAlert(gs);
-    out.headwind_kt = wind_speed_kt * std::cos(w - h);
+    out.headwind_kt = wind_speed_kt * cos_hw;
     double drift = 0.0;
     if (gs > 75.0) {
         // With a ground-speed fault offset the ratio can exceed 1.
@@ -194,13 +196,34 @@ LatLon StationFix(LatLon from, double leg_course_deg, double along_track_rad) {
 }
 
 void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point) {
-    const double theta = bearing_deg * kDegToRad;
-    const double delta = distance_m * kMetresToNm / kEarthRadiusNm;
+    DestPointMemory fresh;
+    DestPoint(bearing_deg, distance_m, point, fresh);
+}
+
+void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point, DestPointMemory& m) {
+    // The sines and cosines of the bearing and the distance are computed again only when either
+    // differs from the one they were kept for.
+    if (!m.bearing_known || m.bearing_deg != bearing_deg) {
+        const double theta = bearing_deg * kDegToRad;
+        m.sin_theta = std::sin(theta);
+        m.cos_theta = std::cos(theta);
+        m.bearing_deg = bearing_deg;
+        m.bearing_known = true;
+    }
+    uint64_t distance_bits = 0;
+    std::memcpy(&distance_bits, &distance_m, sizeof distance_bits);
+    if (!m.distance_known || m.distance_bits != distance_bits) {
+        const double delta = distance_m * kMetresToNm / kEarthRadiusNm;
+        m.sin_delta = std::sin(delta);
+        m.cos_delta = std::cos(delta);
+        m.distance_bits = distance_bits;
+        m.distance_known = true;
+    }
     const double phi1 = point.lat_deg * kDegToRad;
-    const double phi2 = std::asin(
-        ClampUnit(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta)));
-    const double dlon = std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
-                                   std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+    const double phi2 =
+        std::asin(ClampUnit(std::sin(phi1) * m.cos_delta + std::cos(phi1) * m.sin_delta * m.cos_theta));
+    const double dlon =
+        std::atan2(m.sin_theta * m.sin_delta * std::cos(phi1), m.cos_delta - std::sin(phi1) * std::sin(phi2));
     point.lat_deg = phi2 * kRadToDeg;
     point.lon_deg = WrapLon180((point.lon_deg * kDegToRad - dlon) * kRadToDeg);
 }

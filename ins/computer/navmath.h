@@ -136,6 +136,24 @@ LatLon StationFix(LatLon from, double leg_course_deg, double along_track_rad);
 // east-west offset (bearings are mirrored east for west); the drift model feeds it a random bearing.
 void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point);
 
+// The sines and cosines DestPoint last computed, with the bearing and the distance (its bits) they
+// belong to. The drift model moves each unit's position on one bearing by a distance that changes
+// only with its tick, frame after frame; the caller keeps one per unit id.
+struct DestPointMemory {
+    bool bearing_known = false;
+    bool distance_known = false;
+    int32_t bearing_deg = 0;
+    uint64_t distance_bits = 0;
+    double sin_theta = 0.0;
+    double cos_theta = 0.0;
+    double sin_delta = 0.0;
+    double cos_delta = 0.0;
+};
+
+// DestPoint with the memory: the same result, the bearing's and the distance's sines and cosines
+// taken from it while they still belong to them.
+void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point, DestPointMemory& memory);
+
 // Aircraft altitude in feet from the host's altitude in metres (the caller reads host variable 73).
 double UnitAltitudeFt(double host_altitude_m);
 
