@@ -80,13 +80,18 @@ void PutText(char* buffer, const gauge::StringElement& s, const char* text) {
     FitText(buffer, s.max_chars, text);
 }
 
-// Writes the first `width` characters of a record's text (which need not be terminated), padded
-// on the left with spaces to `width`, within the element's buffer.
+// The length of a record's text, which need not be terminated: a few characters, counted in place.
 template <size_t N>
-void PutPadded(gauge::StringElement& s, const char (&text)[N], int width) {
-    const size_t length = strnlen(text, N);
-    const size_t w = static_cast<size_t>(width);
-    FitText(s.text, s.max_chars, text, length < w ? length : w, w);
+size_t RecordTextLength(const char (&text)[N]) {
+    size_t length = 0;
+    while (length < N && text[length] != '\0') ++length;
+    return length;
+}
+
+// Writes the previous-text marker: blank ("0") makes the host redraw a text left empty, none ("")
+// leaves it to the text.
+void PutMarker(gauge::StringElement& s, bool blank) {
+    FitText(s.save_text, s.max_chars, kBlankMarker, blank ? 1 : 0);
 }
 
 bool TextEmpty(const gauge::StringElement& s) {
@@ -214,8 +219,11 @@ __attribute__((noinline)) void RedrawNumeric(gauge::StringElement& s, const InsU
                                              const DisplayRecord& display, int width, int64_t count,
                                              int64_t& drawn, uint32_t& must_redraw) {
     s.text_color = DisplayColour(unit);
-    PutPadded(s, display.Text, width);
-    PutText(s.save_text, s, strnlen(display.Text, sizeof display.Text) == 0 ? kBlankMarker : kNoMarker);
+    // The first `width` characters, padded on the left with spaces to `width`.
+    const size_t length = RecordTextLength(display.Text);
+    const size_t w = static_cast<size_t>(width);
+    FitText(s.text, s.max_chars, display.Text, length < w ? length : w, w);
+    PutMarker(s, length == 0);
     drawn = count;
     must_redraw = 0;
 }
@@ -275,14 +283,14 @@ __attribute__((noinline)) void RedrawFromTo(gauge::StringElement& s, const InsUn
                                             const FromToRecord& record, int64_t count, int64_t& drawn) {
     // The blank half of the blink blanks whichever record is shown.
     if (unit.FromToDisplayA.BlinkEnable && unit.FromToDisplayA.BlinkPhase) {
-        PutText(s.text, s, "");
+        FitText(s.text, s.max_chars, record.Text, 0);
     } else {
         s.text_color = DisplayColour(unit);
-        char text[kFromToWidth + 1] = {};
-        std::memcpy(text, record.Text, kFromToWidth);
-        PutText(s.text, s, text);
+        // The record's two characters, as far as its text goes.
+        const size_t length = record.Text[0] == '\0' ? 0 : (record.Text[1] == '\0' ? 1 : kFromToWidth);
+        FitText(s.text, s.max_chars, record.Text, length);
     }
-    PutText(s.save_text, s, TextEmpty(s) ? kBlankMarker : kNoMarker);
+    PutMarker(s, TextEmpty(s));
     drawn = count;
     g.FromToMustRedraw = 0;
 }
