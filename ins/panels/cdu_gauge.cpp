@@ -424,9 +424,17 @@ double WpDmeNumIconCb(gauge::Element*) {
         [](double& image) { image = ImageInRange(CduUnit<Cdu>().WpDmeNumber, kLastWpDmeNumber); });
 }
 
+// The wheel's ribs turn with the number, three pictures round: a number the wheel can show takes
+// its picture from a table, any other (a restored file) its remainder.
+constexpr double kRibsImages[kLastWpDmeNumber + 1] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0};
+
+double RibsImage(uint32_t number) {
+    return number <= kLastWpDmeNumber ? kRibsImages[number] : static_cast<double>(number % 3);
+}
+
 template <int Cdu>
 double WpDmeWheelIconCb(gauge::Element*) {
-    return GuardedIcon([](double& image) { image = static_cast<double>(CduUnit<Cdu>().WpDmeNumber % 3); });
+    return GuardedIcon([](double& image) { image = RibsImage(CduUnit<Cdu>().WpDmeNumber); });
 }
 
 template <int Cdu>
