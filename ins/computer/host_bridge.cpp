@@ -30,17 +30,6 @@ __attribute__((noinline)) gauge::ModuleVar* SearchRecord(int32_t token, bool ind
     return var;
 }
 
-// The token's record, found through the index when the record still holds the token, else by a
-// search of the records.
-inline gauge::ModuleVar* RecordFor(int32_t token) {
-    const bool indexed = token >= 0 && token < kIndexedTokens;
-    if (indexed) {
-        gauge::ModuleVar* known = host_bridge.RecordOfToken[token];
-        if (known != nullptr && known->id == token) return known;
-    }
-    return SearchRecord(token, indexed);
-}
-
 // A token beyond the records is read into a record of its own that is then forgotten.
 __attribute__((noinline)) double LookupUnremembered(gauge::PanelServices* panels, int32_t token) {
     gauge::ModuleVar scratch{token, 0.0, 0.0, nullptr};
@@ -54,12 +43,33 @@ gauge::PanelServices* HostPanels() {
     return ImportTable.panels;
 }
 
-double LookupHostVar(int32_t token) {
+namespace {
+
+// Reads the host variable into its record.
+inline double LookupInto(gauge::ModuleVar* var) {
     gauge::PanelServices* panels = HostPanels();
-    gauge::ModuleVar* var = RecordFor(token);
-    if (var == nullptr) return LookupUnremembered(panels, token);
     if (panels != nullptr && panels->lookup_var != nullptr) panels->lookup_var(var);
     return var->value;
+}
+
+// A token not found through the index: its record by a search (a new one for a new token), else
+// a record of its own that is then forgotten. Out of line, so that the indexed path stays short.
+__attribute__((noinline)) double LookupSearched(int32_t token) {
+    const bool indexed = token >= 0 && token < kIndexedTokens;
+    gauge::ModuleVar* var = SearchRecord(token, indexed);
+    if (var == nullptr) return LookupUnremembered(HostPanels(), token);
+    return LookupInto(var);
+}
+
+}  // namespace
+
+double LookupHostVar(int32_t token) {
+    // The token's record through the index while the record still holds the token.
+    if (token >= 0 && token < kIndexedTokens) {
+        gauge::ModuleVar* known = host_bridge.RecordOfToken[token];
+        if (known != nullptr && known->id == token) return LookupInto(known);
+    }
+    return LookupSearched(token);
 }
 
 void SendHostKeyEvent(uint32_t event_id, uint32_t value) {
