@@ -349,8 +349,10 @@ void CardSelectPrev(InsUnit& unit) {
     SelectCard(unit, *t, prev);
 }
 
-void CardReaderStep(InsUnit& unit) {
-    if (!unit.CardReading) return;
+namespace {
+
+// The reading step itself, out of line: a reader that reads nothing returns before it.
+__attribute__((noinline)) void CardReaderRead(InsUnit& unit) {
     CardUnitTables* t = TablesOf(unit);
     if (t == nullptr) return;
     const uint32_t now = plat::wall_time();
@@ -366,6 +368,12 @@ void CardReaderStep(InsUnit& unit) {
         AdeuError(unit, kCardCodeFile);
     }
     unit.CardActivityTime = now;
+}
+
+}  // namespace
+
+void CardReaderStep(InsUnit& unit) {
+    if (unit.CardReading) CardReaderRead(unit);
 }
 
 void CardClearError(InsUnit& unit) {

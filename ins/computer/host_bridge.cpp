@@ -11,19 +11,13 @@ constexpr int32_t kIndexedTokens = 1024;
 struct HostBridgeState {
     gauge::ModuleVar Vars[kVarRecords] = {};
     int VarCount = 0;
-    uint8_t RecordOfToken[kIndexedTokens] = {};  // record number + 1; 0: no record yet
+    gauge::ModuleVar* RecordOfToken[kIndexedTokens] = {};  // null: no record yet
 };
-static_assert(kVarRecords < 255);
 HostBridgeState host_bridge;
 
-// The token's record, found through the index when the record still holds the token, else by a
-// search of the records; a new token gets the next record.
-gauge::ModuleVar* RecordFor(int32_t token) {
-    const bool indexed = token >= 0 && token < kIndexedTokens;
-    if (indexed) {
-        const uint8_t known = host_bridge.RecordOfToken[token];
-        if (known != 0 && host_bridge.Vars[known - 1].id == token) return &host_bridge.Vars[known - 1];
-    }
+// The token's record by a search of the records; a new token gets the next record. Out of line:
+// after a token's first lookup its record is found through the index.
+__attribute__((noinline)) gauge::ModuleVar* SearchRecord(int32_t token, bool indexed) {
     for (int i = 0; i < host_bridge.VarCount; ++i) {
         if (host_bridge.Vars[i].id == token) return &host_bridge.Vars[i];
     }
@@ -32,8 +26,15 @@ gauge::ModuleVar* RecordFor(int32_t token) {
     gauge::ModuleVar* var = &host_bridge.Vars[record];
     *var = {};
     var->id = token;
-    if (indexed) host_bridge.RecordOfToken[token] = static_cast<uint8_t>(record + 1);
+    if (indexed) host_bridge.RecordOfToken[token] = var;
     return var;
+}
+
+// A token beyond the records is read into a record of its own that is then forgotten.
+__attribute__((noinline)) double LookupUnremembered(gauge::PanelServices* panels, int32_t token) {
+    gauge::ModuleVar scratch{token, 0.0, 0.0, nullptr};
+    if (panels != nullptr && panels->lookup_var != nullptr) panels->lookup_var(&scratch);
+    return scratch.value;
 }
 
 }  // namespace
@@ -42,13 +43,33 @@ gauge::PanelServices* HostPanels() {
     return ImportTable.panels;
 }
 
-double LookupHostVar(int32_t token) {
+namespace {
+
+// Reads the host variable into its record.
+inline double LookupInto(gauge::ModuleVar* var) {
     gauge::PanelServices* panels = HostPanels();
-    gauge::ModuleVar* var = RecordFor(token);
-    gauge::ModuleVar scratch{token, 0.0, 0.0, nullptr};
-    if (var == nullptr) var = &scratch;
     if (panels != nullptr && panels->lookup_var != nullptr) panels->lookup_var(var);
     return var->value;
+}
+
+// A token not found through the index: its record by a search (a new one for a new token), else
+// a record of its own that is then forgotten. Out of line, so that the indexed path stays short.
+__attribute__((noinline)) double LookupSearched(int32_t token) {
+    const bool indexed = token >= 0 && token < kIndexedTokens;
+    gauge::ModuleVar* var = SearchRecord(token, indexed);
+    if (var == nullptr) return LookupUnremembered(HostPanels(), token);
+    return LookupInto(var);
+}
+
+}  // namespace
+
+double LookupHostVar(int32_t token) {
+    // The token's record through the index while the record still holds the token.
+    if (token >= 0 && token < kIndexedTokens) {
+        gauge::ModuleVar* known = host_bridge.RecordOfToken[token];
+        if (known != nullptr && known->id == token) return LookupInto(known);
+    }
+    return LookupSearched(token);
 }
 
 void SendHostKeyEvent(uint32_t event_id, uint32_t value) {

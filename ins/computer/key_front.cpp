@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ins/computer/figures.h"
 #include "ins/computer/key_dispatch.h"
 #include "ins/computer/navmath.h"
 
@@ -12,6 +11,7 @@ namespace {
 
 // Degrees, minutes and tenths of a minute of |v|, truncated (179.9999 stays 179 59 9). Values
 // too wide for the display show its largest figure; a value that is not a number shows 0.
+// `degree_digits` is 2 for a `max_degrees` of 99 and 3 for 999.
 void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_degrees, int degree_digits) {
     if (no_letter) {
         record.LetterSelector = 0;
@@ -37,11 +37,17 @@ void WritePosition(DisplayRecord& record, double v, bool no_letter, int32_t max_
     d = std::clamp(d, 0, max_degrees);
     m = std::clamp(m, 0, 59);
     t = std::clamp(t, 0, 9);
-    FigureText text{record.Text, sizeof record.Text};
-    PutFigureDecimal(text, d, degree_digits);
-    PutFigureDecimal(text, m, 2);
-    PutFigureDecimal(text, t, 1);
-    EndFigureText(text);
+    // The figures are fixed-width digits (degrees in two or three, minutes in two, tenths in
+    // one), so they are written straight in, with the terminator after them; nothing after the
+    // terminator is touched.
+    char* out = record.Text;
+    if (degree_digits == 3) *out++ = static_cast<char>('0' + d / 100);
+    *out++ = static_cast<char>('0' + d / 10 % 10);
+    *out++ = static_cast<char>('0' + d % 10);
+    *out++ = static_cast<char>('0' + m / 10);
+    *out++ = static_cast<char>('0' + m % 10);
+    *out++ = static_cast<char>('0' + t);
+    *out = '\0';
     BumpChangeCounters(record.ChangeCount);
 }
 

@@ -50,6 +50,7 @@ constexpr int64_t kPositionEntryCheckTicks = 6;
 
 struct NavigationState {
     ins::AccelMemory Accel[kUnitCount] = {};
+    ins::DestPointMemory Drift[kUnitCount] = {};
 };
 NavigationState navigation;
 
@@ -75,7 +76,7 @@ ins::LatLon Present(const InsUnit& unit) {
 // A position pushed beyond a pole comes down the other meridian (longitude + 180); longitudes
 // beyond the date line come back from the other side. 180 and -180 both stay as they are.
 void NormalisePosition(double& lat, double& lon) {
-    lat = std::fmod(lat, 360.0);
+    lat = ins::Fmod(lat, 360.0);
     if (lat > 180.0) lat -= 360.0;
     if (lat < -180.0) lat += 360.0;
     if (lat > 90.0) {
@@ -85,14 +86,14 @@ void NormalisePosition(double& lat, double& lon) {
         lat = -180.0 - lat;
         lon += 180.0;
     }
-    lon = std::fmod(lon, 360.0);
+    lon = ins::Fmod(lon, 360.0);
     if (lon > 180.0) lon -= 360.0;
     if (lon < -180.0) lon += 360.0;
 }
 
 // An angle difference brought into -180 .. 180.
 double Fold180(double d) {
-    d = std::fmod(d, 360.0);
+    d = ins::Fmod(d, 360.0);
     if (d > 180.0) d -= 360.0;
     if (d < -180.0) d += 360.0;
     return d;
@@ -166,7 +167,11 @@ void IntegratePosition(InsUnit& unit) {
     NormalisePosition(lat, lon);
     if (unit.DriftDistance != 0.0) {
         ins::LatLon p{lat, lon};
-        ins::DestPoint(unit.DriftDirection, unit.DriftDistance, p);
+        if (unit.UnitId >= 1 && unit.UnitId <= static_cast<uint32_t>(kUnitCount)) {
+            ins::DestPoint(unit.DriftDirection, unit.DriftDistance, p, navigation.Drift[unit.UnitId - 1]);
+        } else {
+            ins::DestPoint(unit.DriftDirection, unit.DriftDistance, p);
+        }
         lat = p.lat_deg;
         lon = p.lon_deg;
     }
@@ -209,8 +214,9 @@ void ComputeLeg(InsUnit& unit) {
     const ins::LatLon present = Present(unit);
     const ins::LatLon from = SlotPosition(unit, unit.LegFrom);
     const ins::LatLon to = SlotPosition(unit, unit.LegTo);
-    unit.SteerValues[0] = ins::GcCourse(present, to);
-    unit.SteerValues[1] = ins::GcDistance(present, to);
+    const ins::CourseDistance to_go = ins::GcCourseDistance(present, to);
+    unit.SteerValues[0] = to_go.course_deg;
+    unit.SteerValues[1] = to_go.distance_nm;
     unit.SteerValues[2] = ins::TimeToGo(unit.SteerValues[1], unit.GroundSpeed);
 
     ins::XtkLeg leg;
@@ -274,7 +280,7 @@ void LegChangeCheck(InsUnit& unit) {
     if (next >= 0) {
         double turn = std::fabs(ins::GcCourse(SlotPosition(unit, unit.LegTo), SlotPosition(unit, next)) -
                                 unit.Sim.TrueHeading);
-        turn = std::fmod(turn, 360.0);
+        turn = ins::Fmod(turn, 360.0);
         if (turn > 180.0) turn = 360.0 - turn;
         change_at = LeadSeconds(turn);
     }

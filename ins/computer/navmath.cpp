@@ -24,7 +24,7 @@ double CheckedUnit(double x, bool& domain_error) {
 
 // Difference b - a of two angles in degrees, brought into -180 < d <= 180.
 double AngleDiff(double a_deg, double b_deg) {
-    double d = std::fmod(b_deg - a_deg, 360.0);
+    double d = Fmod(b_deg - a_deg, 360.0);
     if (d > 180.0) d -= 360.0;
     if (d <= -180.0) d += 360.0;
     return d;
@@ -47,42 +47,70 @@ double ClampUnit(double x) {
 }
 
 double WrapLon180(double lon_deg) {
-    double r = std::fmod(lon_deg + 180.0, 360.0);
+    double r = Fmod(lon_deg + 180.0, 360.0);
     if (r < 0.0) r += 360.0;
     if (r >= 360.0) r -= 360.0;
     return r - 180.0;
 }
 
 double Wrap360(double angle_deg) {
-    double r = std::fmod(angle_deg, 360.0);
+    double r = Fmod(angle_deg, 360.0);
     if (r < 0.0) r += 360.0;
     if (r >= 360.0) r -= 360.0;
     return r;
 }
 
-double GcDistance(LatLon p, LatLon q) {
+namespace {
+
+// The sine and cosine of a latitude, for the great-circle routines that share them.
+struct LatTrig {
+    double sin_lat;
+    double cos_lat;
+};
+
+LatTrig TrigOf(LatLon p) {
+    const double phi = p.lat_deg * kDegToRad;
+    return LatTrig{std::sin(phi), std::cos(phi)};
+}
+
+// The haversine distance from p to q with the cosines of their latitudes given.
+double Haversine(LatLon p, LatLon q, double cos_p, double cos_q) {
     double dlon = (p.lon_deg - q.lon_deg) * kDegToRad;
     if (dlon > kPi) dlon = kTwoPi - dlon;
     const double s_lat = std::sin((p.lat_deg - q.lat_deg) * kDegToRad / 2.0);
     const double s_lon = std::sin(dlon / 2.0);
-    const double a =
-        s_lat * s_lat + std::cos(p.lat_deg * kDegToRad) * std::cos(q.lat_deg * kDegToRad) * s_lon * s_lon;
+    const double a = s_lat * s_lat + cos_p * cos_q * s_lon * s_lon;
     // Near the antipode rounding lifts a just above 1.
     return 2.0 * std::asin(ClampUnit(std::sqrt(a))) * kEarthRadiusNm;
 }
 
-double GcCourse(LatLon p, LatLon q) {
-    const double phi1 = p.lat_deg * kDegToRad;
-    const double phi2 = q.lat_deg * kDegToRad;
+// The initial course from p to q with the sines and cosines of their latitudes given.
+double Course(LatLon p, LatLon q, LatTrig tp, LatTrig tq) {
     const double dlon = (q.lon_deg - p.lon_deg) * kDegToRad;
-    const double theta =
-        std::atan2(std::sin(dlon) * std::cos(phi2),
-                   std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dlon));
-    double c = std::fmod(theta, kTwoPi) * kRadToDeg;
+    const double theta = std::atan2(std::sin(dlon) * tq.cos_lat,
+                                    tp.cos_lat * tq.sin_lat - tp.sin_lat * tq.cos_lat * std::cos(dlon));
+    // atan2 keeps within -pi .. pi, so the remainder is theta itself but for NaN.
+    double c = Fmod(theta, kTwoPi) * kRadToDeg;
     if (c < 0.0) c += 360.0;
     // A course a hair west of north rounds to 360 on adding; it is north.
     if (c >= 360.0) c = 0.0;
     return c;
+}
+
+}  // namespace
+
+double GcDistance(LatLon p, LatLon q) {
+    return Haversine(p, q, std::cos(p.lat_deg * kDegToRad), std::cos(q.lat_deg * kDegToRad));
+}
+
+double GcCourse(LatLon p, LatLon q) {
+    return Course(p, q, TrigOf(p), TrigOf(q));
+}
+
+CourseDistance GcCourseDistance(LatLon p, LatLon q) {
+    const LatTrig tp = TrigOf(p);
+    const LatTrig tq = TrigOf(q);
+    return CourseDistance{Course(p, q, tp, tq), Haversine(p, q, tp.cos_lat, tq.cos_lat)};
 }
 
 double TimeToGo(double distance_nm, double speed_kt) {
@@ -113,20 +141,22 @@ WindFigures ComputeWind(double true_heading_deg, double wind_dir_deg, double win
     WindFigures out;
     const double h = true_heading_deg * kDegToRad;
     const double w = wind_dir_deg * kDegToRad;
-    const double v2 =
-        tas_kt * tas_kt + wind_speed_kt * wind_speed_kt - 2.0 * wind_speed_kt * tas_kt * std::cos(h - w);
+    // The cosine is even and w - h is exactly -(h - w): one cosine serves the ground speed and the
+    // head wind.
+    const double cos_hw = std::cos(h - w);
+    const double v2 = tas_kt * tas_kt + wind_speed_kt * wind_speed_kt - 2.0 * wind_speed_kt * tas_kt * cos_hw;
     // v2 is a square of a vector sum; rounding may leave it a hair below zero.
     double gs = std::sqrt(v2 > 0.0 ? v2 : 0.0) + ground_speed_offset_kt;
     if (gs < 0.0) gs = 0.0;
     out.ground_speed_kt = gs;
     out.ground_speed_alert = GroundSpeedAlert(gs);
-    out.headwind_kt = wind_speed_kt * std::cos(w - h);
+    out.headwind_kt = wind_speed_kt * cos_hw;
     double drift = 0.0;
     if (gs > 75.0) {
         // With a ground-speed fault offset the ratio can exceed 1.
         drift = std::asin(ClampUnit(std::sin(h - w) * wind_speed_kt / gs));
     }
-    out.track_deg = std::fmod(h + drift, kTwoPi) * kRadToDeg;
+    out.track_deg = Fmod(h + drift, kTwoPi) * kRadToDeg;
     out.drift_angle_deg = -drift * kRadToDeg;
     out.drift_alert = std::fabs(out.drift_angle_deg) > kDriftAlertLimitDeg;
     return out;
@@ -135,9 +165,10 @@ WindFigures ComputeWind(double true_heading_deg, double wind_dir_deg, double win
 XtkFigures ComputeXtk(const XtkLeg& leg, int32_t entry_leg) {
     XtkFigures out;
     const double course = entry_leg != 0 ? GcCourse(leg.from, leg.to) : leg.leg_course_deg;
-    const double d = GcDistance(leg.from, leg.present) / kEarthRadiusNm;
+    const CourseDistance to_present = GcCourseDistance(leg.from, leg.present);
+    const double d = to_present.distance_nm / kEarthRadiusNm;
     // Standing exactly on the FROM point the course to it means nothing: that is the start of the leg.
-    const double dc = d > 0.0 ? GcCourse(leg.from, leg.present) - course : 0.0;
+    const double dc = d > 0.0 ? to_present.course_deg - course : 0.0;
     const double x = std::asin(ClampUnit(std::sin(d) * std::sin(dc * kDegToRad)));
     out.cross_track_nm = x * kEarthRadiusNm;
     out.track_angle_deg = FoldOnce(leg.track_deg - course);
@@ -165,13 +196,34 @@ LatLon StationFix(LatLon from, double leg_course_deg, double along_track_rad) {
 }
 
 void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point) {
-    const double theta = bearing_deg * kDegToRad;
-    const double delta = distance_m * kMetresToNm / kEarthRadiusNm;
+    DestPointMemory fresh;
+    DestPoint(bearing_deg, distance_m, point, fresh);
+}
+
+void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point, DestPointMemory& m) {
+    // The sines and cosines of the bearing and the distance are computed again only when either
+    // differs from the one they were kept for.
+    if (!m.bearing_known || m.bearing_deg != bearing_deg) {
+        const double theta = bearing_deg * kDegToRad;
+        m.sin_theta = std::sin(theta);
+        m.cos_theta = std::cos(theta);
+        m.bearing_deg = bearing_deg;
+        m.bearing_known = true;
+    }
+    uint64_t distance_bits = 0;
+    std::memcpy(&distance_bits, &distance_m, sizeof distance_bits);
+    if (!m.distance_known || m.distance_bits != distance_bits) {
+        const double delta = distance_m * kMetresToNm / kEarthRadiusNm;
+        m.sin_delta = std::sin(delta);
+        m.cos_delta = std::cos(delta);
+        m.distance_bits = distance_bits;
+        m.distance_known = true;
+    }
     const double phi1 = point.lat_deg * kDegToRad;
-    const double phi2 = std::asin(
-        ClampUnit(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta)));
-    const double dlon = std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
-                                   std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+    const double phi2 =
+        std::asin(ClampUnit(std::sin(phi1) * m.cos_delta + std::cos(phi1) * m.sin_delta * m.cos_theta));
+    const double dlon =
+        std::atan2(m.sin_theta * m.sin_delta * std::cos(phi1), m.cos_delta - std::sin(phi1) * std::sin(phi2));
     point.lat_deg = phi2 * kRadToDeg;
     point.lon_deg = WrapLon180((point.lon_deg * kDegToRad - dlon) * kRadToDeg);
 }
@@ -220,10 +272,14 @@ int32_t MixStatusState(bool eligible, int32_t status_state) {
 }
 
 LatLon TripleMixPoint(LatLon a_pos, LatLon b_pos, LatLon c_pos) {
+    // Each latitude's sine and cosine serve every side and course that starts or ends there.
+    const LatTrig ta = TrigOf(a_pos);
+    const LatTrig tb = TrigOf(b_pos);
+    const LatTrig tc = TrigOf(c_pos);
     // Sides in radians, each opposite the vertex of its name.
-    double a = GcDistance(b_pos, c_pos) / kEarthRadiusNm;
-    double b = GcDistance(a_pos, c_pos) / kEarthRadiusNm;
-    double c = GcDistance(a_pos, b_pos) / kEarthRadiusNm;
+    double a = Haversine(b_pos, c_pos, tb.cos_lat, tc.cos_lat) / kEarthRadiusNm;
+    double b = Haversine(a_pos, c_pos, ta.cos_lat, tc.cos_lat) / kEarthRadiusNm;
+    double c = Haversine(a_pos, b_pos, ta.cos_lat, tb.cos_lat) / kEarthRadiusNm;
     if (a > kPi) a = kTwoPi - a;
     if (b > kPi) b = kTwoPi - b;
     if (c > kPi) c = kTwoPi - c;
@@ -233,10 +289,11 @@ LatLon TripleMixPoint(LatLon a_pos, LatLon b_pos, LatLon c_pos) {
     bool domain_error = false;
     // Vertex angles from the courses along the two sides. The cosine rule gives the same angles but loses
     // every digit on the small triangles the three units form (sides of a few metres).
-    const double c_ab = GcCourse(a_pos, b_pos);
-    const double c_ac = GcCourse(a_pos, c_pos);
+    const double c_ab = Course(a_pos, b_pos, ta, tb);
+    const double c_ac = Course(a_pos, c_pos, ta, tc);
     double angle_a = std::fabs(AngleDiff(c_ab, c_ac)) * kDegToRad;
-    double angle_b = std::fabs(AngleDiff(GcCourse(b_pos, c_pos), GcCourse(b_pos, a_pos))) * kDegToRad;
+    double angle_b =
+        std::fabs(AngleDiff(Course(b_pos, c_pos, tb, tc), Course(b_pos, a_pos, tb, ta))) * kDegToRad;
     if (angle_a >= kPi) angle_a -= kPi;
     if (angle_b >= kPi) angle_b -= kPi;
 
@@ -252,11 +309,10 @@ LatLon TripleMixPoint(LatLon a_pos, LatLon b_pos, LatLon c_pos) {
     // whatever the triangle's orientation and however wide its angle at A.
     const double beta_deg = Wrap360(c_ab + AngleDiff(c_ab, c_ac) / 2.0);
     const double beta = beta_deg * kDegToRad;
-    const double phi_a = a_pos.lat_deg * kDegToRad;
-    const double lat = std::asin(CheckedUnit(
-        std::cos(s) * std::sin(phi_a) + std::cos(beta) * std::cos(phi_a) * std::sin(s), domain_error));
-    const double dlon = std::atan2(std::sin(beta) * std::sin(s) * std::cos(phi_a),
-                                   std::cos(s) - std::sin(phi_a) * std::sin(lat));
+    const double lat = std::asin(
+        CheckedUnit(std::cos(s) * ta.sin_lat + std::cos(beta) * ta.cos_lat * std::sin(s), domain_error));
+    const double dlon =
+        std::atan2(std::sin(beta) * std::sin(s) * ta.cos_lat, std::cos(s) - ta.sin_lat * std::sin(lat));
     const LatLon m{lat * kRadToDeg, WrapLon180(a_pos.lon_deg + dlon * kRadToDeg)};
     if (domain_error || !std::isfinite(m.lat_deg) || !std::isfinite(m.lon_deg)) return a_pos;
     return m;

@@ -1,6 +1,7 @@
 // Spherical-earth navigation routines of the INS: great circles, wind triangle, leg geometry, triple mix.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -42,6 +43,13 @@ struct LatLon {
 };
 static_assert(sizeof(LatLon) == 16);
 
+// fmod(x, m) for a modulus m > 0. A value already inside (-m, m) is its own remainder (fmod gives
+// it back unchanged, sign and all), so the library is called only for a value outside; NaN and
+// infinities go to the library too.
+inline double Fmod(double x, double m) {
+    return std::fabs(x) < m ? x : std::fmod(x, m);
+}
+
 // Clamps the argument of asin/acos into [-1, 1] (rounding can push it just outside); NaN counts as 0.
 double ClampUnit(double x);
 
@@ -57,6 +65,13 @@ double GcDistance(LatLon p, LatLon q);
 // Initial great-circle course from p to q, degrees true, 0 <= c < 360. Coincident points give 0; from a
 // pole the course is counted from p's meridian (180 - dlon from the north pole, dlon from the south pole).
 double GcCourse(LatLon p, LatLon q);
+
+// GcCourse(p, q) and GcDistance(p, q) in one call, the latitudes' sines and cosines computed once.
+struct CourseDistance {
+    double course_deg = 0.0;
+    double distance_nm = 0.0;
+};
+CourseDistance GcCourseDistance(LatLon p, LatLon q);
 
 // Time to fly distance_nm at speed_kt, minutes, 0 .. 999.9; 999.9 at 10 kt or less.
 double TimeToGo(double distance_nm, double speed_kt);
@@ -120,6 +135,24 @@ LatLon StationFix(LatLon from, double leg_course_deg, double along_track_rad);
 // Moves point by distance_m metres on whole-degree bearing_deg. The longitude moves by the negated
 // east-west offset (bearings are mirrored east for west); the drift model feeds it a random bearing.
 void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point);
+
+// The sines and cosines DestPoint last computed, with the bearing and the distance (its bits) they
+// belong to. The drift model moves each unit's position on one bearing by a distance that changes
+// only with its tick, frame after frame; the caller keeps one per unit id.
+struct DestPointMemory {
+    bool bearing_known = false;
+    bool distance_known = false;
+    int32_t bearing_deg = 0;
+    uint64_t distance_bits = 0;
+    double sin_theta = 0.0;
+    double cos_theta = 0.0;
+    double sin_delta = 0.0;
+    double cos_delta = 0.0;
+};
+
+// DestPoint with the memory: the same result, the bearing's and the distance's sines and cosines
+// taken from it while they still belong to them.
+void DestPoint(int32_t bearing_deg, double distance_m, LatLon& point, DestPointMemory& memory);
 
 // Aircraft altitude in feet from the host's altitude in metres (the caller reads host variable 73).
 double UnitAltitudeFt(double host_altitude_m);

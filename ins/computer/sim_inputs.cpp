@@ -11,6 +11,7 @@
 #include "ins/computer/host_bridge.h"
 #include "ins/computer/host_vars.h"
 #include "ins/computer/modes.h"
+#include "ins/computer/navmath.h"
 #include "ins/computer/status.h"
 
 namespace {
@@ -282,7 +283,7 @@ void WindShiftStep(InsUnit& unit) {
     if (unit.WindShiftTick == unit.Tick) return;
     // Directions are compass angles: a veer through north is a small change.
     double d = std::fabs(unit.Sim.WindDirection - unit.WindShiftLastDir);
-    d = std::fmod(d, 360.0);
+    d = ins::Fmod(d, 360.0);
     if (d > 180.0) d = 360.0 - d;
     if (d <= 1.0) {
         if (!unit.WindShift) {

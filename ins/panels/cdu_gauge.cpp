@@ -59,10 +59,12 @@ bool UnitLit(const InsUnit& unit) {
     return unit.PowerState == kPowerOn && unit.UnitActive != 0;
 }
 
-// A brightness restored from a file may hold anything; the table has five colours.
+// A brightness restored from a file may hold anything; the table has five colours. One unsigned
+// comparison passes every brightness the knob can set.
 int32_t BrightnessIndex(const InsUnit& unit) {
     const int32_t b = unit.Brightness;
-    return b < 0 ? 0 : (b > kMaxBrightness ? kMaxBrightness : b);
+    if (__builtin_expect(static_cast<uint32_t>(b) <= static_cast<uint32_t>(kMaxBrightness), 1)) return b;
+    return b < 0 ? 0 : kMaxBrightness;
 }
 
 uint32_t DisplayColour(const InsUnit& unit) {
@@ -78,13 +80,18 @@ void PutText(char* buffer, const gauge::StringElement& s, const char* text) {
     FitText(buffer, s.max_chars, text);
 }
 
-// Writes the first `width` characters of a record's text (which need not be terminated), padded
-// on the left with spaces to `width`, within the element's buffer.
+// The length of a record's text, which need not be terminated: a few characters, counted in place.
 template <size_t N>
-void PutPadded(gauge::StringElement& s, const char (&text)[N], int width) {
-    const size_t length = strnlen(text, N);
-    const size_t w = static_cast<size_t>(width);
-    FitText(s.text, s.max_chars, text, length < w ? length : w, w);
+size_t RecordTextLength(const char (&text)[N]) {
+    size_t length = 0;
+    while (length < N && text[length] != '\0') ++length;
+    return length;
+}
+
+// Writes the previous-text marker: blank ("0") makes the host redraw a text left empty, none ("")
+// leaves it to the text.
+void PutMarker(gauge::StringElement& s, bool blank) {
+    FitText(s.save_text, s.max_chars, kBlankMarker, blank ? 1 : 0);
 }
 
 bool TextEmpty(const gauge::StringElement& s) {
@@ -212,8 +219,11 @@ __attribute__((noinline)) void RedrawNumeric(gauge::StringElement& s, const InsU
                                              const DisplayRecord& display, int width, int64_t count,
                                              int64_t& drawn, uint32_t& must_redraw) {
     s.text_color = DisplayColour(unit);
-    PutPadded(s, display.Text, width);
-    PutText(s.save_text, s, strnlen(display.Text, sizeof display.Text) == 0 ? kBlankMarker : kNoMarker);
+    // The first `width` characters, padded on the left with spaces to `width`.
+    const size_t length = RecordTextLength(display.Text);
+    const size_t w = static_cast<size_t>(width);
+    FitText(s.text, s.max_chars, display.Text, length < w ? length : w, w);
+    PutMarker(s, length == 0);
     drawn = count;
     must_redraw = 0;
 }
@@ -273,14 +283,14 @@ __attribute__((noinline)) void RedrawFromTo(gauge::StringElement& s, const InsUn
                                             const FromToRecord& record, int64_t count, int64_t& drawn) {
     // The blank half of the blink blanks whichever record is shown.
     if (unit.FromToDisplayA.BlinkEnable && unit.FromToDisplayA.BlinkPhase) {
-        PutText(s.text, s, "");
+        FitText(s.text, s.max_chars, record.Text, 0);
     } else {
         s.text_color = DisplayColour(unit);
-        char text[kFromToWidth + 1] = {};
-        std::memcpy(text, record.Text, kFromToWidth);
-        PutText(s.text, s, text);
+        // The record's two characters, as far as its text goes.
+        const size_t length = record.Text[0] == '\0' ? 0 : (record.Text[1] == '\0' ? 1 : kFromToWidth);
+        FitText(s.text, s.max_chars, record.Text, length);
     }
-    PutText(s.save_text, s, TextEmpty(s) ? kBlankMarker : kNoMarker);
+    PutMarker(s, TextEmpty(s));
     drawn = count;
     g.FromToMustRedraw = 0;
 }
@@ -337,9 +347,11 @@ bool LightCondition(const InsUnit& unit, Light light) {
     return false;
 }
 
-// Images 0..3 are the unlit key at brightness 1..4, image 4 the lit light.
+// Images 0..3 are the unlit key at brightness 1..4, image 4 the lit light; brightness 0 shows none.
+constexpr double kUnlitKeyImages[kMaxBrightness + 1] = {-1.0, 0.0, 1.0, 2.0, 3.0};
+
 double UnlitKeyImage(const InsUnit& unit) {
-    return static_cast<double>(BrightnessIndex(unit) - 1);
+    return kUnlitKeyImages[BrightnessIndex(unit)];
 }
 
 template <int Cdu, Light L>
@@ -412,9 +424,17 @@ double WpDmeNumIconCb(gauge::Element*) {
         [](double& image) { image = ImageInRange(CduUnit<Cdu>().WpDmeNumber, kLastWpDmeNumber); });
 }
 
+// The wheel's ribs turn with the number, three pictures round: a number the wheel can show takes
+// its picture from a table, any other (a restored file) its remainder.
+constexpr double kRibsImages[kLastWpDmeNumber + 1] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0};
+
+double RibsImage(uint32_t number) {
+    return number <= kLastWpDmeNumber ? kRibsImages[number] : static_cast<double>(number % 3);
+}
+
 template <int Cdu>
 double WpDmeWheelIconCb(gauge::Element*) {
-    return GuardedIcon([](double& image) { image = static_cast<double>(CduUnit<Cdu>().WpDmeNumber % 3); });
+    return GuardedIcon([](double& image) { image = RibsImage(CduUnit<Cdu>().WpDmeNumber); });
 }
 
 template <int Cdu>

@@ -158,6 +158,20 @@ TEST(GreatCircle, DistanceAndCourseMatchWorkedValues) {
     }
 }
 
+TEST(GreatCircle, CourseAndDistanceTogetherMatchWorkedValuesAndTheSingleRoutines) {
+    for (const GcCase& c : kGcCases) {
+        SCOPED_TRACE(c.name);
+        const ins::CourseDistance both = ins::GcCourseDistance(c.p, c.q);
+        EXPECT_NEAR(both.distance_nm, c.dist_nm, kDisplayNm);
+        if (!std::isnan(c.course)) {
+            EXPECT_LT(AngleGap(both.course_deg, c.course), kDisplayDeg);
+        }
+        // The one call is the two calls, to the last bit.
+        EXPECT_EQ(both.distance_nm, ins::GcDistance(c.p, c.q));
+        EXPECT_EQ(both.course_deg, ins::GcCourse(c.p, c.q));
+    }
+}
+
 TEST(GreatCircle, DistanceIsSymmetricAndIgnoresTheWayLongitudeIsWritten) {
     for (const GcCase& c : kGcCases) {
         SCOPED_TRACE(c.name);
@@ -509,6 +523,38 @@ TEST(DestPoint, MovesByDistanceWithMirroredEastWest) {
         EXPECT_NEAR(p.lat_deg, c.end.lat_deg, 1e-9);
         EXPECT_NEAR(p.lon_deg, c.end.lon_deg, 1e-9);
         EXPECT_NEAR(RefDistance(c.start, p), c.metres / 1852.0, 1e-6);
+    }
+}
+
+TEST(DestPoint, AMemoryCarriedFromMoveToMoveGivesEachMoveItsOwnResult) {
+    // Bearings and distances that repeat, change alone and change together, as a unit's drift
+    // does from frame to frame; every move must land where the move without a memory lands.
+    struct {
+        LatLon start;
+        int32_t bearing;
+        double metres;
+        LatLon end;
+    } const moves[] = {
+        {{0, 0}, 0, 1852, {1.0 / 60.0, 0}},
+        {{0, 0}, 0, 1852, {1.0 / 60.0, 0}},
+        {{10, 20}, 0, 60 * 1852.0, {11, 20}},
+        {{10, 20}, 180, 60 * 1852.0, {9, 20}},
+        {{0, 0}, 90, 1852, {0, -1.0 / 60.0}},
+        {{0, 0}, 270, 1852, {0, 1.0 / 60.0}},
+        {{0, 0}, 270, 0, {0, 0}},
+        {{0, 0}, 90, 1852, {0, -1.0 / 60.0}},
+    };
+    ins::DestPointMemory memory;
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        SCOPED_TRACE(i);
+        LatLon kept = moves[i].start;
+        ins::DestPoint(moves[i].bearing, moves[i].metres, kept, memory);
+        LatLon fresh = moves[i].start;
+        ins::DestPoint(moves[i].bearing, moves[i].metres, fresh);
+        EXPECT_NEAR(kept.lat_deg, moves[i].end.lat_deg, 1e-9);
+        EXPECT_NEAR(kept.lon_deg, moves[i].end.lon_deg, 1e-9);
+        EXPECT_EQ(kept.lat_deg, fresh.lat_deg);
+        EXPECT_EQ(kept.lon_deg, fresh.lon_deg);
     }
 }
 
