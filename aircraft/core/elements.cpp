@@ -74,6 +74,14 @@ void index_chain(gauge::Element* root) {
 }  // namespace
 
 ElementList last_element_list;
+uint32_t element_chains_generation = 1;
+
+const ElementList& resolve_element_chain(ElementChain& chain, gauge::Element* first) {
+    chain.first = first;
+    chain.generation = element_chains_generation;
+    chain.list = look_up(first);
+    return chain.list;
+}
 
 // The chain changes or is not indexed: resolve it (and remember it as the last one), then find.
 void hide_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
@@ -116,6 +124,8 @@ void clear_element_chains() {
     index.roots = 0;
     index.used = 0;
     last_element_list = ElementList{};
+    // Never back to 0, the generation of a chain not yet resolved.
+    element_chains_generation = element_chains_generation == UINT32_MAX ? 1 : element_chains_generation + 1;
 }
 
 }  // namespace jet

@@ -91,12 +91,15 @@ constexpr bool in_window(uint32_t r, uint32_t first, uint32_t last) {
     return r >= first && r <= last;
 }
 
-void show_annunciator(gauge::Element* first, int32_t dim, bool lit) {
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain caution_chain;
+
+void show_annunciator(ElementList first, int32_t dim, bool lit) {
     apply_lamp_pair_action(first, dim, dim + 1,
                            lit_keeps_in_test_action(display_gates.lamp_mode, display_gates.lamp_test, lit));
 }
 
-void caution_pre_draw(gauge::Element* first) {
+void caution_pre_draw(ElementList first) {
     hide_element(first, kCautionFireWarnDim);
     hide_element(first, kCautionFireWarnBright);
     const CautionState& c = caution_lights;
@@ -197,7 +200,8 @@ uint32_t ovht_det_word() {
 
 void caution_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (service == gauge::kPreUpdate) caution_pre_update();
-    if (service == gauge::kPreDraw && gauge != nullptr) caution_pre_draw(gauge->elements);
+    if (service == gauge::kPreDraw && gauge != nullptr)
+        caution_pre_draw(element_chain(caution_chain, gauge->elements));
 }
 
 // OVHT/DET stays until its word returns to 0.

@@ -95,7 +95,7 @@ void ten_thousand_ft_chime() {
 // ---------------------------------------------------------------- lamps and wiper
 // NOT ARMED, EQUIP COOLING OFF and CALL: dim and bright copies; the test shows the bright ones
 // only while the lamp bus is live. CALL has its bright copy alone, which takes both parts.
-void cabin_lamp_sets(gauge::Element* first) {
+void cabin_lamp_sets(ElementList first) {
     const bool lamp_powered = lamp_power();
     apply_lamp_pair(first, kCabinNotArmedDim, kCabinNotArmedBright, cabin.emergency_exit_lights_armed != 1,
                     lamp_powered, TestDimCopy::Hide);
@@ -113,12 +113,15 @@ void wiper_park_spring() {
         wipers.wiper_state = kWiperOff;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_seat_belt_chain;
+
 void ovhd_seat_belt_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service != gauge::kPreDraw) return;
     ten_thousand_ft_chime();
-    overhead_pre_draw(header, {}, kLit, {});
-    if (header != nullptr) cabin_lamp_sets(header->elements);
+    overhead_pre_draw<kNoRefresh, kLit, kNoElements>(header, ovhd_seat_belt_chain);
+    if (header != nullptr) cabin_lamp_sets(element_chain(ovhd_seat_belt_chain, header->elements));
     wiper_park_spring();
 }
 
