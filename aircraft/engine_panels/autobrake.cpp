@@ -162,7 +162,7 @@ ElementChain antiskid_chain;
 
 void autobrake_pre_draw(ElementList first) {
     AutobrakeState& ab = autobrake;
-    for (HostVar var : kAutobrakeRefreshed) refresh_host_value(var);
+    refresh_host_values<kAutobrakeRefreshed>();
     const bool on_ground_now = host_value(HostVar::kOnGround) != 0.0;
     ab.autobrake_nose_down = mirrors.fsuipc_in_0578 >= 1 && on_ground_now ? 1 : 0;
 
@@ -246,7 +246,7 @@ double outboard_icon(gauge::Element*) {
 
 void antiskid_pre_draw(ElementList first) {
     AntiskidState& as = antiskid;
-    for (HostVar var : kAntiskidRefreshed) refresh_host_value(var);
+    refresh_host_values<kAntiskidRefreshed>();
     toggle_switch(as.antiskid_sample_toggle);
     as.antiskid_samples[as.antiskid_sample_toggle] = trunc_i32(host_value(HostVar::kParkingBrake));
     if (as.antiskid_samples[0] != as.antiskid_samples[1]) as.antiskid_transient_counter = 0;

@@ -72,7 +72,7 @@ constexpr HostVar kPreUpdateRefresh[] = {HostVar::kUnnamed13, HostVar::kCentreTa
                                          HostVar::kAnnunciatorSupply, HostVar::kTrailingEdgeFlaps};
 
 void caution_pre_update() {
-    for (HostVar var : kPreUpdateRefresh) refresh_host_value(var);
+    refresh_host_values<kPreUpdateRefresh>();
     CautionState& c = caution_lights;
     if (hydraulics.hydraulic_pressure[kStandby] < hydraulics.standby_low_pressure_threshold) {
         if (c.standby_pressure_counter < kStandbyPressureLowUpdates) ++c.standby_pressure_counter;

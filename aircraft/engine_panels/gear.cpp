@@ -31,7 +31,7 @@ ElementChain gear_lights_chain;
 ElementChain ldg_gear_chain;
 
 void gear_lamps(ElementList first) {
-    for (HostVar var : kGearLightsRefresh) refresh_host_value(var);
+    refresh_host_values<kGearLightsRefresh>();
     const double gear = host_value(HostVar::kGearPosition);
     const bool red = (gear > 1.0 && gear < kGearDown) ||
                      (gear == 0.0 && host_value(HostVar::kThrottle1Lever) < kThrustLeverRetarded);

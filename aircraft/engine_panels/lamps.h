@@ -338,7 +338,7 @@ inline void apply_lighting(const ElementList& chain, bool lit) {
 // is the panel's own.
 template <const auto& Refresh, const auto& LitElements, const auto& UnlitElements>
 inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain) {
-    for (HostVar var : Refresh) refresh_host_value(var);
+    refresh_host_values<Refresh>();
     if (gauge != nullptr)
         apply_lighting<LitElements, UnlitElements>(element_chain(chain, gauge->elements),
                                                    panel_lit(LightingGroup::Overhead));

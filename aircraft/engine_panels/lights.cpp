@@ -96,10 +96,11 @@ ElementChain lights_chain;
 ElementChain ovhd_apu_chain;
 
 void lights_pre_update(ElementList first) {
-    for (HostVar var : {HostVar::kLandingLightsExtended, HostVar::kLandingLightsOn, HostVar::kBatteryMaster,
-                        HostVar::kEngine1N2Percent, HostVar::kEngine2N2Percent, HostVar::kNavLightsOn,
-                        HostVar::kStrobeLightsOn})
-        refresh_host_value(var);
+    static constexpr HostVar kRefreshed[] = {HostVar::kLandingLightsExtended, HostVar::kLandingLightsOn,
+                                             HostVar::kBatteryMaster,         HostVar::kEngine1N2Percent,
+                                             HostVar::kEngine2N2Percent,      HostVar::kNavLightsOn,
+                                             HostVar::kStrobeLightsOn};
+    refresh_host_values<kRefreshed>();
     static constexpr int32_t kLit[] = {kOverlayElement};
     apply_lighting<kLit, kNoElements>(first, panel_lit(LightingGroup::Overhead));
 

@@ -91,7 +91,7 @@ void ovhd_press_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t)
     static constexpr int32_t kLit[] = {kOverlayElement, kPressValveLit, 15, 17, 19, 21, 23, 25, 27, 29, 31};
     static constexpr int32_t kUnlit[] = {kPressValveUnlit, 16, 18, 20, 22, 24, 26, 28, 30, 32};
     if (service != gauge::kPreDraw) return;
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
+    refresh_host_values<kPreDrawRefresh>();
     pressurisation_steps();
     overhead_pre_draw<kNoRefresh, kLit, kUnlit>(header, ovhd_press_chain);
 }

@@ -105,7 +105,7 @@ const gauge::MouseRect kMouse[] = {
 
 void sb_lights_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     if (service != gauge::kPreUpdate) return;
-    for (HostVar var : kRefreshed) refresh_host_value(var);
+    refresh_host_values<kRefreshed>();
     conditions();
     if (header != nullptr) lights(element_chain(sb_lights_chain, header->elements));
 }

@@ -203,7 +203,7 @@ constexpr BottleLamp kBottleLamps[] = {
 };
 
 void throttles_pre_draw(ElementList first) {
-    for (HostVar var : kRefreshed) refresh_host_value(var);
+    refresh_host_values<kRefreshed>();
     ThrottleQuadrantState& q = throttle_quadrant;
 
     static constexpr int32_t kLit[] = {kThrottlesOverlayQuadrantLeft, kThrottlesOverlayQuadrantRight,

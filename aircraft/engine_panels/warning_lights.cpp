@@ -80,7 +80,7 @@ constexpr HostVar kEngineLightsRefresh[] = {HostVar::kUnnamed563,
                                             HostVar::kAnnunciatorSupply};
 
 void engine_lights_pre_draw(ElementList first) {
-    for (HostVar var : kEngineLightsRefresh) refresh_host_value(var);
+    refresh_host_values<kEngineLightsRefresh>();
     const bool power = annunciator_supply();
     for (const EngineLightSide& side : kEngineSides) {
         const int32_t dim = kEngineLightsFirstDim + kEngineLampCount * side.engine;
@@ -126,7 +126,7 @@ void run_windshear_timer(uint16_t& timer, uint16_t expired, bool shift) {
 }
 
 void windshear_pre_update(ElementList first) {
-    for (HostVar var : kWindshearRefresh) refresh_host_value(var);
+    refresh_host_values<kWindshearRefresh>();
     CautionState& c = caution_lights;
     if (c.windshear_sample_counter == kFirstSampleAt)
         c.windshear_samples[0] = host_value(HostVar::kUnnamed343);
@@ -191,7 +191,7 @@ void initialise_alert_altitude() {
 }
 
 void alt_alert_pre_draw(ElementList first) {
-    for (HostVar var : kAltAlertRefresh) refresh_host_value(var);
+    refresh_host_values<kAltAlertRefresh>();
     CautionState& c = caution_lights;
     if (c.alt_alert_initialised == 0) {
         initialise_alert_altitude();
@@ -292,7 +292,7 @@ void show_comparator_pair(ElementList first, int32_t n, uint8_t state) {
 }
 
 void comparator_pre_draw(ElementList first) {
-    for (HostVar var : kComparatorRefresh) refresh_host_value(var);
+    refresh_host_values<kComparatorRefresh>();
     CautionState& c = caution_lights;
     const bool localizers = clocks.nav_flag != 0 && clocks.nav2_localizer_tuned != 0;
     const bool differ = host_value(HostVar::kNav2FrequencyBcd) != host_value(HostVar::kNav1FrequencyBcd);
