@@ -40,6 +40,18 @@ LampPairAction pair_action(bool condition, bool power, TestDimCopy test_dim = Te
     return lamp_pair_action(display_gates.lamp_mode, power, display_gates.lamp_test, condition, test_dim);
 }
 
+// The same rule with the lamp mode and lamp test read once, for a pre-draw of many lamps.
+struct LampRule {
+    uint8_t mode;
+    int32_t lamp_test;
+    LampPairAction operator()(bool condition, bool power) const {
+        return lamp_pair_action(mode, power, lamp_test, condition);
+    }
+};
+LampRule lamp_rule() {
+    return {display_gates.lamp_mode, display_gates.lamp_test};
+}
+
 constexpr LampPairAction kBothHidden = {CopyAction::Hide, CopyAction::Hide};
 
 // The gauges' own element chains, each resolved once for its pre-draws.
@@ -82,23 +94,23 @@ constexpr HostVar kEngineLightsRefresh[] = {HostVar::kUnnamed563,
 void engine_lights_pre_draw(ElementList first) {
     refresh_host_values<kEngineLightsRefresh>();
     const bool power = annunciator_supply();
+    const LampRule rule = lamp_rule();
     for (const EngineLightSide& side : kEngineSides) {
         const int32_t dim = kEngineLightsFirstDim + kEngineLampCount * side.engine;
         const int32_t bright = kEngineLightsFirstBright + kEngineLampCount * side.engine;
         const bool reverser = host_value(side.reverser) > kReverserOutAbove && host_value(side.n1) > 0.0;
         apply_lamp_pair_action(first, dim + kReverserUnlockedLamp, bright + kReverserUnlockedLamp,
-                               pair_action(reverser, power));
+                               rule(reverser, power));
         // The dim copy answers the start model's valve, the bright copy the host's own starter.
-        const LampPairAction valve_dim =
-            pair_action(engines.start[side.engine].starter_valve_open != 0, power);
-        const LampPairAction valve_bright = pair_action(host_value(side.start_valve_bright) != 0.0, power);
+        const LampPairAction valve_dim = rule(engines.start[side.engine].starter_valve_open != 0, power);
+        const LampPairAction valve_bright = rule(host_value(side.start_valve_bright) != 0.0, power);
         apply_lamp_pair_action(first, dim + kStartValveOpenLamp, bright + kStartValveOpenLamp,
                                {valve_dim.dim, valve_bright.bright});
         apply_lamp_pair_action(first, dim + kLowOilPressureLamp, bright + kLowOilPressureLamp,
-                               pair_action(host_value(side.oil_pressure) < kLowOilPressureBelow, power));
+                               rule(host_value(side.oil_pressure) < kLowOilPressureBelow, power));
         // Nothing in the model clogs a filter: the lamp test alone lights it.
         apply_lamp_pair_action(first, dim + kOilFilterBypassLamp, bright + kOilFilterBypassLamp,
-                               pair_action(false, power));
+                               rule(false, power));
     }
 }
 
