@@ -96,12 +96,18 @@ void ten_thousand_ft_chime() {
 // NOT ARMED, EQUIP COOLING OFF and CALL: dim and bright copies; the test shows the bright ones
 // only while the lamp bus is live. CALL has its bright copy alone, which takes both parts.
 void cabin_lamp_sets(ElementList first) {
+    // The lamp mode and test read once for the three lamps.
     const bool lamp_powered = lamp_power();
-    apply_lamp_pair(first, kCabinNotArmedDim, kCabinNotArmedBright, cabin.emergency_exit_lights_armed != 1,
-                    lamp_powered, TestDimCopy::Hide);
-    apply_lamp_pair(first, kCabinEquipCoolingOffDim, kCabinEquipCoolingOffBright,
-                    fire_handles.equipment_cooling_off_flag == 1, lamp_powered, TestDimCopy::Hide);
-    apply_lamp_pair(first, kCabinCallBright, kCabinCallBright, false, lamp_powered, TestDimCopy::Hide);
+    const uint8_t mode = display_gates.lamp_mode;
+    const int32_t lamp_test = display_gates.lamp_test;
+    const auto action = [&](bool condition) {
+        return lamp_pair_action(mode, lamp_powered, lamp_test, condition, TestDimCopy::Hide);
+    };
+    const LampPairAction not_armed = action(cabin.emergency_exit_lights_armed != 1);
+    const LampPairAction equip_cooling_off = action(fire_handles.equipment_cooling_off_flag == 1);
+    apply_lamp_pair_action(first, kCabinNotArmedDim, kCabinNotArmedBright, not_armed);
+    apply_lamp_pair_action(first, kCabinEquipCoolingOffDim, kCabinEquipCoolingOffBright, equip_cooling_off);
+    apply_lamp_pair_action(first, kCabinCallBright, kCabinCallBright, action(false));
 }
 
 // PARK springs back to OFF on the 16th pre-draw after it was selected.

@@ -177,7 +177,7 @@ constexpr HostVar kRefreshed[] = {
 // The quadrant's own element chain, resolved once for its pre-draws.
 ElementChain throttles_chain;
 
-void detection_lamp(ElementList first, int32_t dim, int32_t bright, bool inhibited, uint8_t& lamp) {
+void detection_lamp(const ElementList& first, int32_t dim, int32_t bright, bool inhibited, uint8_t& lamp) {
     const bool lit = throttle_quadrant.fire_bell_state == kOverheatTest && battery() && !inhibited;
     lamp = lit ? 1 : 0;
     if (lit) {
