@@ -60,6 +60,7 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
 #include "aircraft/core/host_link.h"
+#include "aircraft/core/host_refresh.h"
 #include "host/gauge.h"
 
 namespace jet {
@@ -287,7 +288,6 @@ void apply_lighting(const ElementList& chain, bool lit, std::span<const int32_t>
 // to hold the highest of them the lighting is one store per element, unrolled. A chain not
 // indexed, or shorter than the lists, takes the general way above.
 inline constexpr std::array<int32_t, 0> kNoElements{};
-inline constexpr std::array<HostVar, 0> kNoRefresh{};
 
 namespace lighting_detail {
 template <const auto& Elements>
@@ -333,15 +333,20 @@ inline void apply_lighting(const ElementList& chain, bool lit) {
     }
 }
 
-// The pre-draw of an overhead panel: refreshes the host variables it reads (`Refresh`, in its
-// order), then applies the overhead lighting to its elements (nothing for a null gauge). `chain`
-// is the panel's own.
-template <const auto& Refresh, const auto& LitElements, const auto& UnlitElements>
+// The pre-draw of an overhead panel: applies the overhead lighting to its elements (nothing for a
+// null gauge); `chain` is the panel's own. With a record list, refreshes the host variables the
+// panel reads first, in the list's order.
+template <const auto& LitElements, const auto& UnlitElements>
 inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain) {
-    refresh_host_values<Refresh>();
     if (gauge != nullptr)
         apply_lighting<LitElements, UnlitElements>(element_chain(chain, gauge->elements),
                                                    panel_lit(LightingGroup::Overhead));
+}
+template <const auto& LitElements, const auto& UnlitElements, std::size_t N>
+inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain,
+                              const HostRefreshList<N>& refresh) {
+    refresh_host_values(refresh);
+    overhead_pre_draw<LitElements, UnlitElements>(gauge, chain);
 }
 
 // ---------------------------------------------------------------- clicks

@@ -5,6 +5,7 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
+#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/panel_tables.h"
 
@@ -100,7 +101,8 @@ void lights_pre_update(ElementList first) {
                                              HostVar::kBatteryMaster,         HostVar::kEngine1N2Percent,
                                              HostVar::kEngine2N2Percent,      HostVar::kNavLightsOn,
                                              HostVar::kStrobeLightsOn};
-    refresh_host_values<kRefreshed>();
+    static constexpr auto kRecords = host_refresh_list(kRefreshed);
+    refresh_host_values(kRecords);
     static constexpr int32_t kLit[] = {kOverlayElement};
     apply_lighting<kLit, kNoElements>(first, panel_lit(LightingGroup::Overhead));
 

@@ -44,7 +44,7 @@ ElementChain ovhd_ac_chain;
 void ovhd_ac_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kAcRightMixLit, kAcLeftMixLit, kAcTemperatureLit};
     static constexpr int32_t kUnlit[] = {kAcRightMixUnlit, kAcLeftMixUnlit, kAcTemperatureUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw<kNoRefresh, kLit, kUnlit>(header, ovhd_ac_chain);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kLit, kUnlit>(header, ovhd_ac_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -126,7 +126,7 @@ void ovhd_seat_belt_callback(gauge::GaugeHeader* header, int32_t service, uintpt
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service != gauge::kPreDraw) return;
     ten_thousand_ft_chime();
-    overhead_pre_draw<kNoRefresh, kLit, kNoElements>(header, ovhd_seat_belt_chain);
+    overhead_pre_draw<kLit, kNoElements>(header, ovhd_seat_belt_chain);
     if (header != nullptr) cabin_lamp_sets(element_chain(ovhd_seat_belt_chain, header->elements));
     wiper_park_spring();
 }
