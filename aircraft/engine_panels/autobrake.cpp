@@ -5,7 +5,6 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 
 namespace jet {
@@ -19,13 +18,11 @@ constexpr HostVar kAutobrakeRefreshed[] = {
     HostVar::kUnnamed322,     HostVar::kOnGround,       HostVar::kGroundSpeed,
     HostVar::kThrottle1Lever, HostVar::kThrottle2Lever,
 };
-constexpr auto kAutobrakeRecords = host_refresh_list(kAutobrakeRefreshed);
 constexpr HostVar kAntiskidRefreshed[] = {
     HostVar::kParkingBrake,
     HostVar::kGearPosition,
     HostVar::kSecondGearPosition,
 };
-constexpr auto kAntiskidRecords = host_refresh_list(kAntiskidRefreshed);
 
 constexpr uint8_t kLampCheckDraws = 25;
 constexpr uint8_t kRampSteps = 24;
@@ -165,7 +162,7 @@ ElementChain antiskid_chain;
 
 void autobrake_pre_draw(ElementList first) {
     AutobrakeState& ab = autobrake;
-    refresh_host_values(kAutobrakeRecords);
+    refresh_host_values<kAutobrakeRefreshed>();
     const bool on_ground_now = host_value(HostVar::kOnGround) != 0.0;
     ab.autobrake_nose_down = mirrors.fsuipc_in_0578 >= 1 && on_ground_now ? 1 : 0;
 
@@ -249,7 +246,7 @@ double outboard_icon(gauge::Element*) {
 
 void antiskid_pre_draw(ElementList first) {
     AntiskidState& as = antiskid;
-    refresh_host_values(kAntiskidRecords);
+    refresh_host_values<kAntiskidRefreshed>();
     toggle_switch(as.antiskid_sample_toggle);
     as.antiskid_samples[as.antiskid_sample_toggle] = trunc_i32(host_value(HostVar::kParkingBrake));
     if (as.antiskid_samples[0] != as.antiskid_samples[1]) as.antiskid_transient_counter = 0;

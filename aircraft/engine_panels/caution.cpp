@@ -3,7 +3,6 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_cabin.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -71,10 +70,9 @@ void update_apu_caution() {
 
 constexpr HostVar kPreUpdateRefresh[] = {HostVar::kUnnamed13, HostVar::kCentreTankGallons,
                                          HostVar::kAnnunciatorSupply, HostVar::kTrailingEdgeFlaps};
-constexpr auto kPreUpdateRecords = host_refresh_list(kPreUpdateRefresh);
 
 void caution_pre_update() {
-    refresh_host_values(kPreUpdateRecords);
+    refresh_host_values<kPreUpdateRefresh>();
     CautionState& c = caution_lights;
     if (hydraulics.hydraulic_pressure[kStandby] < hydraulics.standby_low_pressure_threshold) {
         if (c.standby_pressure_counter < kStandbyPressureLowUpdates) ++c.standby_pressure_counter;

@@ -4,7 +4,6 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/fsuipc_link.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/flap_gear.h"
 #include "aircraft/engine_panels/lamps.h"
 
@@ -19,7 +18,6 @@ constexpr double kThrustLeverRetarded = 2000.0;
 
 constexpr HostVar kGearLightsRefresh[] = {HostVar::kGearPosition, HostVar::kTrailingEdgeFlaps,
                                           HostVar::kThrottle1Lever, HostVar::kThrottle2Lever};
-constexpr auto kGearLightsRecords = host_refresh_list(kGearLightsRefresh);
 
 bool any_lamp_power() {
     const ElectricalState& e = electrical;
@@ -33,7 +31,7 @@ ElementChain gear_lights_chain;
 ElementChain ldg_gear_chain;
 
 void gear_lamps(ElementList first) {
-    refresh_host_values(kGearLightsRecords);
+    refresh_host_values<kGearLightsRefresh>();
     const double gear = host_value(HostVar::kGearPosition);
     const bool red = (gear > 1.0 && gear < kGearDown) ||
                      (gear == 0.0 && host_value(HostVar::kThrottle1Lever) < kThrustLeverRetarded);

@@ -60,7 +60,6 @@
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "host/gauge.h"
 
 namespace jet {
@@ -334,18 +333,17 @@ inline void apply_lighting(const ElementList& chain, bool lit) {
 }
 
 // The pre-draw of an overhead panel: applies the overhead lighting to its elements (nothing for a
-// null gauge); `chain` is the panel's own. With a record list, refreshes the host variables the
-// panel reads first, in the list's order.
+// null gauge); `chain` is the panel's own. With a `Refresh` table, refreshes the host variables the
+// panel reads first, in the table's order.
 template <const auto& LitElements, const auto& UnlitElements>
 inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain) {
     if (gauge != nullptr)
         apply_lighting<LitElements, UnlitElements>(element_chain(chain, gauge->elements),
                                                    panel_lit(LightingGroup::Overhead));
 }
-template <const auto& LitElements, const auto& UnlitElements, std::size_t N>
-inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain,
-                              const HostRefreshList<N>& refresh) {
-    refresh_host_values(refresh);
+template <const auto& Refresh, const auto& LitElements, const auto& UnlitElements>
+inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain) {
+    refresh_host_values<Refresh>();
     overhead_pre_draw<LitElements, UnlitElements>(gauge, chain);
 }
 

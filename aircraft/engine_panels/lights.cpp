@@ -5,7 +5,6 @@
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/panel_tables.h"
 
@@ -101,8 +100,7 @@ void lights_pre_update(ElementList first) {
                                              HostVar::kBatteryMaster,         HostVar::kEngine1N2Percent,
                                              HostVar::kEngine2N2Percent,      HostVar::kNavLightsOn,
                                              HostVar::kStrobeLightsOn};
-    static constexpr auto kRecords = host_refresh_list(kRefreshed);
-    refresh_host_values(kRecords);
+    refresh_host_values<kRefreshed>();
     static constexpr int32_t kLit[] = {kOverlayElement};
     apply_lighting<kLit, kNoElements>(first, panel_lit(LightingGroup::Overhead));
 

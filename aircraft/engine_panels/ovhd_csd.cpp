@@ -2,7 +2,6 @@
 // oil lights and temperature needle, the temperature selector, and the standby power switch with
 // its light.
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -17,7 +16,6 @@ constexpr uint8_t kBusOffBelow = 22;           // volts
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kEngine1N2Percent,
                                        HostVar::kEngine2N2Percent};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 // What each drive's half of the panel reads and writes.
 struct DriveSide {
@@ -82,7 +80,7 @@ ElementChain ovhd_csd_chain;
 void ovhd_csd_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kCsd1TemperatureLit, kCsd2TemperatureLit};
     static constexpr int32_t kUnlit[] = {kCsd1TemperatureUnlit, kCsd2TemperatureUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw<kLit, kUnlit>(header, ovhd_csd_chain, kPreDrawRecords);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_csd_chain);
 }
 
 // ---------------------------------------------------------------- tables

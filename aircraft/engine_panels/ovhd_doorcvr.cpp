@@ -1,6 +1,5 @@
 // The door panel `ovhd_doorcvr` over the voice recorder (overhead_cabin.h).
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_cabin.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -12,7 +11,6 @@ constexpr int32_t kFirstExitChosen = 1;  // FSUIPC 0x0BA8
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kOnGround,
                                        HostVar::kCabinOpenToOutside};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 double forward_entry_lamp(gauge::Element*) {
     return lamp_image(host_value(HostVar::kCabinOpenToOutside) != 0.0);
@@ -45,7 +43,7 @@ ElementChain ovhd_doorcvr_chain;
 void ovhd_doorcvr_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service == gauge::kPreDraw)
-        overhead_pre_draw<kLit, kNoElements>(header, ovhd_doorcvr_chain, kPreDrawRecords);
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_doorcvr_chain);
 }
 
 constexpr uint32_t kPanelBitmap = 7500;

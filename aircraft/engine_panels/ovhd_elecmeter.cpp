@@ -2,7 +2,6 @@
 // meter and voltmeter with their source selectors, and the battery, galley power and residual
 // volts switches.
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -12,7 +11,6 @@ namespace {
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kEngine1N2Percent,
                                        HostVar::kEngine2N2Percent};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 // ---------------------------------------------------------------- needles and switch pictures
 
@@ -36,7 +34,7 @@ void ovhd_elecmeter_callback(gauge::GaugeHeader* header, int32_t service, uintpt
     static constexpr int32_t kUnlit[] = {kMeterDcAmmeterUnlit, kMeterDcVoltmeterUnlit, kMeterFrequencyUnlit,
                                          kMeterAcVoltmeterUnlit};
     if (service == gauge::kPreDraw)
-        overhead_pre_draw<kLit, kUnlit>(header, ovhd_elecmeter_chain, kPreDrawRecords);
+        overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_elecmeter_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -1,6 +1,5 @@
 // The overhead flight control panel `ovhd_fltcontrol` (overhead_hydraulic.h).
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_hydraulic.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -28,7 +27,6 @@ constexpr uint8_t kAlternateFlapsUp = 2;
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kPanelLightsOn, HostVar::kTrailingEdgeFlaps,
                                        HostVar::kAnnunciatorSupply};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 using H = HydraulicState;
 
@@ -83,7 +81,7 @@ ElementChain ovhd_fltcontrol_chain;
 void ovhd_fltcontrol_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service == gauge::kPreDraw)
-        overhead_pre_draw<kLit, kNoElements>(header, ovhd_fltcontrol_chain, kPreDrawRecords);
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_fltcontrol_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -2,7 +2,6 @@
 #include "aircraft/engine_panels/ovhd_fuel.h"
 
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/panel_tables.h"
 
@@ -25,7 +24,6 @@ constexpr uint16_t kHeatTransitLast = 37;
 constexpr uint16_t kHeatTimerOff = 1100;
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kPanelLightsOn, HostVar::kAnnunciatorSupply};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 // ---------------------------------------------------------------- lamps and needle
 
@@ -95,7 +93,7 @@ ElementChain ovhd_fuel_chain;
 void ovhd_fuel_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kFuelTemperatureLit};
     static constexpr int32_t kUnlit[] = {kFuelTemperatureUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw<kLit, kUnlit>(header, ovhd_fuel_chain, kPreDrawRecords);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_fuel_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -2,7 +2,6 @@
 // their spring-loaded switches, the bus transfer switch, the bus and generator lights and the AC
 // ammeters of both engine generators.
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_electrical.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -25,7 +24,6 @@ constexpr uint8_t kSwitchOff = 2;
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kEngine1N2Percent,
                                        HostVar::kEngine2N2Percent, HostVar::kOnGround,
                                        HostVar::kParkingBrake};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 // ---------------------------------------------------------------- lamps
 // The engine generators' side of the panel.
@@ -111,7 +109,7 @@ ElementChain ovhd_gen_chain;
 void ovhd_gen_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kGenLeftAmmeterLit, kGenRightAmmeterLit};
     static constexpr int32_t kUnlit[] = {kGenLeftAmmeterUnlit, kGenRightAmmeterUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw<kLit, kUnlit>(header, ovhd_gen_chain, kPreDrawRecords);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_gen_chain);
 }
 
 // ---------------------------------------------------------------- tables

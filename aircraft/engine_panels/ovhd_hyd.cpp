@@ -1,6 +1,5 @@
 // The overhead hydraulic panel `ovhd_hyd` (overhead_hydraulic.h).
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_hydraulic.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -23,7 +22,6 @@ constexpr int32_t kOverheatAbove = 400;    // degrees C
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kPanelLightsOn, HostVar::kTrailingEdgeFlaps,
                                        HostVar::kAnnunciatorSupply};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 // ---------------------------------------------------------------- lamps
 template <Pump P>
@@ -43,7 +41,7 @@ ElementChain ovhd_hyd_chain;
 void ovhd_hyd_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service == gauge::kPreDraw)
-        overhead_pre_draw<kLit, kNoElements>(header, ovhd_hyd_chain, kPreDrawRecords);
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_hyd_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -1,6 +1,5 @@
 // The ice protection panel `ovhd_iceprot` (overhead_cabin.h).
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_cabin.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -16,7 +15,6 @@ constexpr uint8_t kWindowHeatTestOff = 0;
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kOnGround, HostVar::kUnnamed13,
                                        HostVar::kUnnamed742};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 using E = ElectricalState;
 using I = IceProtectionState;
@@ -100,7 +98,7 @@ ElementChain ovhd_iceprot_chain;
 void ovhd_iceprot_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service == gauge::kPreDraw)
-        overhead_pre_draw<kLit, kNoElements>(header, ovhd_iceprot_chain, kPreDrawRecords);
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_iceprot_chain);
 }
 
 // ---------------------------------------------------------------- tables

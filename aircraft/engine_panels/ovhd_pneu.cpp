@@ -1,6 +1,5 @@
 // The bleed air panel `ovhd_pneu` (overhead_air.h).
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_air.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -20,7 +19,6 @@ constexpr uint8_t kIsolationClose = 2;
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kOnGround,
                                        HostVar::kTrailingEdgeFlaps};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 // ---------------------------------------------------------------- lamps and needles
 double dual_bleed_lamp(gauge::Element*) {
@@ -74,7 +72,7 @@ ElementChain ovhd_pneu_chain;
 void ovhd_pneu_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kPneuRightDuctLit, kPneuLeftDuctLit};
     static constexpr int32_t kUnlit[] = {kPneuRightDuctUnlit, kPneuLeftDuctUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw<kLit, kUnlit>(header, ovhd_pneu_chain, kPreDrawRecords);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_pneu_chain);
 }
 
 // ---------------------------------------------------------------- tables

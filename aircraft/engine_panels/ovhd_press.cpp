@@ -9,7 +9,6 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/overhead_air.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -37,7 +36,6 @@ constexpr double kCabinRateShown = 4000.0;
 
 constexpr HostVar kPreDrawRefresh[] = {HostVar::kAnnunciatorSupply, HostVar::kOnGround,
                                        HostVar::kTrailingEdgeFlaps};
-constexpr auto kPreDrawRecords = host_refresh_list(kPreDrawRefresh);
 
 double flight_altitude_limit() {
     return options.engine_variant == kVariantWithLowerCeiling ? kFlightAltitudeLimitVariant9
@@ -93,7 +91,7 @@ void ovhd_press_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t)
     static constexpr int32_t kLit[] = {kOverlayElement, kPressValveLit, 15, 17, 19, 21, 23, 25, 27, 29, 31};
     static constexpr int32_t kUnlit[] = {kPressValveUnlit, 16, 18, 20, 22, 24, 26, 28, 30, 32};
     if (service != gauge::kPreDraw) return;
-    refresh_host_values(kPreDrawRecords);
+    refresh_host_values<kPreDrawRefresh>();
     pressurisation_steps();
     overhead_pre_draw<kLit, kUnlit>(header, ovhd_press_chain);
 }

@@ -3,7 +3,6 @@
 // advanced on the ground), and the click that arms or stows the speed brake.
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/flap_gear.h"
 #include "aircraft/engine_panels/lamps.h"
 
@@ -14,7 +13,6 @@ constexpr HostVar kRefreshed[] = {
     HostVar::kSpoilerDeflection, HostVar::kUnnamed324,       HostVar::kUnnamed745, HostVar::kThrottle1Lever,
     HostVar::kThrottle2Lever,    HostVar::kSpoilersPosition, HostVar::kOnGround,
 };
-constexpr auto kRecords = host_refresh_list(kRefreshed);
 
 constexpr uint8_t kLandingCounterBelow = 54;  // autobrake_counter: on the ground, or just lifted off
 constexpr double kIdleThrustLever = 1000.0;
@@ -107,7 +105,7 @@ const gauge::MouseRect kMouse[] = {
 
 void sb_lights_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     if (service != gauge::kPreUpdate) return;
-    refresh_host_values(kRecords);
+    refresh_host_values<kRefreshed>();
     conditions();
     if (header != nullptr) lights(element_chain(sb_lights_chain, header->elements));
 }

@@ -10,7 +10,6 @@
 #include "aircraft/core/elements.h"
 #include "aircraft/core/flap_detents.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/lamps.h"
 
 namespace jet {
@@ -171,7 +170,6 @@ constexpr HostVar kRefreshed[] = {
     HostVar::kElevatorTrim,   HostVar::kSpeedBrakeHandle,   HostVar::kThrottle1Lever,
     HostVar::kThrottle2Lever,
 };
-constexpr auto kRecords = host_refresh_list(kRefreshed);
 
 // A detection lamp: lit only in the overheat test with the battery on and its detector switch
 // (if it has one) off. Lit it shows at the selected brightness; dark, its bright copy shows with
@@ -205,7 +203,7 @@ constexpr BottleLamp kBottleLamps[] = {
 };
 
 void throttles_pre_draw(ElementList first) {
-    refresh_host_values(kRecords);
+    refresh_host_values<kRefreshed>();
     ThrottleQuadrantState& q = throttle_quadrant;
 
     static constexpr int32_t kLit[] = {kThrottlesOverlayQuadrantLeft, kThrottlesOverlayQuadrantRight,

@@ -9,7 +9,6 @@
 #include "aircraft/core/audio.h"
 #include "aircraft/core/convert.h"
 #include "aircraft/core/host_link.h"
-#include "aircraft/core/host_refresh.h"
 #include "aircraft/engine_panels/caution.h"
 #include "aircraft/engine_panels/lamps.h"
 #include "aircraft/engine_panels/panel_tables.h"
@@ -91,10 +90,9 @@ constexpr HostVar kEngineLightsRefresh[] = {HostVar::kUnnamed563,
                                             HostVar::kEngine1N1Percent,
                                             HostVar::kEngine2N1Percent,
                                             HostVar::kAnnunciatorSupply};
-constexpr auto kEngineLightsRecords = host_refresh_list(kEngineLightsRefresh);
 
 void engine_lights_pre_draw(ElementList first) {
-    refresh_host_values(kEngineLightsRecords);
+    refresh_host_values<kEngineLightsRefresh>();
     const bool power = annunciator_supply();
     const LampRule rule = lamp_rule();
     for (const EngineLightSide& side : kEngineSides) {
@@ -129,7 +127,6 @@ constexpr uint16_t kGpwsTestAural = 210;
 
 constexpr HostVar kWindshearRefresh[] = {HostVar::kRadioHeightMetres, HostVar::kOnGround,
                                          HostVar::kUnnamed343};
-constexpr auto kWindshearRecords = host_refresh_list(kWindshearRefresh);
 
 // Starts an expired timer when its shift is seen, else counts it on towards expiry.
 void run_windshear_timer(uint16_t& timer, uint16_t expired, bool shift) {
@@ -141,7 +138,7 @@ void run_windshear_timer(uint16_t& timer, uint16_t expired, bool shift) {
 }
 
 void windshear_pre_update(ElementList first) {
-    refresh_host_values(kWindshearRecords);
+    refresh_host_values<kWindshearRefresh>();
     CautionState& c = caution_lights;
     if (c.windshear_sample_counter == kFirstSampleAt)
         c.windshear_samples[0] = host_value(HostVar::kUnnamed343);
@@ -174,7 +171,6 @@ constexpr int32_t kFirstAltitudeSpread = 50;  // hundreds of feet above the airc
 
 constexpr HostVar kAltAlertRefresh[] = {HostVar::kAltitudeFeet, HostVar::kVerticalSpeedRaw,
                                         HostVar::kAltimeterSettingHpa, HostVar::kAltimeterSettingInHg};
-constexpr auto kAltAlertRecords = host_refresh_list(kAltAlertRefresh);
 
 uint16_t setting_of(double value, const BaroRange& range) {
     return static_cast<uint16_t>(
@@ -207,7 +203,7 @@ void initialise_alert_altitude() {
 }
 
 void alt_alert_pre_draw(ElementList first) {
-    refresh_host_values(kAltAlertRecords);
+    refresh_host_values<kAltAlertRefresh>();
     CautionState& c = caution_lights;
     if (c.alt_alert_initialised == 0) {
         initialise_alert_altitude();
@@ -300,7 +296,6 @@ constexpr uint16_t kAdiTestDone = 18;
 
 constexpr HostVar kComparatorRefresh[] = {HostVar::kToFromGate, HostVar::kNav1FrequencyBcd,
                                           HostVar::kNav2FrequencyBcd, HostVar::kRadioHeightMetres};
-constexpr auto kComparatorRecords = host_refresh_list(kComparatorRefresh);
 
 // A comparator pair: nothing at 0, the first (acknowledged) image at 1, the second (new) at 2.
 void show_comparator_pair(ElementList first, int32_t n, uint8_t state) {
@@ -309,7 +304,7 @@ void show_comparator_pair(ElementList first, int32_t n, uint8_t state) {
 }
 
 void comparator_pre_draw(ElementList first) {
-    refresh_host_values(kComparatorRecords);
+    refresh_host_values<kComparatorRefresh>();
     CautionState& c = caution_lights;
     const bool localizers = clocks.nav_flag != 0 && clocks.nav2_localizer_tuned != 0;
     const bool differ = host_value(HostVar::kNav2FrequencyBcd) != host_value(HostVar::kNav1FrequencyBcd);
