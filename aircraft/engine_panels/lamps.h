@@ -32,11 +32,16 @@
 //   own power test); then apply_lighting(first, lit, lit_elements, unlit_elements): the backlit
 //   legend overlay (kOverlayElement, a full-size picture of the lit lettering) and the lit copies
 //   of needles, knobs or digits show while lit and their unlit copies while not. Give the overlay
-//   and the lit copies the host's bright flag (gauge::kImageBright) in the element tables.
+//   and the lit copies the host's bright flag (gauge::kImageBright) in the element tables. A gauge
+//   whose lists are constant tables names them as template arguments, apply_lighting<lit, unlit>(
+//   chain, lit), and an overhead panel's pre-draw is overhead_pre_draw<refresh, lit, unlit>(gauge,
+//   chain) (or overhead_pre_draw<lit, unlit> without refreshes).
 //
 // Elements.  A gauge addresses its elements by index along the chain of first children from its
 //   background (index 0), as its element table lists them: hide_element, show_element,
-//   show_element_when. The element tables of a gauge keep that order.
+//   show_element_when. The element tables of a gauge keep that order. A gauge keeps its own
+//   ElementChain (elements.h) and resolves it once per callback, element_chain(chain, first), then
+//   passes that to the same calls: no root look-up per gauge and frame.
 //
 // Clicks.  A mouse callback compares the event with single values (gauge::kMouseLeftSingle,
 //   kMouseRightSingle and, on rectangles whose mask holds the wheel, kMouseWheelDown and
