@@ -74,15 +74,33 @@ void index_chain(gauge::Element* root) {
 }  // namespace
 
 ElementList last_element_list;
+uint32_t element_chains_generation = 1;
+
+const ElementList& resolve_element_chain(ElementChain& chain, gauge::Element* first) {
+    chain.first = first;
+    chain.generation = element_chains_generation;
+    chain.list = look_up(first);
+    return chain.list;
+}
+
+namespace {
+
+// The chain from `first`, looked up when it is not the last one, and kept as the last one.
+const ElementList& last_list_of(gauge::Element* first) {
+    if (first != last_element_list.first) last_element_list = look_up(first);
+    return last_element_list;
+}
+
+}  // namespace
 
 // The chain changes or is not indexed: resolve it (and remember it as the last one), then find.
 void hide_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_list_element(element, n);
+    gauge::Element* found = find_in_list(last_list_of(element), n);
     if (found != nullptr) found->image_flags |= flags;
 }
 
 void show_found_element(gauge::Element* element, int32_t n, uint32_t flags) {
-    gauge::Element* found = find_list_element(element, n);
+    gauge::Element* found = find_in_list(last_list_of(element), n);
     if (found != nullptr) found->image_flags &= ~flags;
 }
 
@@ -94,12 +112,11 @@ gauge::Element* walk_list_element(gauge::Element* element, int32_t n) {
 }
 
 ElementList element_list(gauge::Element* first) {
-    if (first != last_element_list.first) last_element_list = look_up(first);
-    return last_element_list;
+    return last_list_of(first);
 }
 
 gauge::Element* find_list_element(gauge::Element* element, int32_t n) {
-    return find_in_list(element_list(element), n);
+    return find_in_list(last_list_of(element), n);
 }
 
 void index_element_chains(gauge::GaugeHeader* const* gauges) {
@@ -116,6 +133,8 @@ void clear_element_chains() {
     index.roots = 0;
     index.used = 0;
     last_element_list = ElementList{};
+    // Never back to 0, the generation of a chain not yet resolved.
+    element_chains_generation = element_chains_generation == UINT32_MAX ? 1 : element_chains_generation + 1;
 }
 
 }  // namespace jet

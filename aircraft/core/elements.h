@@ -65,6 +65,42 @@ inline void show_list_element(gauge::Element* element, int32_t n, uint32_t flags
     show_found_element(element, n, flags);
 }
 
+// Counts the changes of the index (index_element_chains, clear_element_chains), so that a chain
+// resolved before a change is resolved again after it.
+extern uint32_t element_chains_generation;
+
+// One gauge's own chain, resolved at its first look-up and again whenever `first` or the index
+// changes, so that a gauge's look-ups need no root look-up at all: each gauge keeps one of these
+// for its chain. A chain the index does not have is kept with a null `chain` and walked.
+struct ElementChain {
+    gauge::Element* first = nullptr;
+    uint32_t generation = 0;  // the index never has generation 0: an unused chain is resolved
+    ElementList list;
+};
+const ElementList& resolve_element_chain(ElementChain& chain, gauge::Element* first);
+inline const ElementList& element_chain(ElementChain& chain, gauge::Element* first) {
+    if (chain.first == first && chain.generation == element_chains_generation) return chain.list;
+    return resolve_element_chain(chain, first);
+}
+
+// find_in_list(list, n)'s element hidden (flags ORed in) or shown (flags cleared); nothing when
+// there is none. An element of an indexed chain is an array index away (the index holds no null
+// element); the rest (a chain not indexed, n outside it) goes the general way.
+inline void hide_list_element(const ElementList& list, int32_t n, uint32_t flags) {
+    if (static_cast<uint32_t>(n) < static_cast<uint32_t>(list.length)) {
+        list.chain[n]->image_flags |= flags;
+        return;
+    }
+    hide_found_element(list.first, n, flags);
+}
+inline void show_list_element(const ElementList& list, int32_t n, uint32_t flags) {
+    if (static_cast<uint32_t>(n) < static_cast<uint32_t>(list.length)) {
+        list.chain[n]->image_flags &= ~flags;
+        return;
+    }
+    show_found_element(list.first, n, flags);
+}
+
 // Indexes the element chains from the `elements` roots of a null-terminated gauge list (the
 // module's own, at init), replacing any index there was. A chain that does not end, or that does
 // not fit the index, is left out and walked.

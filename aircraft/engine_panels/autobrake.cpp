@@ -58,7 +58,7 @@ int32_t system_b_pressure() {
     return hydraulics.hydraulic_pressure[1];
 }
 
-void inop_light(gauge::Element* first) {
+void inop_light(ElementList first) {
     AutobrakeState& ab = autobrake;
     bool lit = false;
     if (ab.autobrake_lamp_counter < kLampCheckDraws) {
@@ -67,7 +67,7 @@ void inop_light(gauge::Element* first) {
     }
     lit = lit || ab.autobrake_disarmed != 0 || ab.autobrake_rto_disarmed != 0 ||
           (system_b_pressure() < kSystemBLowBelow && ab.autobrake_selector != kAutobrakeOff);
-    if (first == nullptr) return;
+    if (first.first == nullptr) return;
     const uint8_t mode = display_gates.lamp_mode;
     bool dim = false;
     bool bright = false;
@@ -156,9 +156,13 @@ void release() {
     ab.autobrake_release_pending = 0;
 }
 
-void autobrake_pre_draw(gauge::Element* first) {
+// The two panels' own element chains, resolved once for their pre-draws.
+ElementChain autobrake_chain;
+ElementChain antiskid_chain;
+
+void autobrake_pre_draw(ElementList first) {
     AutobrakeState& ab = autobrake;
-    for (HostVar var : kAutobrakeRefreshed) refresh_host_value(var);
+    refresh_host_values<kAutobrakeRefreshed>();
     const bool on_ground_now = host_value(HostVar::kOnGround) != 0.0;
     ab.autobrake_nose_down = mirrors.fsuipc_in_0578 >= 1 && on_ground_now ? 1 : 0;
 
@@ -240,14 +244,14 @@ double outboard_icon(gauge::Element*) {
     return autobrake.antiskid_outboard_switch;
 }
 
-void antiskid_pre_draw(gauge::Element* first) {
+void antiskid_pre_draw(ElementList first) {
     AntiskidState& as = antiskid;
-    for (HostVar var : kAntiskidRefreshed) refresh_host_value(var);
+    refresh_host_values<kAntiskidRefreshed>();
     toggle_switch(as.antiskid_sample_toggle);
     as.antiskid_samples[as.antiskid_sample_toggle] = trunc_i32(host_value(HostVar::kParkingBrake));
     if (as.antiskid_samples[0] != as.antiskid_samples[1]) as.antiskid_transient_counter = 0;
     if (as.antiskid_transient_counter < kTransientDraws) ++as.antiskid_transient_counter;
-    if (first == nullptr) return;
+    if (first.first == nullptr) return;
     const bool transient = as.antiskid_transient_counter < kTransientDraws;
     const bool test = display_gates.lamp_test != 0;
     show_element_when(first, kAntiskidInboardInop,
@@ -330,7 +334,8 @@ void autobrake_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintp
             autobrake.autobrake_selector = kAutobrakeOff;
             break;
         case gauge::kPreDraw:
-            autobrake_pre_draw(header != nullptr ? header->elements : nullptr);
+            autobrake_pre_draw(
+                element_chain(autobrake_chain, header != nullptr ? header->elements : nullptr));
             break;
         default:
             break;
@@ -338,7 +343,8 @@ void autobrake_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintp
 }
 
 void antiskid_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
-    if (service == gauge::kPreDraw) antiskid_pre_draw(header != nullptr ? header->elements : nullptr);
+    if (service == gauge::kPreDraw)
+        antiskid_pre_draw(element_chain(antiskid_chain, header != nullptr ? header->elements : nullptr));
 }
 
 gauge::GaugeHeader autobrake_gauge = {

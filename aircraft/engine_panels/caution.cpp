@@ -72,7 +72,7 @@ constexpr HostVar kPreUpdateRefresh[] = {HostVar::kUnnamed13, HostVar::kCentreTa
                                          HostVar::kAnnunciatorSupply, HostVar::kTrailingEdgeFlaps};
 
 void caution_pre_update() {
-    for (HostVar var : kPreUpdateRefresh) refresh_host_value(var);
+    refresh_host_values<kPreUpdateRefresh>();
     CautionState& c = caution_lights;
     if (hydraulics.hydraulic_pressure[kStandby] < hydraulics.standby_low_pressure_threshold) {
         if (c.standby_pressure_counter < kStandbyPressureLowUpdates) ++c.standby_pressure_counter;
@@ -91,31 +91,42 @@ constexpr bool in_window(uint32_t r, uint32_t first, uint32_t last) {
     return r >= first && r <= last;
 }
 
-void show_annunciator(gauge::Element* first, int32_t dim, bool lit) {
-    apply_lamp_pair_action(first, dim, dim + 1,
-                           lit_keeps_in_test_action(display_gates.lamp_mode, display_gates.lamp_test, lit));
-}
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain caution_chain;
 
-void caution_pre_draw(gauge::Element* first) {
-    hide_element(first, kCautionFireWarnDim);
-    hide_element(first, kCautionFireWarnBright);
+void caution_pre_draw(ElementList first) {
+    // Everything read before the first element is touched, so that nothing is read twice.
     const CautionState& c = caution_lights;
     const bool supply = host_value(HostVar::kAnnunciatorSupply) > 0.0;
     const uint32_t r = c.caution_recall_counter;
     const bool fuel_lit = c.fuel_caution == kCautionNew || c.fuel_caution == kCautionRecalledFuel;
-    show_annunciator(first, kCautionFltContDim,
-                     supply && (c.flt_cont_caution == kCautionNew || in_window(r, 3, 6)));
-    show_annunciator(first, kCautionFuelDim, supply && (fuel_lit || in_window(r, 3, 6)));
-    show_annunciator(first, kCautionApuDim, supply && (c.apu_caution == kCautionNew || in_window(r, 3, 7)));
-    show_annunciator(first, kCautionOverheadDim,
-                     supply && (c.overhead_caution == kCautionNew || in_window(r, 4, 7)));
-    show_annunciator(first, kCautionElecDim, supply && (c.elec_caution == kCautionNew || in_window(r, 5, 8)));
-    show_annunciator(first, kCautionOvhtDetDim,
-                     supply && (c.ovht_det_caution == kCautionNew || in_window(r, 4, 6)));
+    const bool flt_cont = supply && (c.flt_cont_caution == kCautionNew || in_window(r, 3, 6));
+    const bool fuel = supply && (fuel_lit || in_window(r, 3, 6));
+    const bool apu = supply && (c.apu_caution == kCautionNew || in_window(r, 3, 7));
+    const bool overhead = supply && (c.overhead_caution == kCautionNew || in_window(r, 4, 7));
+    const bool elec = supply && (c.elec_caution == kCautionNew || in_window(r, 5, 8));
+    const bool ovht_det = supply && (c.ovht_det_caution == kCautionNew || in_window(r, 4, 6));
     // ELEC and OVHT/DET have lamps of their own elsewhere and do not call for MASTER CAUTION.
-    show_annunciator(first, kCautionMasterDim,
-                     supply && (c.flt_cont_caution == kCautionNew || fuel_lit ||
-                                c.apu_caution == kCautionNew || c.overhead_caution == kCautionNew));
+    const bool master = supply && (c.flt_cont_caution == kCautionNew || fuel_lit ||
+                                   c.apu_caution == kCautionNew || c.overhead_caution == kCautionNew);
+    const uint8_t mode = display_gates.lamp_mode;
+    const int32_t lamp_test = display_gates.lamp_test;
+    const LampPairAction lit_action = lit_keeps_in_test_action(mode, lamp_test, true);
+    const LampPairAction dark_action = lit_keeps_in_test_action(mode, lamp_test, false);
+    struct Annunciator {
+        int32_t dim;  // the bright copy follows it
+        bool lit;
+    };
+    const Annunciator annunciators[] = {
+        {kCautionFltContDim, flt_cont},  {kCautionFuelDim, fuel}, {kCautionApuDim, apu},
+        {kCautionOverheadDim, overhead}, {kCautionElecDim, elec}, {kCautionOvhtDetDim, ovht_det},
+        {kCautionMasterDim, master},
+    };
+
+    hide_element(first, kCautionFireWarnDim);
+    hide_element(first, kCautionFireWarnBright);
+    for (const Annunciator& a : annunciators)
+        apply_lamp_pair_action(first, a.dim, a.dim + 1, a.lit ? lit_action : dark_action);
     if (caution_lights.caution_recall_counter > 0) --caution_lights.caution_recall_counter;
 }
 
@@ -197,7 +208,8 @@ uint32_t ovht_det_word() {
 
 void caution_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (service == gauge::kPreUpdate) caution_pre_update();
-    if (service == gauge::kPreDraw && gauge != nullptr) caution_pre_draw(gauge->elements);
+    if (service == gauge::kPreDraw && gauge != nullptr)
+        caution_pre_draw(element_chain(caution_chain, gauge->elements));
 }
 
 // OVHT/DET stays until its word returns to 0.

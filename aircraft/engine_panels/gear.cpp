@@ -26,8 +26,12 @@ bool any_lamp_power() {
 
 // Red while the gear is in transit, or up with thrust lever 1 retarded; green down and locked. In
 // TEST both bright copies show on any lamp power, the dim ones never.
-void gear_lamps(gauge::Element* first) {
-    for (HostVar var : kGearLightsRefresh) refresh_host_value(var);
+// The two gauges' own element chains, resolved once for their pre-draws.
+ElementChain gear_lights_chain;
+ElementChain ldg_gear_chain;
+
+void gear_lamps(ElementList first) {
+    refresh_host_values<kGearLightsRefresh>();
     const double gear = host_value(HostVar::kGearPosition);
     const bool red = (gear > 1.0 && gear < kGearDown) ||
                      (gear == 0.0 && host_value(HostVar::kThrottle1Lever) < kThrustLeverRetarded);
@@ -101,14 +105,14 @@ constexpr int32_t first_line(int gear) {
 }
 
 // One line of a gear: its lit or its unlit copy.
-void show_line(gauge::Element* first, int32_t lit_element, int32_t unlit_element, bool lit) {
+void show_line(ElementList first, int32_t lit_element, int32_t unlit_element, bool lit) {
     show_element_when(first, lit_element, lit);
     show_element_when(first, unlit_element, !lit);
 }
 
 // Shown for 540 updates after the handle moved, while a gear disagrees, or always on request:
 // down and locked lights the lower (green) line, a gear away from the handle the upper (red) one.
-void gear_lines(gauge::Element* first) {
+void gear_lines(ElementList first) {
     const GearIndicatorState& g = gear_indicator;
     const bool shown = g.gear_lights_always_on != 0 || g.gear_light_counter != kGearLinesShownUpdates ||
                        g.gear_disagree != 0;
@@ -229,14 +233,15 @@ const gauge::MouseRect kLdgGearMouse[] = {
 }  // namespace
 
 void gear_lights_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
-    if (service == gauge::kPreDraw && header != nullptr) gear_lamps(header->elements);
+    if (service == gauge::kPreDraw && header != nullptr)
+        gear_lamps(element_chain(gear_lights_chain, header->elements));
 }
 
 void ldg_gear_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     if (service == gauge::kPreUpdate) {
         read_gear_words();
     } else if (service == gauge::kPreDraw && header != nullptr) {
-        gear_lines(header->elements);
+        gear_lines(element_chain(ldg_gear_chain, header->elements));
     }
 }
 

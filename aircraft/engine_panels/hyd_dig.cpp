@@ -64,15 +64,18 @@ double brake_line(gauge::Element* element) {
     return 0.0;
 }
 
+// The readout's own element chain, resolved once for its pre-draws.
+ElementChain hyd_dig_chain;
+
 // Shows the copy of `band` among the three copies from `first_copy` and hides the other two.
-void show_band(gauge::Element* first, int32_t first_copy, Band band) {
+void show_band(ElementList first, int32_t first_copy, Band band) {
     for (int32_t copy = kGreen; copy <= kRed; ++copy)
         show_element_when(first, first_copy + copy, copy == band);
 }
 
 void hyd_dig_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     if (service != gauge::kPreDraw || header == nullptr) return;
-    gauge::Element* first = header->elements;
+    const ElementList first = element_chain(hyd_dig_chain, header->elements);
     show_element_when(first, kHydDigBackground, hydraulics.hyd_dig_on != 0);
     if (hydraulics.hyd_dig_on == 0 || electrical.flight_instrument_volts == 0) {
         for (int32_t n = kHydDigSystemAGreen; n <= kHydDigBrakeB; ++n) hide_element(first, n);

@@ -32,11 +32,16 @@
 //   own power test); then apply_lighting(first, lit, lit_elements, unlit_elements): the backlit
 //   legend overlay (kOverlayElement, a full-size picture of the lit lettering) and the lit copies
 //   of needles, knobs or digits show while lit and their unlit copies while not. Give the overlay
-//   and the lit copies the host's bright flag (gauge::kImageBright) in the element tables.
+//   and the lit copies the host's bright flag (gauge::kImageBright) in the element tables. A gauge
+//   whose lists are constant tables names them as template arguments, apply_lighting<lit, unlit>(
+//   chain, lit), and an overhead panel's pre-draw is overhead_pre_draw<refresh, lit, unlit>(gauge,
+//   chain) (or overhead_pre_draw<lit, unlit> without refreshes).
 //
 // Elements.  A gauge addresses its elements by index along the chain of first children from its
 //   background (index 0), as its element table lists them: hide_element, show_element,
-//   show_element_when. The element tables of a gauge keep that order.
+//   show_element_when. The element tables of a gauge keep that order. A gauge keeps its own
+//   ElementChain (elements.h) and resolves it once per callback, element_chain(chain, first), then
+//   passes that to the same calls: no root look-up per gauge and frame.
 //
 // Clicks.  A mouse callback compares the event with single values (gauge::kMouseLeftSingle,
 //   kMouseRightSingle and, on rectangles whose mask holds the wheel, kMouseWheelDown and
@@ -49,8 +54,13 @@
 // the panel-window toggle gauges 4020..4029 (window_toggles.h).
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <utility>
 
 #include "aircraft/core/aircraft_state.h"
 #include "aircraft/core/elements.h"
@@ -109,7 +119,9 @@ constexpr int32_t lamp_image_publishing(uint8_t mode, bool lamp_powered, bool co
     if (lamp_powered && mode != kLampModeTest) lit_flag = condition ? 1 : 0;
     return lamp_image(mode, lamp_powered, condition);
 }
-int32_t lamp_image_publishing(bool condition, uint8_t& lit_flag);
+inline int32_t lamp_image_publishing(bool condition, uint8_t& lit_flag) {
+    return lamp_image_publishing(display_gates.lamp_mode, lamp_power(), condition, lit_flag);
+}
 
 // Two lit levels: 2 in TEST or while `window` holds (a start-up or timer count inside its short
 // window), 1 while the condition holds, else 0. Without the lamp bus 0, unless the lamp's gauge
@@ -120,7 +132,9 @@ constexpr int32_t test_or_condition_image(uint8_t mode, bool lamp_powered, bool 
     if (mode == kLampModeTest || window) return kLampLitBright;
     return condition ? kLampLitDim : kLampDark;
 }
-int32_t test_or_condition_image(bool window, bool condition, bool bus_tested = true);
+inline int32_t test_or_condition_image(bool window, bool condition, bool bus_tested = true) {
+    return test_or_condition_image(display_gates.lamp_mode, lamp_power(), window, condition, bus_tested);
+}
 
 // The systems model's pressure ramps run 0..38; 38 is full pressure.
 constexpr uint8_t kFullPressure = 38;
@@ -141,6 +155,26 @@ inline void show_element_when(gauge::Element* first, int32_t n, bool shown) {
         show_element(first, n);
     } else {
         hide_element(first, n);
+    }
+}
+// The same along a gauge's own resolved chain (element_chain), which needs no root look-up.
+inline void hide_element(const ElementList& chain, int32_t n) {
+    hide_list_element(chain, n, gauge::kImageHidden);
+}
+inline void show_element(const ElementList& chain, int32_t n) {
+    show_list_element(chain, n, gauge::kImageHidden);
+}
+inline void show_element_when(const ElementList& chain, int32_t n, bool shown) {
+    constexpr uint32_t kHidden = gauge::kImageHidden;
+    if (static_cast<uint32_t>(n) < static_cast<uint32_t>(chain.length)) {
+        uint32_t& flags = chain.chain[n]->image_flags;
+        flags = (flags & ~kHidden) | (shown ? 0u : kHidden);
+        return;
+    }
+    if (shown) {
+        show_found_element(chain.first, n, kHidden);
+    } else {
+        hide_found_element(chain.first, n, kHidden);
     }
 }
 
@@ -189,11 +223,26 @@ inline void apply_lamp_pair_action(gauge::Element* first, int32_t dim_element, i
     apply_copy(first, dim_element, action.dim);
     apply_copy(first, bright_element, action.bright);
 }
+inline void apply_copy(const ElementList& chain, int32_t n, CopyAction action) {
+    if (action == CopyAction::Show) show_element(chain, n);
+    if (action == CopyAction::Hide) hide_element(chain, n);
+}
+inline void apply_lamp_pair_action(const ElementList& chain, int32_t dim_element, int32_t bright_element,
+                                   LampPairAction action) {
+    apply_copy(chain, dim_element, action.dim);
+    apply_copy(chain, bright_element, action.bright);
+}
 // Shows and hides the dim and bright copies (element indices) of one lamp with the shared lamp
 // mode and lamp test.
 inline void apply_lamp_pair(gauge::Element* first, int32_t dim_element, int32_t bright_element,
                             bool condition, bool lamp_powered, TestDimCopy test_dim = TestDimCopy::Keep) {
     apply_lamp_pair_action(first, dim_element, bright_element,
+                           lamp_pair_action(display_gates.lamp_mode, lamp_powered, display_gates.lamp_test,
+                                            condition, test_dim));
+}
+inline void apply_lamp_pair(const ElementList& chain, int32_t dim_element, int32_t bright_element,
+                            bool condition, bool lamp_powered, TestDimCopy test_dim = TestDimCopy::Keep) {
+    apply_lamp_pair_action(chain, dim_element, bright_element,
                            lamp_pair_action(display_gates.lamp_mode, lamp_powered, display_gates.lamp_test,
                                             condition, test_dim));
 }
@@ -210,18 +259,98 @@ constexpr int32_t kOverlayElement = 1;
 constexpr bool lighting_lit(bool powered, int32_t global_display_gate, int32_t group_switch) {
     return powered && global_display_gate == 0 && group_switch != 0;
 }
+// The lighting switch of a group (1 for no group).
+inline int32_t lighting_group_switch(LightingGroup group) {
+    switch (group) {
+        case LightingGroup::Overhead:
+            return display_gates.overhead_display_gate;
+        case LightingGroup::Pedestal:
+            return display_gates.pedestal_display_gate;
+        case LightingGroup::None:
+            break;
+    }
+    return 1;
+}
 // With the gauge's own power test in place of the panel power rule.
-bool lighting_lit(bool powered, LightingGroup group);
-bool panel_lit(LightingGroup group);
+inline bool lighting_lit(bool powered, LightingGroup group) {
+    return lighting_lit(powered, display_gates.global_display_gate, lighting_group_switch(group));
+}
+inline bool panel_lit(LightingGroup group) {
+    return lighting_lit(panel_powered(), group);
+}
 
 // Lit: shows `lit_elements` (the overlay and the lit copies) and hides `unlit_elements`; not lit:
 // the reverse.
 void apply_lighting(gauge::Element* first, bool lit, std::span<const int32_t> lit_elements,
                     std::span<const int32_t> unlit_elements);
-// The pre-draw of an overhead panel: refreshes the host variables it reads, then applies the
-// overhead lighting to its elements (nothing for a null gauge).
-void overhead_pre_draw(gauge::GaugeHeader* gauge, std::span<const HostVar> refresh,
-                       std::span<const int32_t> lit_elements, std::span<const int32_t> unlit_elements);
+// The same along a gauge's own resolved chain (element_chain).
+void apply_lighting(const ElementList& chain, bool lit, std::span<const int32_t> lit_elements,
+                    std::span<const int32_t> unlit_elements);
+
+// For a gauge whose lists are constant tables (static arrays named as template arguments): each
+// element of them is a fixed slot of the gauge's indexed chain, so that once the chain is known
+// to hold the highest of them the lighting is one store per element, unrolled. A chain not
+// indexed, or shorter than the lists, takes the general way above.
+inline constexpr std::array<int32_t, 0> kNoElements{};
+
+namespace lighting_detail {
+template <const auto& Elements>
+constexpr int32_t highest_of() {
+    int32_t highest = -1;
+    for (int32_t n : Elements) highest = n > highest ? n : highest;
+    return highest;
+}
+template <const auto& Elements>
+constexpr bool none_negative() {
+    for (int32_t n : Elements)
+        if (n < 0) return false;
+    return true;
+}
+template <bool Hidden, const auto& Elements, std::size_t... I>
+inline void set_hidden(gauge::Element* const* chain, std::index_sequence<I...>) {
+    constexpr uint32_t kHidden = gauge::kImageHidden;
+    if constexpr (Hidden) {
+        ((chain[Elements[I]]->image_flags |= kHidden), ...);
+    } else {
+        ((chain[Elements[I]]->image_flags &= ~kHidden), ...);
+    }
+}
+}  // namespace lighting_detail
+
+template <const auto& LitElements, const auto& UnlitElements>
+inline void apply_lighting(const ElementList& chain, bool lit) {
+    using namespace lighting_detail;
+    static_assert(none_negative<LitElements>() && none_negative<UnlitElements>());
+    constexpr int32_t kHighest = std::max(highest_of<LitElements>(), highest_of<UnlitElements>());
+    if (kHighest < 0 || kHighest >= chain.length) {
+        apply_lighting(chain, lit, LitElements, UnlitElements);
+        return;
+    }
+    constexpr auto kLit = std::make_index_sequence<std::size(LitElements)>();
+    constexpr auto kUnlit = std::make_index_sequence<std::size(UnlitElements)>();
+    if (lit) {
+        set_hidden<false, LitElements>(chain.chain, kLit);
+        set_hidden<true, UnlitElements>(chain.chain, kUnlit);
+    } else {
+        set_hidden<true, LitElements>(chain.chain, kLit);
+        set_hidden<false, UnlitElements>(chain.chain, kUnlit);
+    }
+}
+
+// The pre-draw of an overhead panel: applies the overhead lighting to its elements (nothing for a
+// null gauge); `chain` is the panel's own. With a `Refresh` table, refreshes the host variables the
+// panel reads first, in the table's order.
+template <const auto& LitElements, const auto& UnlitElements>
+inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain) {
+    if (gauge != nullptr)
+        apply_lighting<LitElements, UnlitElements>(element_chain(chain, gauge->elements),
+                                                   panel_lit(LightingGroup::Overhead));
+}
+template <const auto& Refresh, const auto& LitElements, const auto& UnlitElements>
+inline void overhead_pre_draw(gauge::GaugeHeader* gauge, ElementChain& chain) {
+    refresh_host_values<Refresh>();
+    overhead_pre_draw<LitElements, UnlitElements>(gauge, chain);
+}
 
 // ---------------------------------------------------------------- clicks
 inline constexpr const char* kCueToggleLight = "zk732_toggle_light";  // toggles and lamp buttons

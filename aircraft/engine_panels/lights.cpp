@@ -91,13 +91,18 @@ void keep_position_lights_in_step() {
     }
 }
 
-void lights_pre_update(gauge::Element* first) {
-    for (HostVar var : {HostVar::kLandingLightsExtended, HostVar::kLandingLightsOn, HostVar::kBatteryMaster,
-                        HostVar::kEngine1N2Percent, HostVar::kEngine2N2Percent, HostVar::kNavLightsOn,
-                        HostVar::kStrobeLightsOn})
-        refresh_host_value(var);
+// The lights panel's and the APU panel's own element chains, resolved once for their pre-draws.
+ElementChain lights_chain;
+ElementChain ovhd_apu_chain;
+
+void lights_pre_update(ElementList first) {
+    static constexpr HostVar kRefreshed[] = {HostVar::kLandingLightsExtended, HostVar::kLandingLightsOn,
+                                             HostVar::kBatteryMaster,         HostVar::kEngine1N2Percent,
+                                             HostVar::kEngine2N2Percent,      HostVar::kNavLightsOn,
+                                             HostVar::kStrobeLightsOn};
+    refresh_host_values<kRefreshed>();
     static constexpr int32_t kLit[] = {kOverlayElement};
-    apply_lighting(first, panel_lit(LightingGroup::Overhead), kLit, {});
+    apply_lighting<kLit, kNoElements>(first, panel_lit(LightingGroup::Overhead));
 
     LightsPanelState& s = lights_panel;
     if (s.apu_switch_timer < kApuSwitchTimerHeld) {
@@ -307,7 +312,7 @@ void format_apu_text(char* out, uint32_t size, double r, bool start_request) {
 void lights_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (gauge == nullptr) return;
     if (service == gauge::kPreInstall) lights_pre_install();
-    if (service == gauge::kPreUpdate) lights_pre_update(gauge->elements);
+    if (service == gauge::kPreUpdate) lights_pre_update(element_chain(lights_chain, gauge->elements));
 }
 
 // ---------------------------------------------------------------- ovhd_apu
@@ -348,7 +353,8 @@ void ovhd_apu_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr
     refresh_host_value(HostVar::kAnnunciatorSupply);
     static constexpr int32_t kLit[] = {kOverlayElement, kOvhdApuEgtLit, kOvhdApuAmmeterLit};
     static constexpr int32_t kUnlit[] = {kOvhdApuEgtUnlit, kOvhdApuAmmeterUnlit};
-    apply_lighting(gauge->elements, panel_lit(LightingGroup::Overhead), kLit, kUnlit);
+    apply_lighting<kLit, kUnlit>(element_chain(ovhd_apu_chain, gauge->elements),
+                                 panel_lit(LightingGroup::Overhead));
 }
 
 // ---------------------------------------------------------------- tables

@@ -38,10 +38,13 @@ int32_t zone_selector_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_ac_chain;
+
 void ovhd_ac_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kAcRightMixLit, kAcLeftMixLit, kAcTemperatureLit};
     static constexpr int32_t kUnlit[] = {kAcRightMixUnlit, kAcLeftMixUnlit, kAcTemperatureUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, {}, kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kLit, kUnlit>(header, ovhd_ac_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -74,10 +74,13 @@ int32_t disconnect_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_csd_chain;
+
 void ovhd_csd_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kCsd1TemperatureLit, kCsd2TemperatureLit};
     static constexpr int32_t kUnlit[] = {kCsd1TemperatureUnlit, kCsd2TemperatureUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_csd_chain);
 }
 
 // ---------------------------------------------------------------- tables

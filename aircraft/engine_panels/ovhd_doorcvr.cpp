@@ -37,9 +37,13 @@ int32_t door_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_doorcvr_chain;
+
 void ovhd_doorcvr_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, {});
+    if (service == gauge::kPreDraw)
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_doorcvr_chain);
 }
 
 constexpr uint32_t kPanelBitmap = 7500;

@@ -25,12 +25,16 @@ int32_t selector_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_elecmeter_chain;
+
 void ovhd_elecmeter_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kMeterDcAmmeterLit, kMeterDcVoltmeterLit,
                                        kMeterFrequencyLit, kMeterAcVoltmeterLit};
     static constexpr int32_t kUnlit[] = {kMeterDcAmmeterUnlit, kMeterDcVoltmeterUnlit, kMeterFrequencyUnlit,
                                          kMeterAcVoltmeterUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
+    if (service == gauge::kPreDraw)
+        overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_elecmeter_chain);
 }
 
 // ---------------------------------------------------------------- tables

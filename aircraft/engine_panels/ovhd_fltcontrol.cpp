@@ -75,9 +75,13 @@ int32_t mach_trim_test_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_fltcontrol_chain;
+
 void ovhd_fltcontrol_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, {});
+    if (service == gauge::kPreDraw)
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_fltcontrol_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -87,10 +87,13 @@ int32_t fuel_heat_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_fuel_chain;
+
 void ovhd_fuel_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kFuelTemperatureLit};
     static constexpr int32_t kUnlit[] = {kFuelTemperatureUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_fuel_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -103,10 +103,13 @@ int32_t ground_power_available_click(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_gen_chain;
+
 void ovhd_gen_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kGenLeftAmmeterLit, kGenRightAmmeterLit};
     static constexpr int32_t kUnlit[] = {kGenLeftAmmeterUnlit, kGenRightAmmeterUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_gen_chain);
 }
 
 // ---------------------------------------------------------------- tables

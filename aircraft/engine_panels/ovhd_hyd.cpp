@@ -35,9 +35,13 @@ double pump_overheat_lamp(gauge::Element*) {
     return lamp_image(hydraulics.electric_pump_temperature[Electric] > kOverheatAbove);
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_hyd_chain;
+
 void ovhd_hyd_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, {});
+    if (service == gauge::kPreDraw)
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_hyd_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -92,9 +92,13 @@ double window_overheat_lamp(gauge::Element*) {
     return lamp_image(ice_protection.window_heat_test_switch == kWindowHeatOverheatTest);
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_iceprot_chain;
+
 void ovhd_iceprot_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, {});
+    if (service == gauge::kPreDraw)
+        overhead_pre_draw<kPreDrawRefresh, kLit, kNoElements>(header, ovhd_iceprot_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -66,10 +66,13 @@ int32_t push_button_box(const gauge::PixPoint*, uint32_t event) {
     return 0;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_pneu_chain;
+
 void ovhd_pneu_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kPneuRightDuctLit, kPneuLeftDuctLit};
     static constexpr int32_t kUnlit[] = {kPneuRightDuctUnlit, kPneuLeftDuctUnlit};
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, kPreDrawRefresh, kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kPreDrawRefresh, kLit, kUnlit>(header, ovhd_pneu_chain);
 }
 
 // ---------------------------------------------------------------- tables

@@ -83,14 +83,17 @@ void pressurisation_steps() {
     compute_drum_digits();
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_press_chain;
+
 void ovhd_press_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     // The drums' lit copies are the odd elements 15..31, their unlit copies the even 16..32.
     static constexpr int32_t kLit[] = {kOverlayElement, kPressValveLit, 15, 17, 19, 21, 23, 25, 27, 29, 31};
     static constexpr int32_t kUnlit[] = {kPressValveUnlit, 16, 18, 20, 22, 24, 26, 28, 30, 32};
     if (service != gauge::kPreDraw) return;
-    for (HostVar var : kPreDrawRefresh) refresh_host_value(var);
+    refresh_host_values<kPreDrawRefresh>();
     pressurisation_steps();
-    overhead_pre_draw(header, {}, kLit, kUnlit);
+    overhead_pre_draw<kLit, kUnlit>(header, ovhd_press_chain);
 }
 
 // ---------------------------------------------------------------- clicks
@@ -252,13 +255,16 @@ void cabin_altitude_horn() {
     }
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_press2_chain;
+
 void ovhd_press2_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement, kPress2CabinAltitudeLit, kPress2DifferentialLit,
                                        kPress2CabinRateLit};
     static constexpr int32_t kUnlit[] = {kPress2CabinAltitudeUnlit, kPress2DifferentialUnlit,
                                          kPress2CabinRateUnlit};
     if (service == gauge::kPreUpdate) cabin_altitude_horn();
-    if (service == gauge::kPreDraw) overhead_pre_draw(header, {}, kLit, kUnlit);
+    if (service == gauge::kPreDraw) overhead_pre_draw<kLit, kUnlit>(header, ovhd_press2_chain);
 }
 
 int32_t horn_cutout_box(const gauge::PixPoint*, uint32_t event) {

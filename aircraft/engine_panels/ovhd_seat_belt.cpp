@@ -95,13 +95,19 @@ void ten_thousand_ft_chime() {
 // ---------------------------------------------------------------- lamps and wiper
 // NOT ARMED, EQUIP COOLING OFF and CALL: dim and bright copies; the test shows the bright ones
 // only while the lamp bus is live. CALL has its bright copy alone, which takes both parts.
-void cabin_lamp_sets(gauge::Element* first) {
+void cabin_lamp_sets(ElementList first) {
+    // The lamp mode and test read once for the three lamps.
     const bool lamp_powered = lamp_power();
-    apply_lamp_pair(first, kCabinNotArmedDim, kCabinNotArmedBright, cabin.emergency_exit_lights_armed != 1,
-                    lamp_powered, TestDimCopy::Hide);
-    apply_lamp_pair(first, kCabinEquipCoolingOffDim, kCabinEquipCoolingOffBright,
-                    fire_handles.equipment_cooling_off_flag == 1, lamp_powered, TestDimCopy::Hide);
-    apply_lamp_pair(first, kCabinCallBright, kCabinCallBright, false, lamp_powered, TestDimCopy::Hide);
+    const uint8_t mode = display_gates.lamp_mode;
+    const int32_t lamp_test = display_gates.lamp_test;
+    const auto action = [&](bool condition) {
+        return lamp_pair_action(mode, lamp_powered, lamp_test, condition, TestDimCopy::Hide);
+    };
+    const LampPairAction not_armed = action(cabin.emergency_exit_lights_armed != 1);
+    const LampPairAction equip_cooling_off = action(fire_handles.equipment_cooling_off_flag == 1);
+    apply_lamp_pair_action(first, kCabinNotArmedDim, kCabinNotArmedBright, not_armed);
+    apply_lamp_pair_action(first, kCabinEquipCoolingOffDim, kCabinEquipCoolingOffBright, equip_cooling_off);
+    apply_lamp_pair_action(first, kCabinCallBright, kCabinCallBright, action(false));
 }
 
 // PARK springs back to OFF on the 16th pre-draw after it was selected.
@@ -113,12 +119,15 @@ void wiper_park_spring() {
         wipers.wiper_state = kWiperOff;
 }
 
+// The panel's own element chain, resolved once for its pre-draws.
+ElementChain ovhd_seat_belt_chain;
+
 void ovhd_seat_belt_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     static constexpr int32_t kLit[] = {kOverlayElement};
     if (service != gauge::kPreDraw) return;
     ten_thousand_ft_chime();
-    overhead_pre_draw(header, {}, kLit, {});
-    if (header != nullptr) cabin_lamp_sets(header->elements);
+    overhead_pre_draw<kLit, kNoElements>(header, ovhd_seat_belt_chain);
+    if (header != nullptr) cabin_lamp_sets(element_chain(ovhd_seat_belt_chain, header->elements));
     wiper_park_spring();
 }
 

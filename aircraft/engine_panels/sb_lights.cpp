@@ -43,7 +43,10 @@ void conditions() {
 }
 
 // The lights have no power test of their own: ARMED follows the flag, dimmed by host variable 745.
-void lights(gauge::Element* first) {
+// The gauge's own element chain, resolved once for its pre-draws.
+ElementChain sb_lights_chain;
+
+void lights(ElementList first) {
     const bool test = display_gates.lamp_mode == kLampModeTest;
     if (test && display_gates.lamp_test == 0) {
         for (int32_t n : {kArmedBright, kArmedDim, kDoNotArmDim, kDoNotArmBright}) hide_element(first, n);
@@ -102,9 +105,9 @@ const gauge::MouseRect kMouse[] = {
 
 void sb_lights_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     if (service != gauge::kPreUpdate) return;
-    for (HostVar var : kRefreshed) refresh_host_value(var);
+    refresh_host_values<kRefreshed>();
     conditions();
-    if (header != nullptr) lights(header->elements);
+    if (header != nullptr) lights(element_chain(sb_lights_chain, header->elements));
 }
 
 gauge::GaugeHeader sb_lights_gauge = {

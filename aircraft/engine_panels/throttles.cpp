@@ -174,7 +174,10 @@ constexpr HostVar kRefreshed[] = {
 // A detection lamp: lit only in the overheat test with the battery on and its detector switch
 // (if it has one) off. Lit it shows at the selected brightness; dark, its bright copy shows with
 // the lamp test and its dim copy is hidden.
-void detection_lamp(gauge::Element* first, int32_t dim, int32_t bright, bool inhibited, uint8_t& lamp) {
+// The quadrant's own element chain, resolved once for its pre-draws.
+ElementChain throttles_chain;
+
+void detection_lamp(const ElementList& first, int32_t dim, int32_t bright, bool inhibited, uint8_t& lamp) {
     const bool lit = throttle_quadrant.fire_bell_state == kOverheatTest && battery() && !inhibited;
     lamp = lit ? 1 : 0;
     if (lit) {
@@ -199,15 +202,15 @@ constexpr BottleLamp kBottleLamps[] = {
     {kThrottlesApuBottleDim, kThrottlesApuBottleBright, kThrottlesApuBottleTest, 2},
 };
 
-void throttles_pre_draw(gauge::Element* first) {
-    for (HostVar var : kRefreshed) refresh_host_value(var);
+void throttles_pre_draw(ElementList first) {
+    refresh_host_values<kRefreshed>();
     ThrottleQuadrantState& q = throttle_quadrant;
 
     static constexpr int32_t kLit[] = {kThrottlesOverlayQuadrantLeft, kThrottlesOverlayQuadrantRight,
                                        kThrottlesOverlayFireLeft,     kThrottlesOverlayFireRight,
                                        kThrottlesLeftTrimLit,         kThrottlesRightTrimLit};
     static constexpr int32_t kUnlit[] = {kThrottlesLeftTrimUnlit, kThrottlesRightTrimUnlit};
-    apply_lighting(first, panel_lit(LightingGroup::Pedestal), kLit, kUnlit);
+    apply_lighting<kLit, kUnlit>(first, panel_lit(LightingGroup::Pedestal));
 
     show_element_when(first, kThrottlesParkingBrakeLight,
                       host_value(HostVar::kParkingBrake) > 0.0 && battery());
@@ -637,7 +640,7 @@ gauge::Element* first_element(gauge::GaugeHeader* header) {
 
 void throttles_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {
     if (service != gauge::kPreDraw || header == nullptr) return;
-    throttles_pre_draw(header->elements);
+    throttles_pre_draw(element_chain(throttles_chain, header->elements));
 }
 
 void throttles2_gauge_callback(gauge::GaugeHeader* header, int32_t service, uintptr_t) {

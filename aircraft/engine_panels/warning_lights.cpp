@@ -40,7 +40,29 @@ LampPairAction pair_action(bool condition, bool power, TestDimCopy test_dim = Te
     return lamp_pair_action(display_gates.lamp_mode, power, display_gates.lamp_test, condition, test_dim);
 }
 
+// The same rule with the lamp mode and lamp test read once, for a pre-draw of many lamps.
+struct LampRule {
+    uint8_t mode;
+    int32_t lamp_test;
+    LampPairAction operator()(bool condition, bool power) const {
+        return lamp_pair_action(mode, power, lamp_test, condition);
+    }
+};
+LampRule lamp_rule() {
+    return {display_gates.lamp_mode, display_gates.lamp_test};
+}
+
 constexpr LampPairAction kBothHidden = {CopyAction::Hide, CopyAction::Hide};
+
+// The gauges' own element chains, each resolved once for its pre-draws.
+ElementChain engine_lights_chain;
+ElementChain windshear_chain;
+ElementChain alt_alert_chain;
+ElementChain out_of_trim_chain;
+ElementChain le_lights_chain;
+ElementChain omi_chain;
+ElementChain comparator_chain;
+ElementChain marker_switch_chain;
 
 // ---------------------------------------------------------------- engine_lights
 struct EngineLightSide {
@@ -69,26 +91,26 @@ constexpr HostVar kEngineLightsRefresh[] = {HostVar::kUnnamed563,
                                             HostVar::kEngine2N1Percent,
                                             HostVar::kAnnunciatorSupply};
 
-void engine_lights_pre_draw(gauge::Element* first) {
-    for (HostVar var : kEngineLightsRefresh) refresh_host_value(var);
+void engine_lights_pre_draw(ElementList first) {
+    refresh_host_values<kEngineLightsRefresh>();
     const bool power = annunciator_supply();
+    const LampRule rule = lamp_rule();
     for (const EngineLightSide& side : kEngineSides) {
         const int32_t dim = kEngineLightsFirstDim + kEngineLampCount * side.engine;
         const int32_t bright = kEngineLightsFirstBright + kEngineLampCount * side.engine;
         const bool reverser = host_value(side.reverser) > kReverserOutAbove && host_value(side.n1) > 0.0;
         apply_lamp_pair_action(first, dim + kReverserUnlockedLamp, bright + kReverserUnlockedLamp,
-                               pair_action(reverser, power));
+                               rule(reverser, power));
         // The dim copy answers the start model's valve, the bright copy the host's own starter.
-        const LampPairAction valve_dim =
-            pair_action(engines.start[side.engine].starter_valve_open != 0, power);
-        const LampPairAction valve_bright = pair_action(host_value(side.start_valve_bright) != 0.0, power);
+        const LampPairAction valve_dim = rule(engines.start[side.engine].starter_valve_open != 0, power);
+        const LampPairAction valve_bright = rule(host_value(side.start_valve_bright) != 0.0, power);
         apply_lamp_pair_action(first, dim + kStartValveOpenLamp, bright + kStartValveOpenLamp,
                                {valve_dim.dim, valve_bright.bright});
         apply_lamp_pair_action(first, dim + kLowOilPressureLamp, bright + kLowOilPressureLamp,
-                               pair_action(host_value(side.oil_pressure) < kLowOilPressureBelow, power));
+                               rule(host_value(side.oil_pressure) < kLowOilPressureBelow, power));
         // Nothing in the model clogs a filter: the lamp test alone lights it.
         apply_lamp_pair_action(first, dim + kOilFilterBypassLamp, bright + kOilFilterBypassLamp,
-                               pair_action(false, power));
+                               rule(false, power));
     }
 }
 
@@ -115,8 +137,8 @@ void run_windshear_timer(uint16_t& timer, uint16_t expired, bool shift) {
     }
 }
 
-void windshear_pre_update(gauge::Element* first) {
-    for (HostVar var : kWindshearRefresh) refresh_host_value(var);
+void windshear_pre_update(ElementList first) {
+    refresh_host_values<kWindshearRefresh>();
     CautionState& c = caution_lights;
     if (c.windshear_sample_counter == kFirstSampleAt)
         c.windshear_samples[0] = host_value(HostVar::kUnnamed343);
@@ -180,8 +202,8 @@ void initialise_alert_altitude() {
     a.baro_correction = compute_baro_correction(a.baro_setting, millibars, hpa, inhg);
 }
 
-void alt_alert_pre_draw(gauge::Element* first) {
-    for (HostVar var : kAltAlertRefresh) refresh_host_value(var);
+void alt_alert_pre_draw(ElementList first) {
+    refresh_host_values<kAltAlertRefresh>();
     CautionState& c = caution_lights;
     if (c.alt_alert_initialised == 0) {
         initialise_alert_altitude();
@@ -208,7 +230,7 @@ void alt_alert_pre_draw(gauge::Element* first) {
 // ---------------------------------------------------------------- out_of_trim
 constexpr uint8_t kOutOfTrimLitAtMost = 17;
 
-void out_of_trim_pre_draw(gauge::Element* first) {
+void out_of_trim_pre_draw(ElementList first) {
     uint8_t& counter = caution_lights.out_of_trim_counter;
     apply_lamp_pair_action(first, kSingleLampDim, kSingleLampBright,
                            lit_keeps_in_test_action(display_gates.lamp_mode, display_gates.lamp_test,
@@ -217,7 +239,7 @@ void out_of_trim_pre_draw(gauge::Element* first) {
 }
 
 // ---------------------------------------------------------------- le_lights
-void le_lights_pre_draw(gauge::Element* first) {
+void le_lights_pre_draw(ElementList first) {
     const double flaps = host_value(HostVar::kTrailingEdgeFlaps);
     const bool powered = panel_powered();
     if (powered && flaps > 0.0) {
@@ -249,7 +271,7 @@ constexpr MarkerRhythm kMarkerRhythms[] = {
     {3.0, 3, {0, 0, 0, 0b11}},           // inner: 0 and 1
 };
 
-void omi_pre_update(gauge::Element* first) {
+void omi_pre_update(ElementList first) {
     const double beacon = refresh_host_value(HostVar::kMarkerBeacon);
     int32_t(&counters)[3] = caution_lights.marker_light_counters;
     if (beacon == kNoMarker) {
@@ -276,13 +298,13 @@ constexpr HostVar kComparatorRefresh[] = {HostVar::kToFromGate, HostVar::kNav1Fr
                                           HostVar::kNav2FrequencyBcd, HostVar::kRadioHeightMetres};
 
 // A comparator pair: nothing at 0, the first (acknowledged) image at 1, the second (new) at 2.
-void show_comparator_pair(gauge::Element* first, int32_t n, uint8_t state) {
+void show_comparator_pair(ElementList first, int32_t n, uint8_t state) {
     show_element_when(first, n, state == kCautionAcknowledged);
     show_element_when(first, n + 1, state == kCautionNew);
 }
 
-void comparator_pre_draw(gauge::Element* first) {
-    for (HostVar var : kComparatorRefresh) refresh_host_value(var);
+void comparator_pre_draw(ElementList first) {
+    refresh_host_values<kComparatorRefresh>();
     CautionState& c = caution_lights;
     const bool localizers = clocks.nav_flag != 0 && clocks.nav2_localizer_tuned != 0;
     const bool differ = host_value(HostVar::kNav2FrequencyBcd) != host_value(HostVar::kNav1FrequencyBcd);
@@ -323,31 +345,38 @@ void send_window_message(uint32_t message, uint32_t key, uint32_t lparam) {
 
 // ---------------------------------------------------------------- callbacks
 void engine_lights_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (gauge != nullptr && service == gauge::kPreDraw) engine_lights_pre_draw(gauge->elements);
+    if (gauge != nullptr && service == gauge::kPreDraw)
+        engine_lights_pre_draw(element_chain(engine_lights_chain, gauge->elements));
 }
 
 void windshear_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (gauge != nullptr && service == gauge::kPreUpdate) windshear_pre_update(gauge->elements);
+    if (gauge != nullptr && service == gauge::kPreUpdate)
+        windshear_pre_update(element_chain(windshear_chain, gauge->elements));
 }
 
 void alt_alert_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (gauge != nullptr && service == gauge::kPreDraw) alt_alert_pre_draw(gauge->elements);
+    if (gauge != nullptr && service == gauge::kPreDraw)
+        alt_alert_pre_draw(element_chain(alt_alert_chain, gauge->elements));
 }
 
 void out_of_trim_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (gauge != nullptr && service == gauge::kPreDraw) out_of_trim_pre_draw(gauge->elements);
+    if (gauge != nullptr && service == gauge::kPreDraw)
+        out_of_trim_pre_draw(element_chain(out_of_trim_chain, gauge->elements));
 }
 
 void le_lights_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (gauge != nullptr && service == gauge::kPreDraw) le_lights_pre_draw(gauge->elements);
+    if (gauge != nullptr && service == gauge::kPreDraw)
+        le_lights_pre_draw(element_chain(le_lights_chain, gauge->elements));
 }
 
 void omi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (gauge != nullptr && service == gauge::kPreUpdate) omi_pre_update(gauge->elements);
+    if (gauge != nullptr && service == gauge::kPreUpdate)
+        omi_pre_update(element_chain(omi_chain, gauge->elements));
 }
 
 void comparator_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (gauge != nullptr && service == gauge::kPreDraw) comparator_pre_draw(gauge->elements);
+    if (gauge != nullptr && service == gauge::kPreDraw)
+        comparator_pre_draw(element_chain(comparator_chain, gauge->elements));
 }
 
 int32_t comparator_click(const gauge::PixPoint*, uint32_t event) {
@@ -360,8 +389,9 @@ int32_t comparator_click(const gauge::PixPoint*, uint32_t event) {
 
 void marker_switch_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (gauge == nullptr || service != gauge::kPreUpdate) return;
-    show_element_when(gauge->elements, kMarkerSwitchKnob, caution_lights.marker_switch_on != 0);
-    hide_element(gauge->elements, kMarkerSwitchLitKnob);
+    const ElementList first = element_chain(marker_switch_chain, gauge->elements);
+    show_element_when(first, kMarkerSwitchKnob, caution_lights.marker_switch_on != 0);
+    hide_element(first, kMarkerSwitchLitKnob);
 }
 
 // Left: the switch, with its click whatever the sound flag says. Right: the key combination, down

@@ -326,4 +326,140 @@ TEST_F(ElementIndex, HidingAndShowingAnIndexedChainDoesWhatItDoesToAWalkedOne) {
     for (int n = 0; n < Chain::kMost; ++n) EXPECT_EQ(in_index.e[n].image_flags, expected[n]) << n;
 }
 
+// ---------------------------------------------------------------- a gauge's own kept chain
+
+constexpr int32_t kKeptLit[] = {jet::kOverlayElement, 4, 7};
+constexpr int32_t kKeptUnlit[] = {2, 5};
+constexpr int32_t kKeptLitFar[] = {jet::kOverlayElement, 9};  // past the end of every chain here
+
+// Through a kept chain (element_chain) and through the look-up by first element, twin chains end
+// with the same flags: indexed, shorter than the lists, and walked.
+TEST_F(ElementIndex, AKeptChainDoesWhatTheLookUpByFirstElementDoes) {
+    struct Twins {
+        int length;
+        bool in_index;
+    };
+    for (const Twins& t : {Twins{8, true}, Twins{3, true}, Twins{8, false}}) {
+        SCOPED_TRACE(testing::Message() << "length " << t.length << (t.in_index ? ", indexed" : ", walked"));
+        Chain kept(t.length), looked_up(t.length);
+        gauge::GaugeHeader headers[2] = {};
+        headers[0].elements = kept.root();
+        headers[1].elements = looked_up.root();
+        gauge::GaugeHeader* const list[] = {&headers[0], &headers[1], nullptr};
+        jet::index_element_chains(t.in_index ? list : nullptr);
+        jet::reset_aircraft_state();  // the lamp mode at its load value, BRIGHT
+        jet::ElementChain chain;
+
+        using Kept = void (*)(jet::ElementChain & c, gauge::Element * f);
+        using LookedUp = void (*)(gauge::Element * f);
+        struct Step {
+            Kept kept;
+            LookedUp looked_up;
+        };
+        const Step steps[] = {
+            {[](jet::ElementChain& c, gauge::Element* f) { jet::hide_element(jet::element_chain(c, f), 2); },
+             [](gauge::Element* f) { jet::hide_element(f, 2); }},
+            {[](jet::ElementChain& c, gauge::Element* f) { jet::hide_element(jet::element_chain(c, f), 7); },
+             [](gauge::Element* f) { jet::hide_element(f, 7); }},
+            {[](jet::ElementChain& c, gauge::Element* f) { jet::show_element(jet::element_chain(c, f), 2); },
+             [](gauge::Element* f) { jet::show_element(f, 2); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::hide_list_element(jet::element_chain(c, f), -1, gauge::kImageLuminous);
+             },
+             [](gauge::Element* f) { jet::hide_list_element(f, -1, gauge::kImageLuminous); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::show_list_element(jet::element_chain(c, f), 1, gauge::kImageBright);
+             },
+             [](gauge::Element* f) { jet::show_list_element(f, 1, gauge::kImageBright); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::show_element_when(jet::element_chain(c, f), 0, false);
+                 jet::show_element_when(jet::element_chain(c, f), 6, false);
+             },
+             [](gauge::Element* f) {
+                 jet::show_element_when(f, 0, false);
+                 jet::show_element_when(f, 6, false);
+             }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::show_element_when(jet::element_chain(c, f), 6, true);
+             },
+             [](gauge::Element* f) { jet::show_element_when(f, 6, true); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::apply_lighting<kKeptLit, kKeptUnlit>(jet::element_chain(c, f), true);
+             },
+             [](gauge::Element* f) { jet::apply_lighting(f, true, kKeptLit, kKeptUnlit); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::apply_lighting<kKeptLit, kKeptUnlit>(jet::element_chain(c, f), false);
+             },
+             [](gauge::Element* f) { jet::apply_lighting(f, false, kKeptLit, kKeptUnlit); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::apply_lighting<kKeptLitFar, jet::kNoElements>(jet::element_chain(c, f), true);
+             },
+             [](gauge::Element* f) { jet::apply_lighting(f, true, kKeptLitFar, {}); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::apply_lamp_pair(jet::element_chain(c, f), 4, 5, true, true);
+             },
+             [](gauge::Element* f) { jet::apply_lamp_pair(f, 4, 5, true, true); }},
+            {[](jet::ElementChain& c, gauge::Element* f) {
+                 jet::apply_lamp_pair_action(jet::element_chain(c, f), 3, 9,
+                                             {jet::CopyAction::Hide, jet::CopyAction::Show});
+             },
+             [](gauge::Element* f) {
+                 jet::apply_lamp_pair_action(f, 3, 9, {jet::CopyAction::Hide, jet::CopyAction::Show});
+             }},
+        };
+        int step = 0;
+        for (const Step& s : steps) {
+            s.kept(chain, kept.root());
+            s.looked_up(looked_up.root());
+            for (int n = 0; n < Chain::kMost; ++n)
+                EXPECT_EQ(kept.e[n].image_flags, looked_up.e[n].image_flags)
+                    << "step " << step << ", n " << n;
+            EXPECT_EQ(kept.side.image_flags, gauge::kImageBright) << "step " << step;
+            ++step;
+        }
+    }
+}
+
+// A kept chain is resolved again when the index changes or another first element comes, and one
+// the index does not have is followed as it stands at every look-up.
+TEST_F(ElementIndex, AKeptChainFollowsTheIndexAndAChainNotIndexedAsItNowStands) {
+    Chain a(6), b(6);
+    gauge::GaugeHeader header = {};
+    header.elements = a.root();
+    gauge::GaugeHeader* const list[] = {&header, nullptr};
+    jet::index_element_chains(list);
+    jet::ElementChain chain;
+    constexpr uint32_t B = gauge::kImageBright, H = gauge::kImageHidden;
+
+    jet::hide_element(jet::element_chain(chain, a.root()), 4);
+    EXPECT_EQ(a.e[4].image_flags, B | H);
+
+    // Index dropped, then the chain cut after element 1: the walk sees the cut.
+    jet::clear_element_chains();
+    a.e[1].next = nullptr;
+    jet::hide_element(jet::element_chain(chain, a.root()), 3);
+    EXPECT_EQ(a.e[3].image_flags, B) << "no longer on the chain";
+    jet::hide_element(jet::element_chain(chain, a.root()), 1);
+    EXPECT_EQ(a.e[1].image_flags, B | H);
+
+    // Indexed again as it now stands: two elements.
+    jet::index_element_chains(list);
+    EXPECT_EQ(jet::element_chain(chain, a.root()).length, 2);
+    jet::show_element(jet::element_chain(chain, a.root()), 4);
+    EXPECT_EQ(a.e[4].image_flags, B | H) << "past the indexed end";
+
+    // Another first element: its own chain, walked (b is not indexed).
+    jet::hide_element(jet::element_chain(chain, b.root()), 5);
+    EXPECT_EQ(b.e[5].image_flags, B | H);
+    EXPECT_EQ(a.e[5].image_flags, B);
+    b.lists[2][0] = &b.side;  // element 3 is now the side element
+    jet::hide_element(jet::element_chain(chain, b.root()), 3);
+    EXPECT_EQ(b.side.image_flags, B | H);
+    EXPECT_EQ(b.e[3].image_flags, B);
+
+    // A null first element finds nothing.
+    jet::hide_element(jet::element_chain(chain, nullptr), 0);
+    EXPECT_EQ(jet::element_chain(chain, nullptr).first, nullptr);
+}
+
 }  // namespace
