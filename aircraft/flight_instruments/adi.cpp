@@ -17,6 +17,9 @@ AdiState adi_state;
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain adi_chain;
+
 constexpr HostVar kPreDrawRefresh[] = {
     HostVar::kBankDegrees,       HostVar::kOnGround,
     HostVar::kToFromGate,        HostVar::kAltimeterSettingHpa,
@@ -100,50 +103,50 @@ void adi_pre_update() {
 }
 
 // ---------------------------------------------------------------- pre-draw
-void update_decision_height_light(gauge::Element* first) {
+void update_decision_height_light(const ElementList& chain) {
     const bool lamp_test = display_gates.lamp_test != 0;
     if (electrical.instrument_bus_1_volts != 0 && radio_altimeter.below_decision_height != 0) {
         if (display_gates.lamp_mode == kLampModeDim && !lamp_test) {
-            show_element(first, kAdiDhLight);
-            hide_element(first, kAdiDhLightTest);
+            show_element(chain, kAdiDhLight);
+            hide_element(chain, kAdiDhLightTest);
         } else if (display_gates.lamp_mode == kLampModeBright || lamp_test) {
-            show_element(first, kAdiDhLightTest);
-            hide_element(first, kAdiDhLight);
+            show_element(chain, kAdiDhLightTest);
+            hide_element(chain, kAdiDhLight);
         }
         return;
     }
-    show_element_when(first, kAdiDhLightTest, lamp_test);
-    hide_element(first, kAdiDhLight);
+    show_element_when(chain, kAdiDhLightTest, lamp_test);
+    hide_element(chain, kAdiDhLight);
 }
 
-void update_gyro(gauge::Element* first) {
+void update_gyro(const ElementList& chain) {
     AdiState& a = adi_state;
     const bool powered = electrical.flight_instrument_volts != 0;
     a.gyro_topple = powered ? std::max(0.0, a.gyro_topple - kToppleStep)
                             : std::min(kToppled, a.gyro_topple + kToppleStep);
-    show_element_when(first, kAdiGyroFlag, a.gyro_topple > 0.0 || in_test());
+    show_element_when(chain, kAdiGyroFlag, a.gyro_topple > 0.0 || in_test());
     // Without power the sphere stays where it was.
     if (!powered) return;
     a.adi_pitch_display = air.pitch_angle_deg - a.gyro_topple;
     if (a.gyro_topple > 0.0) a.adi_pitch_display = std::max(a.adi_pitch_display, -kToppled);
 }
 
-void adi_pre_draw(gauge::Element* first) {
+void adi_pre_draw(const ElementList& chain) {
     refresh_host_values<kPreDrawRefresh>();
     if (attitude_indicator.adi_test_counter < kAdiTestDone) ++attitude_indicator.adi_test_counter;
 
-    update_decision_height_light(first);
-    update_gyro(first);
+    update_decision_height_light(chain);
+    update_gyro(chain);
 
     const bool gps = host_value(HostVar::kGpsDrivesNav1) != 0;
     const bool localizer = clocks.nav_flag != 0;
     const bool glideslope_valid = host_value(HostVar::kGlideslopeValid) == 1 && electrical.bus_4_volts != 0;
-    show_element_when(first, kAdiGlideslopeFlag,
+    show_element_when(chain, kAdiGlideslopeFlag,
                       !(glideslope_valid || gps || nav_source.nav_source_ins != 0 || !localizer));
-    show_element_when(first, kAdiNavFlag, localizer && !gps && host_value(HostVar::kNav1Signal) == 0);
-    show_element_when(first, kAdiRunway,
+    show_element_when(chain, kAdiNavFlag, localizer && !gps && host_value(HostVar::kNav1Signal) == 0);
+    show_element_when(chain, kAdiRunway,
                       localizer && !gps && sp177.sp177_isg_lnav == 0 && sp177.sp177_ins_nav == 0);
-    show_element_when(first, kAdiFdFlag, adi_state.fd_flag != 0);
+    show_element_when(chain, kAdiFdFlag, adi_state.fd_flag != 0);
 }
 
 // ---------------------------------------------------------------- flight director alone
@@ -426,7 +429,7 @@ void adi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
             adi_pre_update();
             break;
         case gauge::kPreDraw:
-            if (gauge != nullptr) adi_pre_draw(gauge->elements);
+            if (gauge != nullptr) adi_pre_draw(element_chain(adi_chain, gauge->elements));
             break;
         default:
             break;

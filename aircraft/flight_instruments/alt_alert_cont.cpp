@@ -16,6 +16,9 @@ AltAlertControllerState alt_alert_controller;
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain alt_alert_cont_chain;
+
 constexpr int64_t kAltitudeSmallStep = 100;
 constexpr int64_t kAltitudeLargeStep = 1000;
 constexpr int32_t kSettingSmallStep = 1;
@@ -56,7 +59,7 @@ void recompute_setting() {
                                                 host_value(HostVar::kAltimeterSettingInHg));
 }
 
-void alt_alert_cont_pre_draw(gauge::Element* first) {
+void alt_alert_cont_pre_draw(const ElementList& chain) {
     refresh_host_value(HostVar::kAltimeterSettingHpa);
     AltAlertControllerState& c = alt_alert_controller;
     const AltitudeAlertState& a = altitude_alert;
@@ -68,8 +71,8 @@ void alt_alert_cont_pre_draw(gauge::Element* first) {
         c.shown_selected_altitude = a.selected_altitude;
         c.shown_baro_setting = a.baro_setting;
     }
-    apply_lighting(first, lighting_lit(panel_any_power(), LightingGroup::Pedestal), kLitElements,
-                   kUnlitElements);
+    apply_lighting<kLitElements, kUnlitElements>(chain,
+                                                 lighting_lit(panel_any_power(), LightingGroup::Pedestal));
 }
 
 // The knobs compare with single values: left the small step, right the large one.
@@ -154,7 +157,8 @@ void setting_window_digits(uint16_t setting, uint8_t (&digits)[4]) {
 }
 
 void alt_alert_cont_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (service == gauge::kPreDraw && gauge != nullptr) alt_alert_cont_pre_draw(gauge->elements);
+    if (service == gauge::kPreDraw && gauge != nullptr)
+        alt_alert_cont_pre_draw(element_chain(alt_alert_cont_chain, gauge->elements));
 }
 
 int32_t alt_alert_altitude_down(const gauge::PixPoint*, uint32_t event) {

@@ -17,6 +17,10 @@ AltimeterState altimeter;
 
 namespace {
 
+// Each gauge's own element chain, resolved once and kept until the index changes.
+ElementChain altimeter_chain;
+ElementChain ra_chain;
+
 constexpr double kDrumTop = 99999.0;  // feet: the drums read all nines above (and some from) here
 constexpr double kHighestDigit = 9.0;
 
@@ -57,7 +61,7 @@ struct AltitudeDrumSet {
 };
 KeptReadout<AltitudeDrumSet> kept_drums;
 
-void altimeter_pre_draw(gauge::Element* first) {
+void altimeter_pre_draw(const ElementList& chain) {
     AltimeterState& a = altimeter;
     refresh_host_values<kPreDrawRefresh>();
     const double feet = host_value(HostVar::kAltitudeFeet);
@@ -72,7 +76,7 @@ void altimeter_pre_draw(gauge::Element* first) {
         return set;
     });
     std::copy(std::begin(drums.drums), std::end(drums.drums), a.altitude_drums);
-    show_element_when(first, kNegativeMarker, feet < 0.0);
+    show_element_when(chain, kNegativeMarker, feet < 0.0);
 
     if (electrical.instrument_bus_1_volts != 0) {
         if (a.altimeter_flag_position >= 0)
@@ -142,17 +146,17 @@ double vsi_needle(gauge::Element*) {
 }
 
 // ---------------------------------------------------------------- ra
-void ra_pre_update(gauge::Element* first) {
+void ra_pre_update(const ElementList& chain) {
     AltimeterState& a = altimeter;
     air.radio_height_ft =
         refresh_host_value(HostVar::kRadioHeightMetres) * kFeetPerMetre - kRadioHeightOffset;
     const bool unpowered =
         electrical.panel_power_1_volts < kRaFlagVolts && electrical.panel_power_2_volts < kRaFlagVolts;
     if (a.ra_test_counter < kRaTestUpdates || unpowered) {
-        show_element(first, kRaFlag);
+        show_element(chain, kRaFlag);
         if (a.ra_test_counter < kRaTestUpdates) ++a.ra_test_counter;
     } else {
-        hide_element(first, kRaFlag);
+        hide_element(chain, kRaFlag);
     }
     RadioAltimeterState& r = radio_altimeter;
     if (r.decision_height_setting < kDecisionHeightFrozenFrom)
@@ -265,7 +269,8 @@ double step_decision_height(double decision_height, int32_t direction) {
 }
 
 void altimeter_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (service == gauge::kPreDraw && gauge != nullptr) altimeter_pre_draw(gauge->elements);
+    if (service == gauge::kPreDraw && gauge != nullptr)
+        altimeter_pre_draw(element_chain(altimeter_chain, gauge->elements));
 }
 
 int32_t baro_decrease_click(const gauge::PixPoint*, uint32_t event) {
@@ -295,7 +300,7 @@ void ra_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (service == gauge::kPreInstall) {
         set_decision_height(kDecisionHeightAtInstall);
     } else if (service == gauge::kPreUpdate && gauge != nullptr) {
-        ra_pre_update(gauge->elements);
+        ra_pre_update(element_chain(ra_chain, gauge->elements));
     }
 }
 

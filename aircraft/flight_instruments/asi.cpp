@@ -18,6 +18,9 @@ AsiState asi_state;
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain asi_chain;
+
 constexpr double kReadoutBottom = 45.0;  // knots: below this the readout shows 045
 constexpr double kReadoutTop = 999.0;    // knots: from here all nines
 constexpr double kPointerLowest = 60.0;  // knots: both pointers stop at the ends of the scale
@@ -133,22 +136,22 @@ void asi_pre_update() {
     std::copy(std::begin(mach.drums), std::end(mach.drums), s.mach_drums);
 }
 
-void asi_pre_draw(gauge::Element* first) {
+void asi_pre_draw(const ElementList& chain) {
     AsiState& s = asi_state;
     if (s.vspeed_label_counter > kLabelShownTo) {
-        hide_element(first, kVspeedLabel);
+        hide_element(chain, kVspeedLabel);
         s.vspeed_press_count = 0;
     } else {
         ++s.vspeed_label_counter;
-        show_element(first, kVspeedLabel);
+        show_element(chain, kVspeedLabel);
     }
     const bool pdcs_drives = pdcs.pdcs_state[kPdcsSpeedDrive] != 0;
     const bool installed = sp177.sp177_installed != 0;
     const bool lamp_bus = electrical.lamp_bus_volts != 0;
-    show_element_when(first, kMachShutter, air.mach_number < kMachShutterBelow);
-    show_element_when(first, kManualIndexFlag, !(pdcs_drives || installed));
-    show_element_when(first, kAsiPowerFlag, !lamp_bus);
-    show_element_when(first, kSpeedBugFlag,
+    show_element_when(chain, kMachShutter, air.mach_number < kMachShutterBelow);
+    show_element_when(chain, kManualIndexFlag, !(pdcs_drives || installed));
+    show_element_when(chain, kAsiPowerFlag, !lamp_bus);
+    show_element_when(chain, kSpeedBugFlag,
                       !((!pdcs_drives && lamp_bus) || pdcs.pdcs_state[kPdcsStandbySeen] != 0 || installed));
 }
 
@@ -363,7 +366,7 @@ void asi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (service == gauge::kPreUpdate) {
         asi_pre_update();
     } else if (service == gauge::kPreDraw && gauge != nullptr) {
-        asi_pre_draw(gauge->elements);
+        asi_pre_draw(element_chain(asi_chain, gauge->elements));
     }
 }
 

@@ -22,6 +22,9 @@ const char* const kIsgVarNames[kIsgVarCount] = {
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain hsi_chain;
+
 constexpr HostVar kPreDrawRefresh[] = {
     HostVar::kHeadingDegrees,    HostVar::kGpsDesiredTrackRadians,
     HostVar::kGpsWaypointActive, HostVar::kGpsDrivesNav1,
@@ -116,13 +119,13 @@ void update_steering() {
     nav_source.ins_cross_track = -h.ins_steering_copy.steer[5];
 }
 
-void update_to_from(gauge::Element* first) {
+void update_to_from(const ElementList& chain) {
     const bool suppressed = host_value(HostVar::kNavGate) == 0 || host_value(HostVar::kNav1Signal) == 0 ||
                             host_value(HostVar::kToFromGate) == 1 || nav_source.nav_source_ins != 0 ||
                             nav_source.nav_source_isg != 0 || host_value(HostVar::kGpsDrivesNav1) != 0;
     const double to_from = suppressed ? 0.0 : host_value(HostVar::kNav1ToFrom);
-    show_element_when(first, kHsiToPointer, to_from == 1);
-    show_element_when(first, kHsiFromPointer, to_from == 2);
+    show_element_when(chain, kHsiToPointer, to_from == 1);
+    show_element_when(chain, kHsiFromPointer, to_from == 2);
 }
 
 void update_dme_target(NavSource source) {
@@ -183,26 +186,26 @@ void update_dme_drums() {
     h.dme_drum_values = kept_dme_drums.of(h.dme_drum, dme_drums);
 }
 
-void update_flags(gauge::Element* first, NavSource source) {
+void update_flags(const ElementList& chain, NavSource source) {
     const HsiState& h = hsi_state;
     const bool shutter_open = host_value(HostVar::kNavGate) > 0 && h.dme_target != 0.0 &&
                               h.dme_settled != 0 &&
                               (h.dme_from_radio == 0 || radios.nav1_dme_flag_position < 2);
-    show_element_when(first, kHsiDmeShutter, !shutter_open);
+    show_element_when(chain, kHsiDmeShutter, !shutter_open);
 
     const bool nav_flag = clocks.nav_flag != 0 && source == NavSource::Radio &&
                           !(host_value(HostVar::kGlideslopeValid) == 1 && host_value(HostVar::kNavGate) != 0);
-    show_element_when(first, kHsiNavFlag, nav_flag);
+    show_element_when(chain, kHsiNavFlag, nav_flag);
 
     const bool signal = host_value(HostVar::kNav1Signal) != 0 || source != NavSource::Radio;
     const bool source_valid = (source != NavSource::Ins || nav_source.ins_data_valid != 0) &&
                               (source != NavSource::Isg || h.isg_waypoint_valid != 0);
     const bool flag_out = electrical.bus_4_volts != 0 && electrical.instrument_bus_1_volts != 0 && signal &&
                           radios.nav1_flag_counter > kNavFlagSettled && source_valid;
-    show_element_when(first, kHsiPowerFlag, !flag_out);
+    show_element_when(chain, kHsiPowerFlag, !flag_out);
 }
 
-void hsi_pre_draw(gauge::Element* first) {
+void hsi_pre_draw(const ElementList& chain) {
     refresh_host_values<kPreDrawRefresh>();
 
     if (isg_active()) nav_source.isg_available = 1;
@@ -218,11 +221,11 @@ void hsi_pre_draw(gauge::Element* first) {
     nav_source.heading_bug_setting = wrap_0_359(nav_source.heading_bug_setting);
 
     update_steering();
-    update_to_from(first);
+    update_to_from(chain);
     const NavSource source = nav_source_in_force();
     update_dme_target(source);
     update_dme_drums();
-    update_flags(first, source);
+    update_flags(chain, source);
 }
 
 // ---------------------------------------------------------------- element values
@@ -440,7 +443,7 @@ void hsi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
             if (options.isg_equipped != 0) copy_isg_values();
             break;
         case gauge::kPreDraw:
-            if (gauge != nullptr) hsi_pre_draw(gauge->elements);
+            if (gauge != nullptr) hsi_pre_draw(element_chain(hsi_chain, gauge->elements));
             break;
         default:
             break;

@@ -10,6 +10,9 @@ namespace jet {
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain gps_switch_chain;
+
 constexpr uint32_t kBitmapBackground = 5120;
 constexpr uint32_t kBitmapLampFirst = 5121;  // dark (DIM), dark (BRIGHT), lit dim, lit bright, test
 constexpr int32_t kLampImages = 5;
@@ -52,7 +55,8 @@ void select_next_nav_source() {
 void gps_switch_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (service != gauge::kPreDraw) return;
     refresh_host_value(HostVar::kGpsDrivesNav1);
-    if (gauge != nullptr) show_element_when(gauge->elements, kGpsSwitchLamp, panel_powered());
+    if (gauge != nullptr)
+        show_element_when(element_chain(gps_switch_chain, gauge->elements), kGpsSwitchLamp, panel_powered());
 }
 
 int32_t gps_switch_press(const gauge::PixPoint*, uint32_t event) {

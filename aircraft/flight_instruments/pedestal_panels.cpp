@@ -15,20 +15,27 @@ PedestalPanelState pedestal_panels;
 
 namespace {
 
+// Each gauge's own element chain, resolved once and kept until the index changes.
+ElementChain radar_chain;
+ElementChain memory_chain;
+ElementChain fo_gyro_chain;
+ElementChain gyro_capt_chain;
+ElementChain test_chain;
+
 inline constexpr const char* kCuePdcsButton = "zk732_pdcs_button";
 constexpr int32_t kButtonPictures = 3;  // released, pressed, pressed and lit
 constexpr int32_t kRadarButtons = 5;
 
 // ---------------------------------------------------------------- radar
-void radar_pre_draw(gauge::Element* first) {
+void radar_pre_draw(const ElementList& chain) {
     const bool lit = lighting_lit(panel_powered(), LightingGroup::Pedestal);
-    show_element_when(first, kOverlayElement, lit);
+    show_element_when(chain, kOverlayElement, lit);
     for (int32_t k = 0; k < kRadarButtons; ++k) {
         const int32_t released = kRadarFirstButton + kButtonPictures * k;
         const bool selected = pedestal_panels.radar_mode == k;
-        show_element_when(first, released, !selected);
-        show_element_when(first, released + 1, selected && !lit);
-        show_element_when(first, released + 2, selected && lit);
+        show_element_when(chain, released, !selected);
+        show_element_when(chain, released + 1, selected && !lit);
+        show_element_when(chain, released + 2, selected && lit);
     }
 }
 
@@ -66,14 +73,14 @@ int32_t memory_wheel(const gauge::PixPoint*, uint32_t) {
 
 // ---------------------------------------------------------------- transfer panels
 // The first officer's pair: each lever is two pictures, one of them shown.
-void fo_gyro_pre_draw(gauge::Element* first) {
-    show_element_when(first, kOverlayElement, lighting_lit(panel_powered(), LightingGroup::Pedestal));
+void fo_gyro_pre_draw(const ElementList& chain) {
+    show_element_when(chain, kOverlayElement, lighting_lit(panel_powered(), LightingGroup::Pedestal));
     const bool vertical_aux = panel_switches.fo_gyro_switch_1 == 1;
     const bool vhf_nav_aux = panel_switches.fo_gyro_switch_2 == 1;
-    show_element_when(first, kFoGyroVerticalOnAux, vertical_aux);
-    show_element_when(first, kFoGyroVerticalOn2, !vertical_aux);
-    show_element_when(first, kFoGyroVhfNavOnAux, vhf_nav_aux);
-    show_element_when(first, kFoGyroVhfNavOn2, !vhf_nav_aux);
+    show_element_when(chain, kFoGyroVerticalOnAux, vertical_aux);
+    show_element_when(chain, kFoGyroVerticalOn2, !vertical_aux);
+    show_element_when(chain, kFoGyroVhfNavOnAux, vhf_nav_aux);
+    show_element_when(chain, kFoGyroVhfNavOn2, !vhf_nav_aux);
 }
 
 // The transfer switches sound whatever sound_enabled says.
@@ -187,13 +194,14 @@ void format_cg_line(char* out, size_t size, double centre_of_gravity_fraction) {
 // ---------------------------------------------------------------- callbacks
 
 void radar_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (service == gauge::kPreDraw && gauge != nullptr) radar_pre_draw(gauge->elements);
+    if (service == gauge::kPreDraw && gauge != nullptr)
+        radar_pre_draw(element_chain(radar_chain, gauge->elements));
 }
 
 void memory_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     if (service != gauge::kPreDraw || gauge == nullptr) return;
-    apply_lighting(gauge->elements, lighting_lit(panel_powered(), LightingGroup::Pedestal),
-                   kMemoryLitElements, kMemoryUnlitElements);
+    apply_lighting<kMemoryLitElements, kMemoryUnlitElements>(
+        element_chain(memory_chain, gauge->elements), lighting_lit(panel_powered(), LightingGroup::Pedestal));
 }
 
 void fo_gyro_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
@@ -203,7 +211,7 @@ void fo_gyro_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_
             play_click_ungated(kCueToggleLight);
             break;
         case gauge::kPreDraw:
-            if (gauge != nullptr) fo_gyro_pre_draw(gauge->elements);
+            if (gauge != nullptr) fo_gyro_pre_draw(element_chain(fo_gyro_chain, gauge->elements));
             break;
         default:
             break;
@@ -217,7 +225,7 @@ void gyro_capt_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintpt
             break;
         case gauge::kPreDraw:
             if (gauge != nullptr)
-                show_element_when(gauge->elements, kOverlayElement,
+                show_element_when(element_chain(gyro_capt_chain, gauge->elements), kOverlayElement,
                                   lighting_lit(panel_any_power(), LightingGroup::Pedestal));
             break;
         default:
@@ -229,8 +237,8 @@ void test_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) 
     if (service != gauge::kPreDraw || gauge == nullptr) return;
     refresh_host_value(HostVar::kCentreOfGravityFraction);
     const bool shown = pedestal_panels.test_readout_visible == 1;
-    for (int32_t n = kTestBackground; n < kTestElementCount; ++n)
-        show_element_when(gauge->elements, n, shown);
+    const ElementList& chain = element_chain(test_chain, gauge->elements);
+    for (int32_t n = kTestBackground; n < kTestElementCount; ++n) show_element_when(chain, n, shown);
 }
 
 // ---------------------------------------------------------------- tables

@@ -16,6 +16,9 @@ TimerState timer_state;
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain timer_chain;
+
 constexpr uint8_t kSwitchLow = 0;
 constexpr uint8_t kSwitchHigh = 2;
 constexpr double kTensPlace = 0.0100001;
@@ -33,13 +36,13 @@ bool left_or_wheel(uint32_t event) {
            event == gauge::kMouseWheelUp;
 }
 
-void timer_pre_draw(gauge::Element* first) {
+void timer_pre_draw(const ElementList& chain) {
     const ClockState& c = clocks;
     const bool powered = panel_powered();
     const bool dim = c.clock_switch_b == 0;
     for (int32_t k = 0; k < kTimerDigitCount; ++k) {
-        show_element_when(first, kTimerBrightDigits + k, powered && !dim);
-        show_element_when(first, kTimerDimDigits + k, powered && dim);
+        show_element_when(chain, kTimerBrightDigits + k, powered && !dim);
+        show_element_when(chain, kTimerDimDigits + k, powered && dim);
     }
     const uint8_t(&set)[3] = c.clock_counters[std::min<uint8_t>(c.clock_source_selector, kClockTimeSet)];
     double* d = timer_state.digits;
@@ -57,7 +60,8 @@ double digit_value(gauge::Element*) {
 }  // namespace
 
 void timer_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
-    if (service == gauge::kPreDraw && gauge != nullptr) timer_pre_draw(gauge->elements);
+    if (service == gauge::kPreDraw && gauge != nullptr)
+        timer_pre_draw(element_chain(timer_chain, gauge->elements));
 }
 
 // Each push of a side restarts that side's return timer, also at the stop.

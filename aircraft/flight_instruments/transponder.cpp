@@ -15,6 +15,9 @@ TransponderState transponder;
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain transp_chain;
+
 // Pattern steps at which the reply light is lit while replies are reported.
 constexpr std::array<bool, kReplyPatternSteps> make_reply_pattern() {
     struct Run {
@@ -60,7 +63,7 @@ void transp_pre_install() {
     t.standby_write_pending = 1;
 }
 
-void transp_pre_draw(gauge::Element* first) {
+void transp_pre_draw(const ElementList& chain) {
     TransponderState& t = transponder;
     if (t.standby_write_pending != 0) {
         t.standby_write_pending = 0;
@@ -70,14 +73,14 @@ void transp_pre_draw(gauge::Element* first) {
     // The code window and digits are backlit only while lit and the mode is not OFF.
     const bool powered = panel_powered();
     const bool lit = lighting_lit(powered, LightingGroup::Pedestal);
-    show_element_when(first, kTranspOverlay, lit);
-    apply_lighting(first, lit && t.transponder_mode != kTransponderOff, kLitCodeElements, kUnlitCodeElements);
+    show_element_when(chain, kTranspOverlay, lit);
+    apply_lighting<kLitCodeElements, kUnlitCodeElements>(chain, lit && t.transponder_mode != kTransponderOff);
 
     // The reply light, whatever the mode and the lighting switch.
     bool reply = false;
     if (powered)
         reply = t.transponder_reply_test == 1 || advance_reply_light(t, frame.fsuipc_7b92_idle_polls);
-    show_element_when(first, kTranspReplyLight, reply);
+    show_element_when(chain, kTranspReplyLight, reply);
 }
 
 // A click on one of the switch areas: the cue first, also at an end stop.
@@ -119,7 +122,7 @@ void transp_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t
             transp_pre_install();
             break;
         case gauge::kPreDraw:
-            if (gauge != nullptr) transp_pre_draw(gauge->elements);
+            if (gauge != nullptr) transp_pre_draw(element_chain(transp_chain, gauge->elements));
             break;
         default:
             break;
