@@ -18,6 +18,9 @@ RmiState rmi_state;
 
 namespace {
 
+// The gauge's own element chain, resolved once and kept until the index changes.
+ElementChain rmi_chain;
+
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 inline constexpr const char* kCueDoubleClick = "zk732_double_click";
 constexpr int32_t kFlagCounterSettled = 16;
@@ -71,16 +74,46 @@ double receiver_distance(const RmiReceiver& r, bool held, uint8_t held_flags, do
     return held && d > held_range ? 0.0 : d;
 }
 
-// The aircraft position, then the NAV 1 set (live or held station) in one exchange.
+// One read of a table below; the size is the destination's.
+template <class T>
+constexpr plat::FsuipcRead rmi_read(uint32_t offset, T& dest) {
+    return {offset, sizeof(T), &dest};
+}
+
+// The reads of each receiver's set, queued as tables in the order the reads one by one would take:
+// the aircraft position and the receiver's DME flags and signal word, then the live station.
+constinit const plat::FsuipcRead kNav1Reads[] = {
+    rmi_read(0x0560, rmi_state.aircraft_latitude_raw),
+    rmi_read(0x0568, rmi_state.aircraft_longitude_raw),
+    rmi_read(0x0C4D, rmi_state.nav1.flags),
+    rmi_read(0x0C52, rmi_state.nav1.signal_word),
+};
+constinit const plat::FsuipcRead kNav1StationReads[] = {
+    rmi_read(0x0880, rmi_state.nav1.station_latitude),
+    rmi_read(0x0884, rmi_state.nav1.station_longitude),
+    rmi_read(0x088A, rmi_state.nav1_station_elevation_read),
+};
+constinit const plat::FsuipcRead kNav2Reads[] = {
+    rmi_read(0x0560, rmi_state.aircraft_latitude_raw),
+    rmi_read(0x0568, rmi_state.aircraft_longitude_raw),
+    rmi_read(0x0C70, rmi_state.nav2.flags),
+    rmi_read(0x0C62, rmi_state.nav2.signal_word),
+};
+constinit const plat::FsuipcRead kNav2StationReads[] = {
+    rmi_read(0x0834, rmi_state.nav2.station_latitude),
+    rmi_read(0x0838, rmi_state.nav2.station_longitude),
+    rmi_read(0x083C, rmi_state.nav2_station_elevation_read),
+};
+
+// The aircraft position, then the NAV 1 set (live or held station) in one exchange. A live
+// station's elevation starts from 0, so that a failed exchange gives 0 as it always has.
 void compute_nav1() {
     RmiState& s = rmi_state;
     RmiReceiver& r = s.nav1;
-    fsuipc_read(0x0560, s.aircraft_latitude_raw);
-    fsuipc_read(0x0568, s.aircraft_longitude_raw);
-    fsuipc_read(0x0C4D, r.flags);
-    fsuipc_read(0x0C52, r.signal_word);
+    fsuipc_queue_reads(kNav1Reads);
     const bool held = radios.dme_hold != 0;
-    int16_t elevation = 0;
+    int16_t& elevation = s.nav1_station_elevation_read;
+    elevation = 0;
     if (held) {
         r.station_latitude = radios.nav1_held_station_latitude;
         r.station_longitude = radios.nav1_held_station_longitude;
@@ -88,9 +121,7 @@ void compute_nav1() {
         s.nav1_dme_range = (radios.nav1_held_station_flags & kHeldShortRange) != 0 ? kNav1HeldRangeShort
                                                                                    : kNav1HeldRangeLong;
     } else {
-        fsuipc_read(0x0880, r.station_latitude);
-        fsuipc_read(0x0884, r.station_longitude);
-        fsuipc_read(0x088A, elevation);
+        fsuipc_queue_reads(kNav1StationReads);
     }
     fsuipc_exchange();
     r.station_elevation_m = elevation;
@@ -101,12 +132,10 @@ void compute_nav1() {
 void compute_nav2() {
     RmiState& s = rmi_state;
     RmiReceiver& r = s.nav2;
-    fsuipc_read(0x0560, s.aircraft_latitude_raw);
-    fsuipc_read(0x0568, s.aircraft_longitude_raw);
-    fsuipc_read(0x0C70, r.flags);
-    fsuipc_read(0x0C62, r.signal_word);
+    fsuipc_queue_reads(kNav2Reads);
     const bool held = radios.nav2_dme_hold != 0;
-    int32_t elevation = 0;
+    int32_t& elevation = s.nav2_station_elevation_read;
+    elevation = 0;
     if (held) {
         r.station_latitude = radios.nav2_held_station_latitude;
         r.station_longitude = radios.nav2_held_station_longitude;
@@ -114,9 +143,7 @@ void compute_nav2() {
         s.nav2_dme_range = (radios.nav2_held_station_flags & kHeldShortRange) != 0 ? kNav2HeldRangeShort
                                                                                    : kNav2HeldRangeLong;
     } else {
-        fsuipc_read(0x0834, r.station_latitude);
-        fsuipc_read(0x0838, r.station_longitude);
-        fsuipc_read(0x083C, elevation);
+        fsuipc_queue_reads(kNav2StationReads);
     }
     fsuipc_exchange();
     r.station_elevation_m = elevation;
@@ -187,33 +214,33 @@ void rmi_pre_update() {
     slide_flag(s.nav2_dme_flag_position, kNav2Side, s.nav2_dme_distance);
 }
 
-void rmi_pre_draw(gauge::Element* first) {
+void rmi_pre_draw(const ElementList& chain) {
     const RmiState& s = rmi_state;
-    show_element_when(first, kRmiNeedle1VorLabel, s.rmi_needle1_vor != 0);
-    show_element_when(first, kRmiNeedle2VorLabel, s.rmi_needle2_vor != 0);
-    hide_element(first, kRmiNeedle1AltLabel);
-    hide_element(first, kRmiNeedle2AltLabel);
+    show_element_when(chain, kRmiNeedle1VorLabel, s.rmi_needle1_vor != 0);
+    show_element_when(chain, kRmiNeedle2VorLabel, s.rmi_needle2_vor != 0);
+    hide_element(chain, kRmiNeedle1AltLabel);
+    hide_element(chain, kRmiNeedle2AltLabel);
 
     const bool adf2_receiving = (mirrors.fsuipc_in_3300 & kAdf2ReceivingBit) != 0;
     const bool needle2_valid =
         electrical.instrument_bus_2_volts != 0 &&
         ((s.rmi_needle2_vor != 0 && s.nav2.signal_word != 0 && (s.nav2.flags & kDmeFlagNoSignal) == 0) ||
          (s.rmi_needle2_vor == 0 && adf2_receiving));
-    show_element_when(first, kRmiNeedle2Flag, !needle2_valid);
-    show_element_when(first, kRmiNeedle1Flag, !needle2_valid);
+    show_element_when(chain, kRmiNeedle2Flag, !needle2_valid);
+    show_element_when(chain, kRmiNeedle1Flag, !needle2_valid);
     const bool needle1_valid =
         electrical.flight_instrument_volts != 0 &&
         ((s.rmi_needle1_vor != 0 && host_value(HostVar::kNav1Signal) > 0 &&
           electrical.standby_power_switch == 0 && (s.nav1.flags & kDmeFlagNoSignal) == 0) ||
          (s.rmi_needle1_vor == 0 && host_value(HostVar::kAdf1Signal) > 0));
-    show_element_when(first, kRmiNeedle1Flag, !needle1_valid);
+    show_element_when(chain, kRmiNeedle1Flag, !needle1_valid);
 
     if (electrical.flight_instrument_volts != 0) {
         rmi_state.rmi_card_heading =
             wrap_360(host_value(HostVar::kHeadingDegrees) + nav_source.heading_offset);
-        hide_element(first, kRmiCompassFlag);
+        hide_element(chain, kRmiCompassFlag);
     } else {
-        show_element(first, kRmiCompassFlag);
+        show_element(chain, kRmiCompassFlag);
     }
 }
 
@@ -304,7 +331,7 @@ void rmi_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
             rmi_pre_update();
             break;
         case gauge::kPreDraw:
-            if (gauge != nullptr) rmi_pre_draw(gauge->elements);
+            if (gauge != nullptr) rmi_pre_draw(element_chain(rmi_chain, gauge->elements));
             break;
         default:
             break;

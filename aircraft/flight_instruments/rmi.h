@@ -59,6 +59,9 @@ struct RmiState {
     double nav2_dme_range = 144.5;
     RmiReceiver nav1;
     RmiReceiver nav2;
+    // The live stations' elevations as read (0x088A, 0x083C), before they become the receivers'.
+    int16_t nav1_station_elevation_read = 0;
+    int32_t nav2_station_elevation_read = 0;
 };
 extern RmiState rmi_state;
 
