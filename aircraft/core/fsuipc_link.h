@@ -18,6 +18,13 @@ void fsuipc_open_link();
 inline void fsuipc_queue_read(uint32_t offset, uint32_t size, void* dest) {
     mirrors.fsuipc_last_result = plat::fsuipc_read(offset, size, dest, &mirrors.fsuipc_error_2) ? 1 : 0;
 }
+// One entry of a read table; the size is the mirror's, as in fsuipc_read below. A width given as
+// Size is checked against the mirror's.
+template <uint32_t Size = 0, class T>
+constexpr plat::FsuipcRead fsuipc_table_read(uint32_t offset, T& dest) {
+    static_assert(Size == 0 || Size == sizeof(T), "mirror width differs from the offset's");
+    return {offset, static_cast<uint32_t>(sizeof(T)), &dest};
+}
 // Queues a table of reads in one call, in table order, as the reads one by one would be.
 template <size_t N>
 void fsuipc_queue_reads(const plat::FsuipcRead (&reads)[N]) {

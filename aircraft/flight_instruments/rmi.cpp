@@ -74,35 +74,29 @@ double receiver_distance(const RmiReceiver& r, bool held, uint8_t held_flags, do
     return held && d > held_range ? 0.0 : d;
 }
 
-// One read of a table below; the size is the destination's.
-template <class T>
-constexpr plat::FsuipcRead rmi_read(uint32_t offset, T& dest) {
-    return {offset, sizeof(T), &dest};
-}
-
 // The reads of each receiver's set, queued as tables in the order the reads one by one would take:
 // the aircraft position and the receiver's DME flags and signal word, then the live station.
 constinit const plat::FsuipcRead kNav1Reads[] = {
-    rmi_read(0x0560, rmi_state.aircraft_latitude_raw),
-    rmi_read(0x0568, rmi_state.aircraft_longitude_raw),
-    rmi_read(0x0C4D, rmi_state.nav1.flags),
-    rmi_read(0x0C52, rmi_state.nav1.signal_word),
+    fsuipc_table_read(0x0560, rmi_state.aircraft_latitude_raw),
+    fsuipc_table_read(0x0568, rmi_state.aircraft_longitude_raw),
+    fsuipc_table_read(0x0C4D, rmi_state.nav1.flags),
+    fsuipc_table_read(0x0C52, rmi_state.nav1.signal_word),
 };
 constinit const plat::FsuipcRead kNav1StationReads[] = {
-    rmi_read(0x0880, rmi_state.nav1.station_latitude),
-    rmi_read(0x0884, rmi_state.nav1.station_longitude),
-    rmi_read(0x088A, rmi_state.nav1_station_elevation_read),
+    fsuipc_table_read(0x0880, rmi_state.nav1.station_latitude),
+    fsuipc_table_read(0x0884, rmi_state.nav1.station_longitude),
+    fsuipc_table_read(0x088A, rmi_state.nav1_station_elevation_read),
 };
 constinit const plat::FsuipcRead kNav2Reads[] = {
-    rmi_read(0x0560, rmi_state.aircraft_latitude_raw),
-    rmi_read(0x0568, rmi_state.aircraft_longitude_raw),
-    rmi_read(0x0C70, rmi_state.nav2.flags),
-    rmi_read(0x0C62, rmi_state.nav2.signal_word),
+    fsuipc_table_read(0x0560, rmi_state.aircraft_latitude_raw),
+    fsuipc_table_read(0x0568, rmi_state.aircraft_longitude_raw),
+    fsuipc_table_read(0x0C70, rmi_state.nav2.flags),
+    fsuipc_table_read(0x0C62, rmi_state.nav2.signal_word),
 };
 constinit const plat::FsuipcRead kNav2StationReads[] = {
-    rmi_read(0x0834, rmi_state.nav2.station_latitude),
-    rmi_read(0x0838, rmi_state.nav2.station_longitude),
-    rmi_read(0x083C, rmi_state.nav2_station_elevation_read),
+    fsuipc_table_read(0x0834, rmi_state.nav2.station_latitude),
+    fsuipc_table_read(0x0838, rmi_state.nav2.station_longitude),
+    fsuipc_table_read(0x083C, rmi_state.nav2_station_elevation_read),
 };
 
 // The aircraft position, then the NAV 1 set (live or held station) in one exchange. A live
