@@ -70,56 +70,14 @@ FsuipcResult refusal(uint32_t offset, uint32_t size, const void* data) {
     return common::fsuipc_fail(result, refusal(offset, size, data));
 }
 
-// Copies a request's bytes: the usual widths of one to eight bytes as single moves, the rest
-// through the library.
-inline void copy_request(uint8_t* to, const uint8_t* from, uint32_t size) {
-    switch (size) {
-        case 0:
-            return;
-        case 1:
-            *to = *from;
-            return;
-        case 2:
-            __builtin_memcpy(to, from, 2);
-            return;
-        case 4:
-            __builtin_memcpy(to, from, 4);
-            return;
-        case 8:
-            __builtin_memcpy(to, from, 8);
-            return;
-        default:
-            std::memcpy(to, from, size);
-            return;
-    }
-}
-
 // Whether a request's bytes are of a usual width, one, two, four or eight bytes.
 constexpr bool usual_width(uint32_t size) {
     return size != 0 && size <= 8 && (size & (size - 1)) == 0;
 }
 
-// Copies bytes of a usual width as one move.
-inline void copy_usual(uint8_t* to, const uint8_t* from, uint32_t size) {
-    switch (size) {
-        case 1:
-            *to = *from;
-            return;
-        case 2:
-            __builtin_memcpy(to, from, 2);
-            return;
-        case 4:
-            __builtin_memcpy(to, from, 4);
-            return;
-        default:
-            __builtin_memcpy(to, from, 8);
-            return;
-    }
-}
-
 // Carries out the requests from `r` on in order, whatever their widths.
 [[gnu::noinline]] void carry_out_any(const Request* r, const Request* end) {
-    for (; r != end; ++r) copy_request(static_cast<uint8_t*>(r->to.dest), r->from, r->to.size);
+    for (; r != end; ++r) common::copy_bytes(static_cast<uint8_t*>(r->to.dest), r->from, r->to.size);
 }
 
 // Carries out the queue in order: writes into the offset space, reads out of it. Requests of no
@@ -155,7 +113,7 @@ inline void copy_usual(uint8_t* to, const uint8_t* from, uint32_t size) {
 [[gnu::noinline]] void carry_out_logged(const Request* r, const Request* end, uint32_t exchange) {
     for (; r != end; ++r) {
         uint8_t* const to = static_cast<uint8_t*>(r->to.dest);
-        copy_request(to, r->from, r->to.size);
+        common::copy_bytes(to, r->from, r->to.size);
         const bool write = (r->to.offset & kWriteKind) != 0;
         fsuipc_state.log.append(exchange, write, r->to.offset & ~kWriteKind, write ? to : r->from,
                                 r->to.size);
@@ -168,7 +126,7 @@ inline void copy_usual(uint8_t* to, const uint8_t* from, uint32_t size) {
     if (!acceptable(s.open, src, offset, size, s.used_bytes, s.memory_bytes, kFsuipcWriteHeaderBytes))
         return refuse(offset, size, src, result);
     uint8_t* const kept = s.data_end;
-    copy_request(kept, static_cast<const uint8_t*>(src), size);
+    common::copy_bytes(kept, static_cast<const uint8_t*>(src), size);
     s.data_end = kept + size;
     *s.queue_end++ = {{offset | kWriteKind, size, s.space + offset}, kept};
     s.used_bytes += kFsuipcWriteHeaderBytes + size;
@@ -255,7 +213,7 @@ bool fsuipc_write(uint32_t offset, uint32_t size, const void* src, uint32_t* res
     if (s.open && src != nullptr && usual_width(size) && common::fsuipc_in_space(offset, size) &&
         used_bytes <= s.memory_bytes) [[likely]] {
         uint8_t* const kept = s.data_end;
-        copy_usual(kept, static_cast<const uint8_t*>(src), size);
+        common::copy_bytes(kept, static_cast<const uint8_t*>(src), size);
         s.data_end = kept + size;
         *s.queue_end++ = {{offset | kWriteKind, size, s.space + offset}, kept};
         s.used_bytes = static_cast<uint32_t>(used_bytes);

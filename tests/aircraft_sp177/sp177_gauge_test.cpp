@@ -163,15 +163,21 @@ TEST(Sp177Rules, CourseStepsRoundingAndTheSpeedHoldCorrection) {
 }
 
 // ---------------------------------------------------------------- windows and lamps
-TEST_F(Sp177Gauge, TheWindowsShowTheirValues) {
+// Course 123, heading bug 45, 250 kt, 35000 ft and -1500 ft/min selected, and the drums they show.
+void SelectTheWindowsValues() {
     fake::set_var(kCourseVar, 123);
     fake::set_var(kHeadingBugVar, 45);
     sp177.sp177_selected_speed = 250;
     sp177.sp177_selected_altitude = 35000;
     sp177.sp177_selected_vs = -1500;
     sp177.sp177_vs_display_blank = 0;
+}
+constexpr double kSelectedDrums[] = {1, 2, 3, 10, 2, 5, 0, 0, 4, 5, 3, 5, 0, 0, 0, -1, 1, 5, 0, 0};
+
+TEST_F(Sp177Gauge, TheWindowsShowTheirValues) {
+    SelectTheWindowsValues();
     Frame();
-    const double want[] = {1, 2, 3, 10, 2, 5, 0, 0, 4, 5, 3, 5, 0, 0, 0, -1, 1, 5, 0, 0};
+    const auto& want = kSelectedDrums;
     for (int k = 0; k < kSp177DrumCount; ++k) EXPECT_EQ(Drum(k), want[k]) << "drum " << k;
 
     // Mach: a point, the tenths, the hundredths (rolling); a climb shows no sign.
@@ -196,14 +202,9 @@ TEST_F(Sp177Gauge, TheWindowsShowTheirValues) {
 // The windows show the selected values also when the panel's state starts afresh with the values
 // unchanged, and follow a value that moves away and back.
 TEST_F(Sp177Gauge, TheWindowsFollowTheirValuesAcrossAFreshPanelState) {
-    fake::set_var(kCourseVar, 123);
-    fake::set_var(kHeadingBugVar, 45);
-    sp177.sp177_selected_speed = 250;
-    sp177.sp177_selected_altitude = 35000;
-    sp177.sp177_selected_vs = -1500;
-    sp177.sp177_vs_display_blank = 0;
+    SelectTheWindowsValues();
     Frame();
-    const double want[] = {1, 2, 3, 10, 2, 5, 0, 0, 4, 5, 3, 5, 0, 0, 0, -1, 1, 5, 0, 0};
+    const auto& want = kSelectedDrums;
     sp177_panel = {};
     Frame();
     for (int k = 0; k < kSp177DrumCount; ++k) EXPECT_EQ(Drum(k), want[k]) << "drum " << k;
