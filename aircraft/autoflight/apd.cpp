@@ -76,15 +76,21 @@ uint8_t annunciator_mode() {
     return display_gates.lamp_mode == kLampModeDim ? kLampModeDim : kLampModeBright;
 }
 
-// Inline: the update sets a dozen lamps in a row, each two element flags along the chain it has
-// just resolved.
-[[gnu::always_inline]] inline void lamp(gauge::Element* first, uint8_t mode, int32_t first_copy, bool lit) {
-    apply_lamp_pair_action(first, first_copy, first_copy + 1, lamp_pair_action(mode, true, 0, lit));
+// Inline: the update sets a dozen lamps in a row, each two element flags along the gauge's kept
+// chain.
+[[gnu::always_inline]] inline void lamp(const ElementList& chain, uint8_t mode, int32_t first_copy,
+                                        bool lit) {
+    apply_lamp_pair_action(chain, first_copy, first_copy + 1, lamp_pair_action(mode, true, 0, lit));
 }
+
+// Each gauge's own chain, resolved again only when its first element or the index changes.
+ElementChain apd_chain;
+ElementChain ap_disc_chain;
 
 }  // namespace
 
 void apd_update(gauge::Element* first) {
+    const ElementList& chain = element_chain(apd_chain, first);
     ModeAnnunciatorState& m = mode_annunciators;
     const FlightDirectorState& fd = flight_director;
     const AutopilotEngageState& ap = autopilot_engage;
@@ -100,7 +106,7 @@ void apd_update(gauge::Element* first) {
     const uint32_t amber = m.apd_amber_test_counter;
     const uint32_t green = m.apd_green_test_counter;
 
-    lamp(first, lamp_mode, kApdFdGoAroundGreen,
+    lamp(chain, lamp_mode, kApdFdGoAroundGreen,
          (fd.go_around_flag != 0 || green > 2) && electrical.bus_3_volts != 0);
 
     const bool controller = sp177.sp177_installed != 0;
@@ -126,31 +132,32 @@ void apd_update(gauge::Element* first) {
         ap_gs_amber = (sel == 2 || sel == 3) && ap.ap_glideslope_capture == 0;
         ap_vor_amber = sel >= 1 && ap.ap_lateral_capture == 0;
     }
-    lamp(first, lamp_mode, kApdFdVorLocAmber, fd_vor_amber);
-    lamp(first, lamp_mode, kApdFdVorLocGreen, p && (green > 1 || (fd.fd_nav_capture != 0 && !go_around)));
-    lamp(first, lamp_mode, kApdFdGlideslopeAmber, fd_gs_amber);
-    lamp(first, lamp_mode, kApdFdGlideslopeGreen,
+    lamp(chain, lamp_mode, kApdFdVorLocAmber, fd_vor_amber);
+    lamp(chain, lamp_mode, kApdFdVorLocGreen, p && (green > 1 || (fd.fd_nav_capture != 0 && !go_around)));
+    lamp(chain, lamp_mode, kApdFdGlideslopeAmber, fd_gs_amber);
+    lamp(chain, lamp_mode, kApdFdGlideslopeGreen,
          p && (green > 3 || (fd.fd_vertical_capture != 0 && !go_around)));
-    lamp(first, lamp_mode, kApdApGlideslopeAmber, p && (amber >= 2 || ap_gs_amber));
-    lamp(first, lamp_mode, kApdApGlideslopeGreen,
+    lamp(chain, lamp_mode, kApdApGlideslopeAmber, p && (amber >= 2 || ap_gs_amber));
+    lamp(chain, lamp_mode, kApdApGlideslopeGreen,
          p && (green > 2 || (ap.ap_glideslope_capture != 0 && !go_around)));
-    lamp(first, lamp_mode, kApdApVorLocAmber, p && (amber > 2 || ap_vor_amber));
-    lamp(first, lamp_mode, kApdApVorLocGreen, p && (green > 1 || ap.ap_lateral_capture != 0));
+    lamp(chain, lamp_mode, kApdApVorLocAmber, p && (amber > 2 || ap_vor_amber));
+    lamp(chain, lamp_mode, kApdApVorLocGreen, p && (green > 1 || ap.ap_lateral_capture != 0));
     if (!p) return;  // the four below keep what they show
 
-    lamp(first, lamp_mode, kApdApLnavAmber, amber > 2 || sp177.sp177_nav_armed != 0);
-    lamp(first, lamp_mode, kApdApGoAroundAmber, amber >= 2);
-    lamp(first, lamp_mode, kApdApLnavGreen, green > 1 || sp177.sp177_nav_captured != 0);
-    lamp(first, lamp_mode, kApdApGoAroundGreen, green >= 3);
+    lamp(chain, lamp_mode, kApdApLnavAmber, amber > 2 || sp177.sp177_nav_armed != 0);
+    lamp(chain, lamp_mode, kApdApGoAroundAmber, amber >= 2);
+    lamp(chain, lamp_mode, kApdApLnavGreen, green > 1 || sp177.sp177_nav_captured != 0);
+    lamp(chain, lamp_mode, kApdApGoAroundGreen, green >= 3);
 }
 
 void ap_disc_update(gauge::Element* first) {
+    const ElementList& chain = element_chain(ap_disc_chain, first);
     int32_t& counter = autopilot_panel.ap_disc_counter;
     counter = next_ap_disc_count(counter, key_hooks.ap_disconnect_flag != 0);
     const bool lit = ap_disc_lit(counter);
     const bool dim = display_gates.lamp_mode == kLampModeDim;
-    show_element_when(first, 1, lit && dim);
-    show_element_when(first, 2, lit && !dim);
+    show_element_when(chain, 1, lit && dim);
+    show_element_when(chain, 2, lit && !dim);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "aircraft/autoflight/pdcs_cdu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -728,6 +729,17 @@ void cdu_pre_update() {
     set_outside(c.transponder_lit_var, display_gates.pedestal_display_gate != 0);
 }
 
+// The lit face and knob show while the pedestal lighting is on; the six lines while the unit has
+// any power. Constant lists, so that the lighting is one flag store per element along the kept chain.
+constexpr std::array<int32_t, 2> kCduLitElements{kPdcsCduLitFace, kPdcsCduLitKnob};
+constexpr std::array<int32_t, kPdcsCduLines> kCduLineElements = [] {
+    std::array<int32_t, kPdcsCduLines> lines{};
+    for (int32_t n = 0; n < kPdcsCduLines; ++n) lines[n] = kPdcsCduFirstLine + n;
+    return lines;
+}();
+
+ElementChain cdu_chain;
+
 void cdu_pre_draw(gauge::Element* first) {
     if (flight_director.go_around_flag != 0) {
         word(kPdcsShownPage) = kPdcsLimitPage;
@@ -737,10 +749,10 @@ void cdu_pre_draw(gauge::Element* first) {
     settle_typing();
     const bool on = panel_any_power();
     const bool lit = lighting_lit(on, LightingGroup::Pedestal);
-    show_element_when(first, kPdcsCduLitFace, lit);
-    show_element_when(first, kPdcsCduLitKnob, lit);
-    for (int32_t n = 0; n < kPdcsCduLines; ++n) show_element_when(first, kPdcsCduFirstLine + n, on);
-    show_element_when(first, kPdcsCduEngageLight, on && pdcs_engage_light_lit());
+    const ElementList& chain = element_chain(cdu_chain, first);
+    apply_lighting<kCduLitElements, kNoElements>(chain, lit);
+    apply_lighting<kCduLineElements, kNoElements>(chain, on);
+    show_element_when(chain, kPdcsCduEngageLight, on && pdcs_engage_light_lit());
 }
 
 }  // namespace

@@ -889,6 +889,11 @@ void sp177_update() {
     compute_sp177_windows();  // 6
 }
 
+namespace {
+// The controller's own chain, resolved again only when its first element or the index changes.
+ElementChain sp177_chain;
+}  // namespace
+
 void sp177_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t) {
     switch (service) {
         case gauge::kPreInstall:
@@ -906,8 +911,9 @@ void sp177_gauge_callback(gauge::GaugeHeader* gauge, int32_t service, uintptr_t)
         case gauge::kPreDraw:
             if (gauge != nullptr) {
                 const bool plain = display_gates.global_display_gate != 0;
-                show_element_when(gauge->elements, kSp177Face, plain);
-                show_element_when(gauge->elements, kSp177TintedFace, !plain);
+                const ElementList& chain = element_chain(sp177_chain, gauge->elements);
+                show_element_when(chain, kSp177Face, plain);
+                show_element_when(chain, kSp177TintedFace, !plain);
             }
             break;
         default:

@@ -135,14 +135,14 @@ void run_loop(LoopSound& loop, const char* cue, bool condition) {
 
 // ---------------------------------------------------------------- lamps
 // The lit state of one lamp's two copies by the lamp mode (TEST leaves both as they are).
-void light_pair(gauge::Element* first, int32_t dim, int32_t bright) {
+void light_pair(const ElementList& chain, int32_t dim, int32_t bright) {
     const uint8_t mode = display_gates.lamp_mode;
     if (mode == kLampModeDim) {
-        show_element(first, dim);
-        hide_element(first, bright);
+        show_element(chain, dim);
+        hide_element(chain, bright);
     } else if (mode == kLampModeBright) {
-        show_element(first, bright);
-        hide_element(first, dim);
+        show_element(chain, bright);
+        hide_element(chain, dim);
     }
 }
 
@@ -150,12 +150,12 @@ bool flash_lit(uint16_t cycle) {
     return (cycle >= 1 && cycle <= 10) || (cycle >= 21 && cycle <= 28);
 }
 
-void flash_pull_up(gauge::Element* first) {
+void flash_pull_up(const ElementList& chain) {
     if (flash_lit(aural_effects.effects_cycle_counter)) {
-        light_pair(first, kPullUpDim, kPullUpBright);
+        light_pair(chain, kPullUpDim, kPullUpBright);
     } else {
-        hide_element(first, kPullUpDim);
-        hide_element(first, kPullUpBright);
+        hide_element(chain, kPullUpDim);
+        hide_element(chain, kPullUpBright);
     }
 }
 
@@ -171,27 +171,27 @@ bool at_pull_up_test_aural(uint16_t test) {
     return false;
 }
 
-void pull_up(gauge::Element* first, double gear, double height, double vs) {
+void pull_up(const ElementList& chain, double gear, double height, double vs) {
     const uint16_t cycle = aural_effects.effects_cycle_counter;
     const uint16_t test = aural_effects.gpws_test_counter;
     if (gear < kGearDown && height < kPullUpLowHeight && vs >= kSinkRateLimit && vs < kLowSinkCeiling) {
-        flash_pull_up(first);
+        flash_pull_up(chain);
         if (cycle == 1) play_on_stream("zk732_pull_up", kPanelStream);
     } else if (height < kPullUpHighHeight && vs < kSinkRateLimit) {
-        flash_pull_up(first);
+        flash_pull_up(chain);
         if (cycle == 1) play_once("zk732_pull_up");
     } else if (in_pull_up_test_window(test)) {
-        show_element(first, kPullUpBright);
+        show_element(chain, kPullUpBright);
         if (at_pull_up_test_aural(test)) play_once("zk732_pull_up");
     } else if (display_gates.lamp_test != 0) {
-        show_element(first, kPullUpBright);
+        show_element(chain, kPullUpBright);
     } else {
-        hide_element(first, kPullUpDim);
-        hide_element(first, kPullUpBright);
+        hide_element(chain, kPullUpDim);
+        hide_element(chain, kPullUpBright);
     }
 }
 
-void below_glideslope(gauge::Element* first, double gear, double height) {
+void below_glideslope(const ElementList& chain, double gear, double height) {
     AuralEffectsState& a = aural_effects;
     const bool alert = hv(HostVar::kGlideslopeDeviation) < kGlideslopeLowDeviation &&
                        height > kGlideslopeFloor && height < kPullUpLowHeight && gear > 0.0 &&
@@ -199,15 +199,15 @@ void below_glideslope(gauge::Element* first, double gear, double height) {
     const bool testing =
         a.gpws_test_counter > kGlideslopeTestAfter && a.gpws_test_counter < kGlideslopeTestBefore;
     if (alert || testing) {
-        light_pair(first, kBelowGlideslopeDim, kBelowGlideslopeBright);
+        light_pair(chain, kBelowGlideslopeDim, kBelowGlideslopeBright);
         if ((a.effects_cycle_counter == 1 && a.gpws_test_counter == 0) ||
             a.gpws_test_counter == kGlideslopeTestAural)
             play_once("zk732_glideslope");
     } else if (display_gates.lamp_test != 0) {
-        show_element(first, kBelowGlideslopeBright);
+        show_element(chain, kBelowGlideslopeBright);
     } else {
-        hide_element(first, kBelowGlideslopeBright);
-        hide_element(first, kBelowGlideslopeDim);
+        hide_element(chain, kBelowGlideslopeBright);
+        hide_element(chain, kBelowGlideslopeDim);
     }
 }
 
@@ -417,6 +417,9 @@ void gpws_test_sequence() {
     }
 }
 
+// The gauge's own chain, resolved again only when its first element or the index changes.
+ElementChain effects_chain;
+
 void effects_pre_update(gauge::Element* first) {
     refresh_host_values<kRefreshed>();
     const FsuipcMirrors& m = mirrors;
@@ -433,8 +436,9 @@ void effects_pre_update(gauge::Element* first) {
     const double gear = hv(HostVar::kGearHandle);
     const double height_m = hv(HostVar::kRadioHeightMetres);
     const double vs = air.vertical_speed_fpm;
-    pull_up(first, gear, height_m, vs);
-    below_glideslope(first, gear, height_m);
+    const ElementList& chain = element_chain(effects_chain, first);
+    pull_up(chain, gear, height_m, vs);
+    below_glideslope(chain, gear, height_m);
     if (vs > 0.0 && a.glideslope_cancelled != 0) a.glideslope_cancelled = 0;
 
     EffectsState& e = effects;
