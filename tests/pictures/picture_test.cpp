@@ -497,21 +497,27 @@ TEST(DrawnAgain, AWindowDrawnAfterAChangeShowsWhatAFirstDrawingShows) {
         {"probe moving image", [](pictest::Control*, probe::Control* p) { p->moving_value = 30; }},
         {"both", [](pictest::Control* d, probe::Control* p) { d->needle = 3, p->needle_value = 10; }},
     };
+    // After a frame: the window drawn again on its kept canvas, and drawn afresh (setting the
+    // picture folder drops what was kept), must be the same picture.
+    const auto expect_drawn_again_as_afresh = [&](Image* a) {
+        host::frame();
+        ASSERT_TRUE(host::draw_window(1, again)) << host::last_error();
+        host::set_picture_dir(DECK_RESOURCE_DIR);
+        ASSERT_TRUE(host::draw_window(1, first)) << host::last_error();
+        Image b;
+        ASSERT_TRUE(load_png(again, a));
+        ASSERT_TRUE(load_png(first, &b));
+        EXPECT_TRUE(a->pixels == b.pixels);
+    };
     host::frame();
     ASSERT_TRUE(host::draw_window(1, again)) << host::last_error();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply(dial_control, probe_control);
-        host::frame();
-        ASSERT_TRUE(host::draw_window(1, again)) << host::last_error();
-        host::set_picture_dir(DECK_RESOURCE_DIR);
-        ASSERT_TRUE(host::draw_window(1, first)) << host::last_error();
-        Image a, b;
-        ASSERT_TRUE(load_png(again, &a));
-        ASSERT_TRUE(load_png(first, &b));
+        Image a;
+        expect_drawn_again_as_afresh(&a);
         EXPECT_EQ(a.width, 250);
         EXPECT_EQ(a.height, 250);
-        EXPECT_TRUE(a.pixels == b.pixels);
     }
     // A hidden element of the probe's gauge, and shown again.
     for (bool hidden : {true, false}) {
@@ -519,14 +525,8 @@ TEST(DrawnAgain, AWindowDrawnAfterAChangeShowsWhatAFirstDrawingShows) {
         gauge::Element* needle = host::element(probe_at, 2);
         needle->image_flags = hidden ? (needle->image_flags | gauge::kImageHidden)
                                      : (needle->image_flags & ~uint32_t{gauge::kImageHidden});
-        host::frame();
-        ASSERT_TRUE(host::draw_window(1, again)) << host::last_error();
-        host::set_picture_dir(DECK_RESOURCE_DIR);
-        ASSERT_TRUE(host::draw_window(1, first)) << host::last_error();
-        Image a, b;
-        ASSERT_TRUE(load_png(again, &a));
-        ASSERT_TRUE(load_png(first, &b));
-        EXPECT_TRUE(a.pixels == b.pixels);
+        Image a;
+        expect_drawn_again_as_afresh(&a);
     }
     host::reset();
 }
